@@ -1,0 +1,29 @@
+option(CORVENLY_SANITIZERS "Build with the address and undefined-behaviour sanitizers" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno
+                    "-fdebug-prefix-map=${CMAKE_BINARY_DIR}=build")
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+
+if(CORVENLY_SANITIZERS)
+    set(CMAKE_CXX_FLAGS_RELEASE "-Og -g1")
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

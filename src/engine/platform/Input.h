@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Math.h"
+
+namespace corvenly {
+
+/// Letters and digits are their upper-case characters: `Key('V')`.
+enum class Key : int { Backspace = 8, Enter = 13, Escape = 27, Space = ' ', Left = 128, Right, Up, Down };
+
+/// The pointer (the mouse or the first touch) and the keys, as they stand in this frame. Screen pixels.
+namespace Input {
+
+Vec2 pointer();
+/// The movement since the last frame; zero in the frame of a press.
+Vec2 pointerDelta();
+bool pointerHeld();
+bool pointerPressed();
+bool pointerReleased();
+
+bool KeyHeld(Key key);
+bool KeyPressed(Key key);
+/// UTF-8 text typed in this frame.
+const std::string& typedText();
+/// "Mouse X" and "Mouse Y" (a tenth of the pointer's movement), "Horizontal" and "Vertical" (arrows or WASD).
+float Axis(std::string_view name);
+
+// For the platform. What is fed shows in the next frame; a press and its release never share a frame.
+void FeedMove(Vec2 position);
+void FeedButton(bool down);
+void FeedKey(Key key, bool down);
+void FeedText(std::string_view text);
+/// Called by the engine first in each frame.
+void BeginFrame();
+
+}  // namespace Input
+}  // namespace corvenly
