@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace corvenly {
+
+enum class Blend { Alpha, Additive };
+
+/// A corner of a flat triangle, in screen pixels from the bottom left.
+struct Vertex2D {
+    Vec2 position{};
+    Vec2 uv{};    ///< (0, 0) is the texture's top left
+    Color color;  ///< straight alpha; multiplies the texture
+};
+
+/// An upright rectangle in screen pixels; the whole screen by default.
+struct ClipRect {
+    Vec2 min{0, 0};
+    Vec2 max{kScreenWidth, kScreenHeight};
+
+    ClipRect Intersected(const ClipRect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool empty() const { return !(min.x < max.x && min.y < max.y); }
+    bool operator==(const ClipRect&) const = default;
+};
+
+/// The flat triangles of one frame, drawn in order over the cameras' picture. Neighbours with the same texture and clip
+/// share a draw call, and so do shapes further apart when nothing between them overlaps; the blend never costs one.
+/// Shapes that are invisible or outside the clip are dropped.
+class DrawList2D {
+public:
+    /// Holds for what is added from now on.
+    void SetClip(const ClipRect& clip) { clip_ = clip; }
+    const ClipRect& clip() const { return clip_; }
+
+    /// Corners go round the quad, either way. A null texture is plain white; any other must live until the frame is
+    /// drawn. An upright opaque quad over the whole screen spares the drawing of all behind it, the cameras included.
+    void AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend = Blend::Alpha);
+    /// `indices` count from the first of `vertices`, three to a triangle.
+    void AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+                      Blend blend = Blend::Alpha);
+
+    // For the renderer.
+
+    struct PackedVertex {
+        Vec2 position;
+        Vec2 uv;
+        Pixel color;  ///< additive light has alpha 0
+    };
+    struct Batch {
+        const Texture* texture;
+        ClipRect clip;
+        ClipRect bounds;
+        std::vector<uint32_t> indices;
+    };
+    const std::vector<PackedVertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    bool coversScreen() const { return coversScreen_; }
+    void Clear();
+
+private:
+    Batch& BatchFor(const Texture* texture, const ClipRect& bounds);
+
+    ClipRect clip_;
+    std::vector<PackedVertex> vertices_;
+    std::vector<Batch> batches_;
+    bool coversScreen_ = false;
+};
+
+/// Has `paint` fill the list in every drawn frame of this run, after the painters added before it. Frames that are not
+/// drawn call no painter.
+void AddScreenPainter(std::function<void(DrawList2D&)> paint);
+
+/// Real pixels to one screen pixel in the frame being drawn (0.5 at 540x960), for choosing how finely to rasterise.
+float ScreenDensity();
+
+}  // namespace corvenly

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace corvenly {
+
+/// Draws a mesh at its object's pose while it is running: `object.Add<MeshRenderer>(mesh)`. Both fields may change at
+/// any time. Small meshes share draw calls; a large one costs a call and is culled as a whole, so split scenery that
+/// surrounds the camera into a few pieces.
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = nullptr, Material material = {})
+        : mesh(std::move(mesh)), material(material) {}
+
+    std::shared_ptr<const Mesh> mesh;
+    Material material;
+
+    /// The upright box round the mesh as it stands in the world; the object's position when there is no mesh.
+    Bounds worldBounds() const;
+
+private:
+    template <class T>
+    friend class Roster;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int rosterIndex_ = -1;
+};
+
+}  // namespace corvenly

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/scene/Math.h"
+
+namespace corvenly {
+
+/// One texel, premultiplied by its alpha.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Pixel&) const = default;
+};
+Pixel Premultiplied(Color color);
+
+/// Texels from the top left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// An image in memory; the renderer uploads what has changed when a frame first draws it. Row 0 and v = 0 are the top.
+/// Sampled bilinearly and clamped at the edges. Always hold it in a `shared_ptr`; it may outlive an engine.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// Fully transparent.
+    Texture(int width, int height);
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Row by row; empty for a `RenderTexture`.
+    std::span<const Pixel> pixels() const { return pixels_; }
+    Pixel At(int x, int y) const { return pixels_.at(size_t(y * width_ + x)); }
+
+    /// Replaces a region by tightly packed rows. Throws when the region is not inside the image.
+    void Write(PixelRect region, std::span<const Pixel> rows);
+    /// The same from premultiplied 0xAARRGGBB words, as Cairo holds them.
+    void WriteArgb32(PixelRect region, const unsigned char* rows, int strideBytes);
+
+    /// Whether every texel of the region is fully opaque.
+    bool IsOpaque(PixelRect region) const;
+
+    /// For the renderer: the bounds of everything written since the last call.
+    PixelRect TakeChanges() const;
+
+protected:
+    struct WithoutPixels {};
+    Texture(int width, int height, WithoutPixels);
+
+private:
+    void BeginWrite(PixelRect region);
+
+    int width_;
+    int height_;
+    std::vector<Pixel> pixels_;
+    mutable PixelRect changed_;
+    mutable PixelRect knownOpaque_;
+};
+
+/// What a `Camera` films, usable wherever a texture is. Transparent until it is first filmed; keeps its last picture
+/// while its camera is off.
+class RenderTexture final : public Texture {
+public:
+    RenderTexture(int width, int height) : Texture(width, height, WithoutPixels{}) {}
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+}  // namespace corvenly
