@@ -1,0 +1,162 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace corvenly {
+
+/// A closed line in a plane, running either way round; it may be concave but must not cross itself.
+using Outline = std::vector<Vec2>;
+Outline CircleOutline(float radius, int sides = 16);
+/// One point is straight up.
+Outline StarOutline(float outerRadius, float innerRadius, int points = 5);
+Outline RoundedOutline(Vec2 size, float cornerRadius, int cornerSteps = 3);
+/// The whole of a shape whose right half is given, from one end of its middle line to the other.
+Outline MirroredOutline(const Outline& rightHalf);
+
+/// Points in the xy plane about the origin; 0 degrees is +x and 90 is +y.
+std::vector<Vec3> ArcPath(float radius, float fromDegrees, float toDegrees, int steps = 6);
+/// A smooth curve through the points, with `steps` pieces between each two.
+std::vector<Vec3> CurvePath(const std::vector<Vec3>& through, int steps = 3);
+
+/// One shape of a model. In whatever order the calls come, the shape is scaled, then turned, then moved, then copied.
+/// Painting and warping act at once, in the shape's own space.
+class MeshPart {
+public:
+    struct Data;
+    explicit MeshPart(Data& data) : data_(&data) {}
+
+    MeshPart At(Vec3 position);
+    MeshPart At(float x, float y, float z) { return At({x, y, z}); }
+    /// Euler degrees; a further turn comes after the earlier ones.
+    MeshPart Turn(float x, float y, float z) { return Turn(Euler(x, y, z)); }
+    MeshPart Turn(Quat rotation);
+    /// Turns the shape's +y, the axis of all round shapes, to a direction.
+    MeshPart Along(Vec3 direction);
+    MeshPart Scale(Vec3 factors);
+    MeshPart Scale(float x, float y, float z) { return Scale({x, y, z}); }
+    MeshPart Scale(float factor) { return Scale(Vec3(factor)); }
+
+    // Copies are made in the model's space and multiply: `.MirrorX().MirrorZ()` gives four wheels.
+
+    MeshPart MirrorX();
+    MeshPart MirrorZ();
+    /// `count` in all, evenly about an axis through `pivot`.
+    MeshPart Around(int count, Vec3 axis = kUp, Vec3 pivot = {});
+    /// `count` in all, each one `step` further.
+    MeshPart Repeat(int count, Vec3 step);
+
+    MeshPart Paint(Color color);
+    /// A colour for each corner, blended across the faces.
+    MeshPart Paint(const std::function<Color(Vec3 point)>& colorAt);
+    /// One colour for each face, with crisp edges.
+    MeshPart PaintFaces(const std::function<Color(Vec3 faceCenter)>& colorAt);
+    /// From one end of the shape to the other.
+    MeshPart Gradient(Color from, Color to, Vec3 axis = kUp);
+    /// A crisp stripe between two heights along `axis`; the faces are cut to fit it.
+    MeshPart Band(float from, float to, Color color, Vec3 axis = kUp);
+    /// `count` wedges about y that take the colours in turn, as on a tent. The shape's sides should be a multiple.
+    MeshPart Sectors(int count, const std::vector<Color>& colors);
+    MeshPart Gloss(float amount = 1);
+    MeshPart Glow(float amount = 1);
+
+    /// Round shapes start smooth with sharp rims, the others faceted.
+    MeshPart Flat() { return Smooth(0); }
+    /// Faces that meet at less than the angle are shaded as one surface.
+    MeshPart Smooth(float creaseDegrees = 180);
+    /// Also seen from behind, for open shapes; doubles the triangles.
+    MeshPart TwoSided();
+
+    MeshPart Warp(const std::function<Vec3(Vec3 point)>& moved);
+    /// Narrows the shape along y, until its top has this fraction of its width (x) and depth (z).
+    MeshPart Taper(float x, float z);
+    /// Moves every corner by up to `distance`, the same for the same seed: rocks, bushes, clouds.
+    MeshPart Roughen(float distance, int seed = 0);
+
+private:
+    Data* data_;
+};
+
+/// Composes one mesh from coloured shapes:
+///
+///     MeshPtr Mushroom() {
+///         return MeshOnce([](MeshBuilder& b) {
+///             b.Cylinder(0.1f, 0.4f, kCream).At(0, 0.2f, 0);
+///             b.Dome(0.3f, kRed).At(0, 0.4f, 0).Scale(1, 0.7f, 1).Gloss();
+///             b.Sphere(0.05f, kWhite, 6).At(0.2f, 0.53f, 0).Around(5);
+///         });
+///     }
+///
+/// A shape is centred on the origin unless it says otherwise, and a round one has y as its axis. The comments give
+/// each shape's triangles, for n sides.
+class MeshBuilder {
+public:
+    MeshBuilder();
+    ~MeshBuilder();
+
+    /// 12.
+    MeshPart Box(Vec3 size, Color color);
+    /// 44, with soft edges.
+    MeshPart BevelBox(Vec3 size, float bevel, Color color);
+    /// n(n - 2) for an even n.
+    MeshPart Sphere(float radius, Color color, int sides = 10);
+    MeshPart Ellipsoid(Vec3 radii, Color color, int sides = 10);
+    /// The upper half of a sphere, closed below, standing on the origin.
+    MeshPart Dome(float radius, Color color, int sides = 10);
+    /// 4n - 4.
+    MeshPart Cylinder(float radius, float height, Color color, int sides = 10);
+    /// 2n - 2; the tip is up.
+    MeshPart Cone(float radius, float height, Color color, int sides = 10);
+    MeshPart Frustum(float bottomRadius, float topRadius, float height, Color color, int sides = 10);
+    /// n - 2: a flat circle seen from +z, for eyes, spots and dials.
+    MeshPart Disc(float radius, Color color, int sides = 10);
+    /// Lies flat; 2n for each of the tube's sides.
+    MeshPart Torus(float radius, float tubeRadius, Color color, int sides = 12, int tubeSides = 5);
+    /// `height` includes the round ends.
+    MeshPart Capsule(float radius, float height, Color color, int sides = 8);
+    /// A cylinder between two points.
+    MeshPart Rod(Vec3 from, Vec3 to, float radius, Color color, int sides = 6);
+    /// Spins a profile of (radius, y) points, listed up the outside, about y; 2n for each step. Ends off the axis get
+    /// flat lids, unless the profile ends where it began.
+    MeshPart Lathe(const std::vector<Vec2>& profile, Color color, int sides = 10);
+    /// An xy outline given depth along z; 4 for each point, or 8 with a bevel. Seen from +z, +x is on the left.
+    MeshPart Extrude(const Outline& outline, float depth, Color color, float bevel = 0);
+    /// A flat xy outline seen from +z, for emblems and leaves.
+    MeshPart Sheet(const Outline& outline, Color color);
+    /// A pipe with closed ends; 2n for each step.
+    MeshPart Tube(const std::vector<Vec3>& path, float radius, Color color, int sides = 6);
+    /// The radii are spread evenly along the path: `{0.1f, 0}` makes a horn.
+    MeshPart TaperedTube(const std::vector<Vec3>& path, const std::vector<float>& radii, Color color, int sides = 6);
+    /// One flat convex face, seen from where its corners run clockwise.
+    MeshPart Face(const std::vector<Vec3>& corners, Color color);
+
+    /// Merges a finished mesh, with its own colours and shading.
+    MeshPart Add(const MeshPtr& mesh);
+    /// Several shapes that are placed and copied as one.
+    MeshPart Group(const std::function<void(MeshBuilder&)>& build);
+
+    MeshPtr Build() const;
+
+private:
+    MeshPart::Data& NewPart(float creaseDegrees);
+    std::vector<std::unique_ptr<MeshPart::Data>> parts_;
+};
+
+MeshPtr BuildMesh(const std::function<void(MeshBuilder&)>& build);
+
+/// Builds the mesh the first time its key is asked for, and keeps it for the rest of the process.
+MeshPtr MeshOnce(const std::string& key, const std::function<void(MeshBuilder&)>& build);
+
+/// The same for a lambda without captures, which needs no key.
+template <class Lambda>
+requires std::is_empty_v<Lambda> MeshPtr MeshOnce(Lambda build) {
+    static const MeshPtr mesh = BuildMesh(+build);
+    return mesh;
+}
+
+}  // namespace corvenly
