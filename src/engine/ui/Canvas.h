@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace corvenly {
+
+/// The root of a tree of widgets, drawn over the 3D picture in hierarchy order. Adding it makes its object a
+/// 1080 x 1920 rectangle of scale 0.01, which belongs at the world origin. Canvases do not nest.
+///
+/// A subtree that is inactive or has scale 0 is not drawn and takes no taps.
+class Canvas final : public Widget {
+public:
+    static constexpr float kUnitsPerWorldUnit = 100;
+
+    /// Higher ones are drawn later and tapped first; of equals, the one enabled later.
+    int sortOrder = 0;
+
+    /// From now on the picture shifts as if seen by `camera` whenever that leaves its present local x and y.
+    void SetCamera(GameObject* camera);
+
+    /// Screen pixels from the bottom left.
+    Vec2 WorldToScreen(Vec3 world) const;
+    Vec3 ScreenToWorld(Vec2 screen) const;
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Vec2 cameraOffset() const;
+
+    Ref<GameObject> camera_;
+    Vec2 cameraRest_{0};
+};
+
+/// The running canvases, back to front.
+std::vector<Canvas*> Canvases();
+
+/// A screen point in the own space of an object under a canvas.
+Vec2 ScreenToLocal(const GameObject& object, Vec2 screen);
+/// The screen box around a rectangle.
+Rect ScreenRect(const RectTransform& rectangle);
+
+/// Fades a subtree, or takes it away from the pointer.
+class CanvasGroup final : public Widget {
+public:
+    float alpha = 1;
+    /// When false the controls below do not answer, but still cover what is behind them.
+    bool interactable = true;
+    /// When false taps pass through the whole subtree.
+    bool blocksRaycasts = true;
+};
+
+/// Clips the drawing and the taps of its descendants to the screen box around its rectangle.
+class RectMask final : public Widget {};
+
+}  // namespace corvenly

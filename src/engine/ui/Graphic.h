@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace corvenly {
+
+class Painter;
+
+/// A widget that is drawn. Its fields are read when a frame is drawn, so changing them costs nothing.
+class Graphic : public Widget {
+public:
+    Color color = kWhite;
+    /// Whether its rectangle catches the pointer, even when transparent. True for pictures, false for texts.
+    bool raycastTarget = true;
+
+    virtual void Paint(Painter& painter) const = 0;
+};
+
+}  // namespace corvenly
