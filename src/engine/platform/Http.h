@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvenly {
+
+struct HttpRequest {
+    enum class Method { Get, Head, Post };
+
+    Method method = Method::Get;
+    std::string url;                   ///< http or https
+    std::vector<std::string> headers;  ///< each "Name: value"
+    std::string body;                  ///< of a post
+    uint64_t rangeStart = 0;           ///< above 0, asks for the bytes from here on
+    /// The request fails when the server is silent for this long.
+    std::chrono::milliseconds timeout = std::chrono::seconds(30);
+};
+
+struct HttpResponse {
+    int status = 0;  ///< 0 when no answer came
+    std::optional<uint64_t> contentLength;
+    /// Where the body begins in the whole content: 0 unless the server answered with a range.
+    uint64_t rangeStart = 0;
+    /// Why the exchange broke off; empty when the whole answer came, whatever its status.
+    std::string error;
+
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+/// Takes the next piece of a body. What it throws ends the exchange and becomes the response's error.
+using HttpSink = std::function<void(const HttpResponse& head, std::string_view piece)>;
+
+/// Makes a request and waits for its end; `stop` ends the wait at once. For worker threads, so it cannot know that the
+/// run is offline: ask `Device::networkReachable` first.
+HttpResponse HttpFetch(const HttpRequest& request, std::stop_token stop, const HttpSink& sink = {});
+
+/// A request made beside the frame loop, which never waits for it. It finishes at the start of a frame; one still in
+/// flight when the run ends is dropped. In an offline run it fails without touching the network.
+///
+///     const WebRequest request({.method = HttpRequest::Method::Post, .url = url, .body = json});
+///     co_await Until([&request] { return request.done(); });
+class WebRequest {
+public:
+    explicit WebRequest(HttpRequest request);
+
+    bool done() const { return response_->has_value(); }
+    /// Throws before it is done. The body is not kept.
+    const HttpResponse& response() const { return response_->value(); }
+
+private:
+    std::shared_ptr<std::optional<HttpResponse>> response_;
+};
+
+}  // namespace corvenly

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "sdk/AdsSdk.h"
+#include "sdk/AttributionSdk.h"
+#include "sdk/DeepLinkPlugin.h"
+#include "sdk/SocialSdk.h"
+#include "sdk/Store.h"
+
+namespace corvenly {
+
+/// How the local ads behave. Tests may change these during a run.
+struct AdsBehaviour {
+    ConsentDialogState consentDialog = ConsentDialogState::DoesNotApply;
+    bool failToLoad = false;
+    bool failToDisplay = false;
+    bool reportReward = true;  ///< send the reward notice before the dismissal
+    float seconds = 3;         ///< the unscaled countdown before `btn_CloseAd` shows
+};
+
+/// What the services take from outside the game. With the defaults nothing leaves the machine.
+struct SdkSettings {
+    std::string link;       ///< the link the game was opened with
+    std::string logServer;  ///< the log server's address, with or without its closing "/event/"
+    std::string storeUrl;   ///< the store's address, without the page's path
+    /// Shows a web page to the player; when empty, a store page is only logged.
+    std::function<void(const std::string& url)> openUrl;
+    AdsBehaviour ads;
+};
+
+/// Gives the run its SDKs. Call it once, after the engine is made and before the scene is; a run without the call gets
+/// the default settings.
+void ProvideSdks(SdkSettings settings);
+
+/// The run's SDKs. All their notices come on the main thread.
+namespace Sdk {
+SdkSettings& settings();
+AdsSdk& ads();
+AttributionSdk& attribution();
+SocialSdk& social();
+DeepLinkPlugin& deepLink();
+Store& store();
+}  // namespace Sdk
+
+}  // namespace corvenly
