@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace corvenly {
+
+void RegisterContent() {}
+
+}  // namespace corvenly

@@ -1,0 +1,91 @@
+#include "engine/scene/Engine.h"
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/World.h"
+
+namespace corvenly {
+namespace {
+
+Engine* current = nullptr;
+std::unique_ptr<World> currentWorld;
+
+void RunPhysicsSteps(World& world) {
+    Clock& clock = world.clock;
+    const float frameDelta = clock.delta;
+    while (clock.fixedNow + clock.fixedStep <= clock.now + kTimeTolerance) {
+        const float step = clock.fixedStep;
+        clock.fixedNow += step;
+        clock.delta = step;
+        world.RunStepHooks();
+        world.RunSystems([step](System& system) { system.PhysicsStep(step); });
+    }
+    clock.delta = frameDelta;
+}
+
+}  // namespace
+
+Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
+    currentWorld = std::make_unique<World>(settings_.seed);
+    current = this;
+    Log::Open(settings_.dataDir, settings_.verbose);
+}
+
+Engine::~Engine() {
+    currentWorld.reset();
+    Log::Close();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current) throw std::logic_error("no engine is running");
+    return *current;
+}
+
+void Engine::Frame(float seconds, const std::function<void()>& draw) {
+    World& world = World::Current();
+    Clock& clock = world.clock;
+    ++clock.frame;
+    clock.unscaledDelta = std::min(kLongestFrame, std::max(0.0f, seconds));
+    clock.delta = clock.unscaledDelta * clock.scale;
+    clock.unscaledNow += clock.unscaledDelta;
+    clock.now += clock.delta;
+
+    Guarded("scene load", ApplySceneLoad);
+    Input::BeginFrame();
+    world.RunSystems(&System::BeginFrame);
+    world.RunStarts();
+    RunPhysicsSteps(world);
+    world.RunFrameHooks();
+    world.scheduler.RunDue();
+    world.RunSystems(&System::AdvanceTweens);
+    world.RunSystems(&System::Animate);
+    world.RunLateHooks();
+    world.RunSystems(&System::Settle);
+    if (draw) {
+        world.RunSystems(&System::BeforeDraw);
+        Guarded("drawing", draw);
+        world.RunSystems(&System::AfterDraw);
+    }
+    world.scheduler.RunEndOfFrame();
+    world.DestroyDoomed();
+    Log::Flush();
+}
+
+void Engine::NotifyPause(bool paused) {
+    World::Current().NotifyPause(paused);
+}
+
+void Engine::NotifyFocus(bool focused) {
+    World::Current().NotifyFocus(focused);
+}
+
+void Engine::NotifyQuit() {
+    World::Current().NotifyQuit();
+}
+
+int Engine::liveObjects() const {
+    return World::Current().liveObjects;
+}
+
+}  // namespace corvenly
