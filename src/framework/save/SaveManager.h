@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace corvenly {
+
+/// Keeps the save file: makes it on the first run and writes it on every focus change and on quit.
+class SaveManager : public Component {
+public:
+    /// Makes the save folder, claims it for this run and reads the record, writing a new one when there is none. A
+    /// file that cannot be used is renamed aside and reported. Throws `StartError` when another copy of the game has
+    /// the folder. The application calls this once the engine exists and before it builds the scene; a second call
+    /// does nothing.
+    static void Open();
+
+    /// Writes the record. A failure is reported, leaves the old file whole and gives false.
+    static bool Save();
+
+private:
+    void OnCreate() override;
+    void OnAppFocus(bool focused) override;
+    void OnAppQuit() override;
+};
+
+}  // namespace corvenly

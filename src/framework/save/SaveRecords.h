@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/save/ECreateType.h"
+
+// The records inside the save record.
+namespace corvenly {
+
+/// One weapon's card progress.
+struct CardData {
+    static constexpr int kTopLevel = 5;
+
+    CardData() = default;
+    CardData(int number, int power, int bullets, int level, float slider, bool isStartVersion,
+             bool isInRuningTimeChanged, bool isMAXLevel)
+        : CurrentCardNumber(number),
+          CurrentCardPower(power),
+          CurrentBulletNumber(bullets),
+          CurrentCardLevel(level),
+          CardSlider(slider),
+          IsInRuningTimeChanged(isInRuningTimeChanged),
+          IsStartVersion(isStartVersion),
+          IsMAXLevel(isMAXLevel) {}
+
+    int CurrentCardNumber = 0;  ///< cards collected
+    int CurrentCardPower = 0;
+    int CurrentBulletNumber = 0;
+    int CurrentCardLevel = 0;            ///< 1 for a new card
+    float CardSlider = 0;                ///< progress of the card bar
+    bool IsInRuningTimeChanged = false;  ///< changed in this run and not yet shown on the weapon page
+    bool IsStartVersion = false;
+    bool IsMAXLevel = false;
+};
+
+/// The stored layout of one target-mode line.
+struct LevelSaveInfo {
+    int difficulty = 0;  ///< motion level, 0 to 3
+    int TargetNum = 0;   ///< target slots
+    ECreateType etype{};
+    /// Slot codes: -1 hidden, 0 to 35 a target kind, 36 + b a shield board, 100 the trophy.
+    std::vector<int> PoleActionList;
+};
+
+/// The online-time log. Times are UTC Unix seconds.
+struct OnlineTimeLogdata {
+    struct Interval {
+        int start = 0;
+        int end = 0;
+    };
+
+    int OnlineTimeLogSendTime = 0;  ///< of the last post
+    int online_time_log_index = 0;  ///< position of the running interval
+    std::vector<Interval> time_log_list;
+};
+
+}  // namespace corvenly
