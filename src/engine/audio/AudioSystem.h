@@ -43,8 +43,10 @@ public:
     int nowPlaying(std::string_view clipName) const;
 
 private:
+    friend class AudioClip;
     friend class AudioSource;
 
+    void Prepare(const AudioClip& clip);
     void Begin(AudioSource& source);
     void End(AudioSource& source);
     void Settle() override;
