@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/SoundSources.h"
+
 namespace corvenly {
 
-void RegisterContent() {}
+void RegisterContent() {
+    RegisterSoundSources();
+}
 
 }  // namespace corvenly

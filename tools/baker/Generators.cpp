@@ -78,7 +78,8 @@ void Wave(Note& note, Dice&) {
     const std::vector<double> levels = Overtones(note.layer);
     std::array<double, kTableSize + 1> table{};
     for (size_t n = 1; n <= levels.size() && topHz * double(n) < kHighestHz; ++n) {
-        for (size_t i = 0; i <= kTableSize; ++i) table[i] += levels[n - 1] * std::sin(kTurn * double(n * i) / kTableSize);
+        for (size_t i = 0; i <= kTableSize; ++i)
+            table[i] += levels[n - 1] * std::sin(kTurn * double(n * i) / kTableSize);
     }
     double position = 0, stride = 0;
     for (size_t i = 0; i < note.samples.size(); ++i) {

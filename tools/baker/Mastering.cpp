@@ -110,7 +110,8 @@ void Master(Stereo& mix, const Line& heading) {
     for (size_t side = 0; side < mix.size(); ++side) {
         AddRoom(mix[side], heading.number("room", 0.06), side * 37);
         mix[side] = HighPassed(std::move(mix[side]), 30);
-        if (heading.has("loop")) CloseLoop(mix[side], SampleCount(heading.number("loop") * heading.number("step", 0.1)));
+        if (heading.has("loop"))
+            CloseLoop(mix[side], SampleCount(heading.number("loop") * heading.number("step", 0.1)));
     }
     if (!heading.has("loop")) TrimTail(mix);
 

@@ -13,10 +13,10 @@ namespace corvenly::baker {
 namespace {
 
 const std::set<std::string> kKeys = {
-    "level",  "room",    "loop",    "step",   "at",     "gain",   "pan",      "hz",        "ratio",  "stretch",
-    "times",  "every",   "rise",    "fade",   "over",   "spread", "notes",    "chords",    "octave", "attack",
-    "hold",   "legato",  "ring",    "glide",  "cutoff", "drive",  "tremolo",  "vibrato",   "rate",   "partials",
-    "tilt",   "damping", "overtones", "shape", "index", "modulator", "filter", "q",        "say"};
+    "level", "room",    "loop",      "step",  "at",     "gain",      "pan",     "hz",      "ratio",  "stretch",
+    "times", "every",   "rise",      "fade",  "over",   "spread",    "notes",   "chords",  "octave", "attack",
+    "hold",  "legato",  "ring",      "glide", "cutoff", "drive",     "tremolo", "vibrato", "rate",   "partials",
+    "tilt",  "damping", "overtones", "shape", "index",  "modulator", "filter",  "q",       "say"};
 
 void ReadSettings(std::istream& words, Line& line) {
     std::string key, value;
