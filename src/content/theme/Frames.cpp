@@ -4,7 +4,9 @@
 
 namespace corvenly::kit {
 
-Node Screen(GameObject& root) { return Node(root).Size(kScreenWidth, kScreenHeight); }
+Node Screen(GameObject& root) {
+    return Node(root).Size(kScreenWidth, kScreenHeight);
+}
 
 Node Overlay(GameObject& root, Color dim) {
     // Larger than the screen, so that a camera shake shows no edge.

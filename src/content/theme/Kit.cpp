@@ -25,11 +25,21 @@ void LeaveLayout(GameObject& object) {
 
 }  // namespace
 
-std::string ButtonArt(Hue hue) { return HueArt("button", hue); }
-std::string RoundArt(Hue hue) { return HueArt("round", hue); }
-std::string TileArt(Hue hue) { return HueArt("tile", hue); }
-std::string RibbonArt(Hue hue) { return HueArt("ribbon", hue); }
-std::string FillArt(Hue hue) { return HueArt("fill", hue); }
+std::string ButtonArt(Hue hue) {
+    return HueArt("button", hue);
+}
+std::string RoundArt(Hue hue) {
+    return HueArt("round", hue);
+}
+std::string TileArt(Hue hue) {
+    return HueArt("tile", hue);
+}
+std::string RibbonArt(Hue hue) {
+    return HueArt("ribbon", hue);
+}
+std::string FillArt(Hue hue) {
+    return HueArt("fill", hue);
+}
 
 TextStyle Lettering(float size) {
     return {.size = size,
@@ -40,7 +50,9 @@ TextStyle Lettering(float size) {
             .shadowColor = palette::kInk};
 }
 
-Node::Node(GameObject& object) : object_(&object) { RectOf(object); }
+Node::Node(GameObject& object) : object_(&object) {
+    RectOf(object);
+}
 
 Node Node::operator[](std::string_view name) const {
     const std::vector<Node> found = All(name);
@@ -152,7 +164,9 @@ Node Node::Skin(Art surface) const {
 
 // Rectangles and pictures
 
-Node Node::Group(std::string name) const { return Group(std::move(name), rect().width(), rect().height()); }
+Node Node::Group(std::string name) const {
+    return Group(std::move(name), rect().width(), rect().height());
+}
 
 Node Node::Group(std::string name, float width, float height) const {
     return AddRect(*object_, std::move(name), {}, {width, height});

@@ -25,7 +25,9 @@ void BuildOptionRow(GameObject& root) {
     row.Label("Label", "").Plain().Stretch({24, 0, 90, 0}).Align(Anchor::kLeft);
 }
 
-void BuildOptionList(GameObject& root) { Node(root).Skin(art::kField).Solid(); }
+void BuildOptionList(GameObject& root) {
+    Node(root).Skin(art::kField).Solid();
+}
 
 }  // namespace
 

@@ -22,7 +22,9 @@ private:
 };
 
 /// Swings between -1 and 1, starting from 0.
-float Wave(float seconds, float period) { return std::sin(seconds / period * 2 * kPi); }
+float Wave(float seconds, float period) {
+    return std::sin(seconds / period * 2 * kPi);
+}
 
 Node Emitter(Node parent, std::string name, ParticleStyle style) {
     style.flat = true;

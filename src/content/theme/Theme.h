@@ -57,6 +57,7 @@ inline constexpr Art kSelection = "ui/selection";  ///< a golden frame around th
 inline constexpr Art kHeader = "ui/header";
 inline constexpr Art kTab = "ui/tab";
 inline constexpr Art kTabSelected = "ui/tab_selected";
+inline constexpr Art kToast = "ui/toast";
 inline constexpr Art kBubble = "ui/bubble";
 inline constexpr Art kDisc = "ui/disc";          ///< white, to be tinted
 inline constexpr Art kRing = "ui/ring";          ///< white, to be tinted
