@@ -96,8 +96,9 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Enter(size_t state, float time);
     void Step();
-    void SendEvents(float from, float to);
+    void SendEvents();
     void ApplyPose() const;
     const AnimationState::Transition* DueTransition() const;
 
@@ -105,7 +106,8 @@ private:
     std::map<std::string, bool, std::less<>> flags_;
     size_t current_ = 0;
     float time_ = 0;
-    uint32_t plays_ = 0;  ///< shows that an event has changed the state
+    float eventsFrom_ = 0;  ///< events before this time have been sent or skipped
+    uint32_t plays_ = 0;    ///< shows that an event has changed the state
     bool listed_ = false;
 };
 

@@ -31,7 +31,7 @@ public:
     float groundHeight = 0;  ///< world y; what breaks below it falls freely
 
     /// Breaks the meshes on `target` and on its switched-on descendants, even if `target` itself has just been hidden,
-    /// and deactivates it. Deactivated parts of a model that are already broken are the caller's to skip.
+    /// and deactivates it. What is already broken does not break again until it has been shown again.
     void Break(GameObject& target);
 
     int liveFragments() const;

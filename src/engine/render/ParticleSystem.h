@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/render/ParticleAtlas.h"
@@ -118,7 +119,7 @@ private:
 
     std::vector<Particle> particles_;
     RandomStream random_{0};
-    Vec3 lastOrigin_{};
+    std::optional<Vec3> lastOrigin_;
     float clock_ = 0;  ///< within the play or loop; negative during the delay
     float owed_ = 0;   ///< the fraction of a particle that the rate has accrued
     bool burstDue_ = false;
