@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/render/FrameCounts.h"
+#include "engine/render/Texture.h"
+
+namespace corvenly {
+
+/// A frame drawn without a window, and what it cost.
+struct Screenshot : FrameCounts {
+    static constexpr int kWidth = kScreenWidth / 2;
+    static constexpr int kHeight = kScreenHeight / 2;
+
+    std::vector<Pixel> pixels;  ///< row by row from the top
+
+    /// The pixel under a screen point (1080x1920 from the bottom left).
+    Pixel At(Vec2 screen) const;
+    /// Makes missing folders; throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+/// Runs one frame of 1/60 s of the current engine and draws it offscreen, into `png` too if one is named:
+/// `TakeScreenshot("shots/menu.png").drawCalls`. The run's first call makes the graphics context, and throws if it
+/// cannot.
+Screenshot TakeScreenshot(const std::filesystem::path& png = {});
+
+}  // namespace corvenly

@@ -1,0 +1,223 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/platform/AppPresence.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/WindowInput.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Service.h"
+#include "engine/scene/Time.h"
+
+namespace corvenly {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLargestStartHeight = 1280;
+constexpr int kSmallestHeight = 320;
+constexpr auto kMinimisedPoll = std::chrono::milliseconds(50);
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+/// While it lives, SIGINT and SIGTERM set `quitSignalled`. SDL's own handlers skip a signal inherited as ignored.
+class QuitSignals {
+public:
+    QuitSignals() { quitSignalled = 0; }
+    ~QuitSignals() {
+        std::signal(SIGINT, oldInterrupt_);
+        std::signal(SIGTERM, oldTerminate_);
+    }
+
+private:
+    using Handler = void (*)(int);
+    static void Note(int) { quitSignalled = 1; }
+    Handler oldInterrupt_ = std::signal(SIGINT, Note);
+    Handler oldTerminate_ = std::signal(SIGTERM, Note);
+};
+
+class Video {
+public:
+    Video() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (!Start()) throw std::runtime_error("no display found: start the game from a desktop session");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+private:
+    /// Names the drivers to try, since SDL would otherwise fall back to one that shows nothing, and probing for a
+    /// Wayland session that is not there prints a line of its own.
+    static bool Start() {
+        const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+};
+
+template <class T>
+T* Checked(T* made, std::string_view what) {
+    if (!made) throw std::runtime_error(fmt::format("cannot open {}: {}", what, SDL_GetError()));
+    return made;
+}
+
+int WidthFor(int height) {
+    return height * kScreenWidth / kScreenHeight;
+}
+
+SDL_Window* OpenWindow(const std::string& title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = std::clamp(desktop.h * 9 / 10 / 16 * 16, kSmallestHeight, kLargestStartHeight);
+    SDL_Window* window =
+        Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
+                                 height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                "a window");
+    SDL_SetWindowMinimumSize(window, WidthFor(kSmallestHeight), kSmallestHeight);
+    return window;
+}
+
+/// Holds frames to the target rate by the clock, whatever the display's own rate.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due and gives the seconds since the last one.
+    float Wait() {
+        const auto period = std::chrono::nanoseconds(1'000'000'000 / std::max(1, Time::targetFrameRate()));
+        // A late frame is made up for, but a stall is not.
+        due_ = std::max(due_ + period, Clock::now() - period / 2);
+        std::this_thread::sleep_until(due_);
+        const Clock::time_point previous = std::exchange(last_, Clock::now());
+        return std::chrono::duration<float>(last_ - previous).count();
+    }
+
+private:
+    Clock::time_point last_ = Clock::now();
+    Clock::time_point due_ = last_;
+};
+
+void LaunchBrowser(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Report(fmt::format("cannot open {}: {}", url, SDL_GetError()));
+}
+
+}  // namespace
+
+class Window::Native {
+public:
+    explicit Native(const std::string& title)
+        : window_(OpenWindow(title), SDL_DestroyWindow),
+          context_(Checked(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3"), SDL_GL_DeleteContext) {}
+
+    void Run(Engine& engine) {
+        Service<Browser>().launch = LaunchBrowser;
+        ChooseSwapInterval();
+        SDL_StartTextInput();
+        FramePacer pacer;
+        while (!closed_ && !quitSignalled) {
+            const float seconds = pacer.Wait();
+            for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+            if (presence_.paused()) {
+                std::this_thread::sleep_for(kMinimisedPoll);
+                pacer = {};
+            } else {
+                engine.Frame(seconds, [this] { Draw(); });
+            }
+        }
+        engine.NotifyQuit();
+    }
+
+private:
+    Letterbox letterbox() const {
+        glm::ivec2 pixels;
+        SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+        return Letterbox(pixels);
+    }
+
+    /// Waits for the display's refresh unless that would hold the game below its rate.
+    void ChooseSwapInterval() {
+        SDL_DisplayMode mode{};
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+        SDL_GL_SetSwapInterval(mode.refresh_rate >= Time::targetFrameRate() - 1 ? 1 : 0);
+    }
+
+    void Draw() {
+        const Letterbox box = letterbox();
+        renderer_.Draw(box.size);
+        renderer_.Present(box.origin);
+        SDL_GL_SwapWindow(window_.get());
+    }
+
+    void Handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            closed_ = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            Handle(event.window);
+        } else {
+            glm::ivec2 points;
+            SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+            input_.Handle(event, letterbox(), glm::max(points, 1));
+        }
+    }
+
+    void Handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                input_.ReleasePointer();
+                presence_.SetMinimised(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                presence_.SetMinimised(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                presence_.SetFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.ReleasePointer();
+                presence_.SetFocused(false);
+                break;
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                ChooseSwapInterval();
+                break;
+        }
+    }
+
+    QuitSignals signals_;
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context_;
+    Renderer renderer_;
+    WindowInput input_;
+    AppPresence presence_;
+    bool closed_ = false;
+};
+
+Window::Window(const std::string& title) : native_(std::make_unique<Native>(title)) {}
+
+Window::~Window() = default;
+
+void Window::Run(Engine& engine) {
+    native_->Run(engine);
+}
+
+}  // namespace corvenly

@@ -1,0 +1,99 @@
+#include "engine/render/DrawList2D.h"
+
+#include <algorithm>
+
+#include "engine/render/Stage.h"
+#include "engine/scene/Service.h"
+
+namespace corvenly {
+namespace {
+
+/// How many batches a shape may sink past to join one with its texture.
+constexpr size_t kBatchSearchDepth = 16;
+
+ClipRect BoundsOf(std::span<const Vertex2D> vertices) {
+    ClipRect bounds{vertices[0].position, vertices[0].position};
+    for (const Vertex2D& vertex : vertices)
+        bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+    return bounds;
+}
+
+bool Contains(const ClipRect& outer, const ClipRect& inner) {
+    return outer.Intersected(inner) == inner;
+}
+
+bool HidesScreen(const Texture* texture, const std::array<Vertex2D, 4>& corners) {
+    // Layout arithmetic leaves a stretched backdrop a hair short of the edges.
+    const ClipRect screen{Vec2(0.1f), Vec2(kScreenWidth, kScreenHeight) - 0.1f};
+    int screenCornersPassed = 0;
+    Vec2 uvMin(1), uvMax(0);
+    for (const Vertex2D& corner : corners) {
+        const auto low = glm::lessThanEqual(corner.position, screen.min);
+        const auto high = glm::greaterThanEqual(corner.position, screen.max);
+        if (corner.color.a < 1 || !(low.x || high.x) || !(low.y || high.y)) return false;
+        screenCornersPassed |= 1 << (high.x + 2 * high.y);
+        uvMin = glm::min(uvMin, corner.uv);
+        uvMax = glm::max(uvMax, corner.uv);
+    }
+    if (screenCornersPassed != 0b1111) return false;
+    if (!texture) return true;
+    const Vec2 size(texture->width(), texture->height());
+    const glm::ivec2 from(glm::floor(uvMin * size + 0.01f)), to(glm::ceil(uvMax * size - 0.01f));
+    return texture->IsOpaque({from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)});
+}
+
+}  // namespace
+
+void DrawList2D::AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend) {
+    if (blend == Blend::Alpha && Contains(clip_, ClipRect{}) && HidesScreen(texture, corners)) {
+        Clear();
+        coversScreen_ = true;
+    }
+    static constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(texture, corners, kQuad, blend);
+}
+
+void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
+                              std::span<const uint32_t> indices, Blend blend) {
+    if (indices.empty() || std::ranges::none_of(vertices, [](const Vertex2D& v) { return v.color.a > 0; })) return;
+    const ClipRect bounds = BoundsOf(vertices).Intersected({});
+    if (bounds.Intersected(clip_).empty()) return;
+
+    Batch& batch = BatchFor(texture, bounds);
+    for (uint32_t index : indices) batch.indices.push_back(uint32_t(vertices_.size()) + index);
+    for (const Vertex2D& vertex : vertices) {
+        Pixel color = Premultiplied(vertex.color);
+        if (blend == Blend::Additive) color.a = 0;
+        vertices_.push_back({vertex.position, vertex.uv, color});
+    }
+}
+
+DrawList2D::Batch& DrawList2D::BatchFor(const Texture* texture, const ClipRect& bounds) {
+    const ClipRect shown = bounds.Intersected(clip_);
+    for (size_t back = 1; back <= std::min(batches_.size(), kBatchSearchDepth); ++back) {
+        Batch& batch = batches_[batches_.size() - back];
+        if (batch.texture == texture && bounds.Intersected(batch.clip) == shown) {
+            batch.bounds = {glm::min(batch.bounds.min, shown.min), glm::max(batch.bounds.max, shown.max)};
+            return batch;
+        }
+        if (!batch.bounds.Intersected(shown).empty()) break;
+    }
+    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}});
+}
+
+void DrawList2D::Clear() {
+    clip_ = {};
+    vertices_.clear();
+    batches_.clear();
+    coversScreen_ = false;
+}
+
+void AddScreenPainter(std::function<void(DrawList2D&)> paint) {
+    Service<Stage>().painters.push_back(std::move(paint));
+}
+
+float ScreenDensity() {
+    return Service<Stage>().density;
+}
+
+}  // namespace corvenly
