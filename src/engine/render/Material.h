@@ -14,7 +14,7 @@ struct Material {
 
     Color tint = kWhite;
     Surface surface = Surface::Opaque;
-    float shine = 0.35f;  ///< 0 is matt cloth, 1 polished metal or glass
+    float shine = 0.15f;  ///< the least gloss of any vertex: 0 is matt cloth, 1 polished metal or glass
     bool unlit = false;   ///< shows its colours as they are
     bool fogged = true;   ///< turn off for a far backdrop or clouds
     bool doubleSided = false;

@@ -1,0 +1,21 @@
+uniform vec4 uFogColor;
+
+in vec4 vColor;
+in vec4 vGlint;
+in float vFog;
+#ifdef BLENDED
+in float vCover;
+#endif
+out vec4 outColor;
+
+void main() {
+    float spot = max(1.0 - dot(vGlint.xyz, vGlint.xyz), 0.0);
+    float glint = spot * spot * vGlint.w;
+    float fog = clamp(vFog, 0.0, 1.0) * uFogColor.a;
+#ifdef BLENDED
+    vec3 color = mix(vColor.rgb, uFogColor.rgb * vCover, fog) * vColor.a;
+    outColor = vec4(color + glint * (1.0 - fog), vColor.a * vCover);
+#else
+    outColor = vec4(mix(vColor.rgb + glint, uFogColor.rgb, fog), 1.0);
+#endif
+}

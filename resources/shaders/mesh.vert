@@ -1,0 +1,52 @@
+// Lighting is done per vertex; only the highlight and the fog need the pixel.
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aFinish;  // gloss, glow, unfogged, additive
+
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat4 uNormalModel;
+uniform vec4 uTint;
+uniform vec4 uFinish;
+uniform vec4 uEye;  // a place, or with w = 0 the direction towards an orthographic camera
+uniform vec3 uTowardsSun;
+uniform vec4 uSunColor;
+uniform vec4 uSkyFill;
+uniform vec4 uGroundFill;
+uniform vec4 uFogRamp;  // a plane: 0 where the fog starts, 1 where it is thickest
+
+out vec4 vColor;
+out vec4 vGlint;  // how far the normal is from mirroring the sun, in highlight radii; the highlight's strength
+out float vFog;
+#ifdef BLENDED
+out float vCover;
+#endif
+
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = mat3(uNormalModel) * aNormal;
+    normal *= inversesqrt(max(dot(normal, normal), 1e-30));
+    vec3 toEye = normalize(uEye.xyz - world.xyz * uEye.w);
+    vec4 finish = max(aFinish, uFinish);
+    float gloss = finish.x;
+    float lit = 1.0 - finish.y;
+    vec4 base = aColor * uTint;
+
+    float sun = max(dot(normal, uTowardsSun) * 0.85 + 0.15, 0.0);
+    vec3 light = mix(uGroundFill.rgb, uSkyFill.rgb, normal.y * 0.5 + 0.5) + uSunColor.rgb * sun;
+    float edge = 1.0 - abs(dot(normal, toEye));
+    float rim = edge * edge * edge * gloss * lit;
+    vColor = vec4(base.rgb * mix(vec3(1.0), light, lit) + uSkyFill.rgb * rim * 0.4, base.a);
+
+    vec3 mirror = normalize(uTowardsSun + toEye * 1.001);
+    vGlint = vec4((normal - mirror) * mix(2.2, 4.2, gloss), gloss * lit * 0.75);
+    vFog = dot(uFogRamp, world) * (1.0 - finish.z);
+#ifdef BLENDED
+    // Glass is denser towards its outline, and its highlight fades only as the whole thing does.
+    vColor.a = clamp(base.a * (1.0 + rim * 1.5), 0.0, 1.0);
+    vGlint.w *= clamp(base.a * 4.0, 0.0, 1.0);
+    vCover = 1.0 - finish.w;
+#endif
+    gl_Position = uViewProjection * world;
+}

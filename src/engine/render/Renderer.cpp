@@ -1,0 +1,150 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+#include "engine/render/Stage.h"
+#include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/ShadowPass.h"
+#include "engine/scene/Service.h"
+
+namespace corvenly {
+
+class Renderer::Passes {
+public:
+    Passes() {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_DITHER);
+    }
+
+    FrameCounts Draw(glm::ivec2 size) {
+        counts_ = {};
+        if (!picture_ || picture_->size() != size) {
+            sceneTargets_.clear();
+            picture_.emplace(size);
+        }
+        Paint();
+        FilmShownTextures();
+        FilmScreen();
+        flat_.DrawList(list_, *picture_);
+
+        meshes_.DropDead();
+        shadows_.DropDead();
+        flat_.DropDead();
+        return counts_;
+    }
+
+    const gl::Target& picture() const { return picture_.value(); }
+
+private:
+    void Paint() {
+        Stage& stage = Service<Stage>();
+        stage.density = float(picture_->size().y) / kScreenHeight;
+        list_.Clear();
+        for (const auto& paint : std::vector(stage.painters)) {
+            list_.SetClip({});
+            Guarded("painting the screen", [&] { paint(list_); });
+        }
+    }
+
+    void FilmShownTextures() {
+        for (const Camera* camera : Service<Stage>().cameras) {
+            const Texture* texture = camera->targetTexture.get();
+            if (!texture || std::ranges::count(list_.batches(), texture, &DrawList2D::Batch::texture) == 0) continue;
+            KeptTexture& kept = flat_.Keep(*texture);
+            const View view(*camera);
+            const size_t fingerprint = view.Fingerprint();
+            if (std::exchange(kept.filmed, fingerprint) == fingerprint && view.particles.empty()) continue;
+            const gl::SceneTarget& target = SceneTargetOf(kept.target.size());
+            Film(view, target, true);
+            target.CopyTo(kept.target.framebuffer());
+        }
+    }
+
+    void FilmScreen() {
+        const std::vector<Camera*> cameras = Service<Stage>().ScreenCameras();
+        if (cameras.empty() || list_.coversScreen()) return picture_->Clear(kBlack);
+        size_t bottom = cameras.size() - 1;
+        while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
+
+        const gl::SceneTarget& target = SceneTargetOf(picture_->size());
+        for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
+        target.CopyTo(picture_->framebuffer());
+    }
+
+    void Film(const View& view, const gl::SceneTarget& target, bool clearColor) {
+        shadows_.DrawMask(view);
+        if (clearColor) {
+            target.Clear(view.studio ? view.camera.background : view.camera.background.WithAlpha(1));
+        } else {
+            target.Bind();
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        const gl::Enabled depthTest(GL_DEPTH_TEST);
+        meshes_.DrawOpaque(view);
+        glDepthMask(GL_FALSE);
+        shadows_.Darken(view, target.size());
+        // Drawn late, the sky costs only the pixels that show it, and wipes any shadow beyond the ground's edge.
+        if (view.camera.clear == Camera::Clear::Sky) DrawSky(view);
+        meshes_.DrawBlended(view);
+        flat_.DrawParticles(view);
+        if (!view.studio) flat_.DrawLines(view);
+    }
+
+    void DrawSky(const View& view) {
+        const Vec2 pixels = view.camera.pixelSize();
+        const float slope = std::tan(view.camera.fieldOfView * kDegToRad / 2);
+        sky_.Use().Set("uAhead", view.forward);
+        sky_.Set("uRight", view.right * (slope * pixels.x / pixels.y));
+        sky_.Set("uUp", view.up * (view.studio ? -slope : slope));
+        sky_.Set("uTop", view.look.skyTop);
+        sky_.Set("uHorizon", view.look.skyHorizon);
+        sky_.Set("uBottom", view.look.skyBottom);
+        sky_.Set("uHeight", std::max(view.look.skyHeight, 0.01f));
+        gl::DrawScreenTriangle(counts_);
+    }
+
+    const gl::SceneTarget& SceneTargetOf(glm::ivec2 size) {
+        return sceneTargets_.try_emplace({size.x, size.y}, size).first->second;
+    }
+
+    FrameCounts counts_;
+    DrawList2D list_;
+    MeshPass meshes_{counts_};
+    ShadowPass shadows_{counts_};
+    FlatPass flat_{counts_};
+    gl::Program sky_{"screen.vert", "sky.frag"};
+    std::map<std::pair<int, int>, gl::SceneTarget> sceneTargets_;
+    std::optional<gl::ImageTarget> picture_;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+FrameCounts Renderer::Draw(glm::ivec2 size) {
+    return passes_->Draw(size);
+}
+
+void Renderer::Present(glm::ivec2 origin) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    passes_->picture().CopyTo(0, origin);
+}
+
+std::vector<Pixel> Renderer::ReadPixels() const {
+    const glm::ivec2 size = passes_->picture().size();
+    std::vector<Pixel> pixels(size_t(size.x * size.y));
+    passes_->picture().Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        const auto row = pixels.begin() + y * size.x;
+        std::swap_ranges(row, row + size.x, pixels.end() - (y + 1) * size.x);
+    }
+    return pixels;
+}
+
+}  // namespace corvenly

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/FrameCounts.h"
+#include "engine/render/Texture.h"
+
+namespace corvenly {
+
+/// Draws the current engine's scene with the GL ES 3 context that is current throughout its life. A frame is: the
+/// screen painters' list, the cameras whose textures that list shows, the screen cameras, then the list itself.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Draws into a picture of its own, of that many real pixels.
+    FrameCounts Draw(glm::ivec2 size);
+    /// Copies the picture to the window, with black around it.
+    void Present(glm::ivec2 origin) const;
+    /// The picture, row by row from the top.
+    std::vector<Pixel> ReadPixels() const;
+
+private:
+    class Passes;
+    std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace corvenly

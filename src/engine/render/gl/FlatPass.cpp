@@ -1,0 +1,141 @@
+#include "engine/render/gl/FlatPass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Stage.h"
+#include "engine/scene/Service.h"
+
+namespace corvenly {
+namespace {
+
+using PackedVertex = DrawList2D::PackedVertex;
+
+constexpr float kLineHalfWidth = 2;  ///< screen pixels
+
+void Upload(PixelRect region, const Pixel* image, int imageWidth) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, imageWidth);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image + region.y * imageWidth + region.x);
+}
+
+}  // namespace
+
+FlatBatch::FlatBatch()
+    : geometry_(sizeof(Corner), {{3, GL_FLOAT, offsetof(Corner, position)},
+                                 {2, GL_FLOAT, offsetof(Corner, uv)},
+                                 {4, GL_UNSIGNED_BYTE, offsetof(Corner, color)}}) {}
+
+void FlatBatch::Add(std::span<const Corner> corners) {
+    const auto first = uint32_t(corners_.size());
+    corners_.insert(corners_.end(), corners.begin(), corners.end());
+    for (uint32_t i = 2; i < corners.size(); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+}
+
+void FlatBatch::Flush(FrameCounts& counts) {
+    geometry_.Upload(corners_, indices_);
+    geometry_.Draw(counts);
+    corners_.clear();
+    indices_.clear();
+}
+
+KeptTexture::KeptTexture(const Texture& texture) : target({texture.width(), texture.height()}) {}
+
+FlatPass::FlatPass(FrameCounts& counts)
+    : counts_(counts),
+      screen_(sizeof(PackedVertex), {{2, GL_FLOAT, offsetof(PackedVertex, position)},
+                                     {2, GL_FLOAT, offsetof(PackedVertex, uv)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)}}) {}
+
+KeptTexture& FlatPass::Keep(const Texture& texture) {
+    KeptTexture& kept = textures_[texture.shared_from_this()];
+    if (texture.pixels().empty()) return kept;
+    PixelRect stale = texture.TakeChanges();
+    if (!std::exchange(kept.uploaded, true)) stale = {0, 0, texture.width(), texture.height()};
+    if (stale.width > 0) {
+        glBindTexture(GL_TEXTURE_2D, kept.target.image());
+        Upload(stale, texture.pixels().data(), texture.width());
+    }
+    return kept;
+}
+
+void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
+    std::vector<uint32_t> indices;
+    std::vector<GLuint> images;
+    for (const DrawList2D::Batch& batch : list.batches()) {
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+        images.push_back(batch.texture ? Keep(*batch.texture).target.image() : 0);
+    }
+    screen_.Upload(list.vertices(), indices);
+
+    target.Bind();
+    const gl::Enabled blend(GL_BLEND), scissor(GL_SCISSOR_TEST);
+    const Mat4 toClip = glm::ortho<float>(0, kScreenWidth, 0, kScreenHeight);
+    const Vec2 density = Vec2(target.size()) / Vec2(kScreenWidth, kScreenHeight);
+    size_t first = 0;
+    auto image = images.begin();
+    for (const DrawList2D::Batch& batch : list.batches()) {
+        const glm::ivec2 from(glm::round(batch.clip.min * density)), to(glm::round(batch.clip.max * density));
+        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        (batch.texture ? textured_ : plain_).Use().Set("uViewProjection", toClip);
+        glBindTexture(GL_TEXTURE_2D, *image++);
+        screen_.Draw(counts_, first, batch.indices.size());
+        first += batch.indices.size();
+    }
+}
+
+GLuint FlatPass::particleAtlas() {
+    if (!particleAtlas_) {
+        const std::vector<uint8_t>& straight = ParticleAtlas::pixels();
+        std::vector<Pixel> pixels;
+        for (size_t i = 0; i < straight.size(); i += 4) {
+            const auto scaled = [&](size_t channel) { return uint8_t(straight[i + channel] * straight[i + 3] / 255); };
+            pixels.push_back({scaled(0), scaled(1), scaled(2), straight[i + 3]});
+        }
+        particleAtlas_.emplace(glm::ivec2(ParticleAtlas::kSize));
+        Upload({0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize}, pixels.data(), ParticleAtlas::kSize);
+    }
+    return *particleAtlas_;
+}
+
+void FlatPass::DrawParticles(const View& view) {
+    std::vector<ParticleQuad> quads;
+    for (const ParticleSystem* system : view.particles) {
+        quads.clear();
+        system->AppendQuads(quads, view.right, view.up);
+        for (const ParticleQuad& quad : quads) {
+            Pixel color = Premultiplied(quad.color);
+            if (system->style.additive) color.a = 0;
+            Bounds bounds{quad.corners[0], quad.corners[0]};
+            FlatBatch::Corner corners[4];
+            for (size_t i = 0; i < 4; ++i) {
+                corners[i] = {quad.corners[i], quad.uv[i], color};
+                bounds = bounds.Including({quad.corners[i], quad.corners[i]});
+            }
+            if (view.Sees(bounds)) world_.Add(corners);
+        }
+    }
+    if (world_.triangleCount() == 0) return;
+    const gl::Enabled blend(GL_BLEND);
+    textured_.Use().Set("uViewProjection", view.viewProjection);
+    glBindTexture(GL_TEXTURE_2D, particleAtlas());
+    world_.Flush(counts_);
+}
+
+void FlatPass::DrawLines(const View& view) {
+    const float pixelAtUnitDepth = 2 / (view.camera.projection()[1][1] * kScreenHeight);
+    for (const Stage::Line& line : Service<Stage>().lines()) {
+        const Vec3 across = Normalized(glm::cross(line.to - line.from, Vec3(view.eye) - line.from * view.eye.w));
+        const auto corner = [&](Vec3 end, float side) {
+            const float depth = (view.viewProjection * Vec4(end, 1)).w;
+            return FlatBatch::Corner{
+                end + across * (side * kLineHalfWidth * pixelAtUnitDepth * depth), {}, Premultiplied(line.color)};
+        };
+        world_.Add({{corner(line.from, -1), corner(line.from, 1), corner(line.to, 1), corner(line.to, -1)}});
+    }
+    if (world_.triangleCount() == 0) return;
+    const gl::Enabled blend(GL_BLEND);
+    plain_.Use().Set("uViewProjection", view.viewProjection);
+    world_.Flush(counts_);
+}
+
+}  // namespace corvenly

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/View.h"
+
+namespace corvenly {
+
+/// Unlit world-space triangles, gathered for one call of a program that uses "flat.vert".
+class FlatBatch {
+public:
+    struct Corner {
+        Vec3 position;
+        Vec2 uv;
+        Pixel color;
+    };
+
+    FlatBatch();
+    /// A convex polygon.
+    void Add(std::span<const Corner> corners);
+    int triangleCount() const { return int(indices_.size() / 3); }
+    /// Draws what was gathered and forgets it.
+    void Flush(FrameCounts& counts);
+
+private:
+    gl::Geometry geometry_;
+    std::vector<Corner> corners_;
+    std::vector<uint32_t> indices_;
+};
+
+/// The driver's copy of a texture.
+struct KeptTexture {
+    explicit KeptTexture(const Texture& texture);
+
+    gl::ImageTarget target;
+    bool uploaded = false;
+    size_t filmed = 0;  ///< the fingerprint of the view that a render texture holds
+};
+
+/// Draws what is not lit: the screen's list, particles and lines.
+class FlatPass {
+public:
+    explicit FlatPass(FrameCounts& counts);
+
+    void DrawList(const DrawList2D& list, const gl::Target& target);
+    void DrawParticles(const View& view);
+    void DrawLines(const View& view);
+
+    /// Brings the copy up to date. Making one changes the bound target.
+    KeptTexture& Keep(const Texture& texture);
+    void DropDead() { textures_.DropDead(); }
+
+private:
+    GLuint particleAtlas();
+
+    FrameCounts& counts_;
+    gl::Program plain_{"flat.vert", "flat.frag"};
+    gl::Program textured_{"flat.vert", "flat.frag", "TEXTURED"};
+    gl::Cache<Texture, KeptTexture> textures_;
+    std::optional<gl::Image> particleAtlas_;
+    gl::Geometry screen_;
+    FlatBatch world_;
+};
+
+}  // namespace corvenly

@@ -1,0 +1,139 @@
+#include "engine/render/gl/Gl.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/platform/Files.h"
+
+namespace corvenly::gl {
+namespace {
+
+/// Every GL ES 3 driver offers this many.
+constexpr int kSamples = 4;
+
+void AttachShader(GLuint program, GLenum stage, const char* file, const char* define) {
+    const std::optional<std::string> body = ReadResource(fmt::format("shaders/{}", file));
+    if (!body) throw std::runtime_error(fmt::format("the shader {} is missing", file));
+    const std::string source =
+        fmt::format("#version 300 es\n#define {}\nprecision highp float;\n#line 1\n{}", define, *body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    throw std::runtime_error(fmt::format("{}: {}", file, log));
+}
+
+void Count(FrameCounts& counts, size_t triangles) {
+    ++counts.drawCalls;
+    counts.triangles += int(triangles);
+}
+
+}  // namespace
+
+Program& Program::Use() {
+    if (!id_) {
+        id_ = glCreateProgram();
+        AttachShader(id_, GL_VERTEX_SHADER, vertexFile_, define_);
+        AttachShader(id_, GL_FRAGMENT_SHADER, fragmentFile_, define_);
+        glLinkProgram(id_);
+        GLint linked = 0;
+        glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+        if (!linked) throw std::runtime_error(fmt::format("{} and {} do not link", vertexFile_, fragmentFile_));
+    }
+    glUseProgram(id_);
+    return *this;
+}
+
+GLint Program::Locate(const char* name) {
+    const auto [entry, added] = uniforms_.try_emplace(name);
+    if (added) entry->second = glGetUniformLocation(id_, name);
+    return entry->second;
+}
+
+Geometry::Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes) {
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+                              GLsizei(vertexSize), reinterpret_cast<void*>(attribute.offset));
+    }
+}
+
+void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {
+    indexCount_ = indices.size();
+    if (indices.empty()) return;
+    glBindVertexArray(layout_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size()), vertices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), usage);
+}
+
+void Geometry::Draw(FrameCounts& counts, size_t firstIndex, size_t indexCount) const {
+    if (indexCount == 0) return;
+    glBindVertexArray(layout_);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+    Count(counts, indexCount / 3);
+}
+
+void DrawScreenTriangle(FrameCounts& counts) {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    Count(counts, 1);
+}
+
+Image::Image(glm::ivec2 size, GLenum format) {
+    glBindTexture(GL_TEXTURE_2D, *this);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, size_.x, size_.y);
+}
+
+void Target::Clear(Color color) const {
+    Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Target::CopyTo(GLuint framebuffer, glm::ivec2 origin) const {
+    const glm::ivec2 end = origin + size_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+ImageTarget::ImageTarget(glm::ivec2 size, GLenum format) : Target(size), image_(size, format) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image_, 0);
+    Clear(kClear);
+}
+
+SceneTarget::SceneTarget(glm::ivec2 size) : Target(size) {
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+}  // namespace corvenly::gl

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/FrameCounts.h"
+#include "engine/scene/Math.h"
+
+/// Thin owners of GL objects. Between passes the blend function is premultiplied "over", and blending, face culling
+/// and the scissor are off.
+namespace corvenly::gl {
+
+template <auto Generate, auto Delete>
+class Name {
+public:
+    Name() { Generate(1, &id_); }
+    ~Name() { Delete(1, &id_); }
+    Name(const Name&) = delete;
+    Name& operator=(const Name&) = delete;
+    operator GLuint() const { return id_; }
+
+private:
+    GLuint id_ = 0;
+};
+
+/// Switches a capability on for a scope.
+class Enabled {
+public:
+    explicit Enabled(GLenum capability) : capability_(capability) { glEnable(capability); }
+    ~Enabled() { glDisable(capability_); }
+
+private:
+    GLenum capability_;
+};
+
+/// Two files of `resources/shaders`, compiled on first use with `define` set.
+class Program {
+public:
+    Program(const char* vertexFile, const char* fragmentFile, const char* define = "PLAIN")
+        : vertexFile_(vertexFile), fragmentFile_(fragmentFile), define_(define) {}
+    ~Program() { glDeleteProgram(id_); }
+    Program(const Program&) = delete;
+
+    Program& Use();
+    // The program must be in use, and the names literals.
+    void Set(const char* name, float value) { glUniform1f(Locate(name), value); }
+    void Set(const char* name, Vec2 value) { glUniform2fv(Locate(name), 1, &value.x); }
+    void Set(const char* name, Vec3 value) { glUniform3fv(Locate(name), 1, &value.x); }
+    void Set(const char* name, Vec4 value) { glUniform4fv(Locate(name), 1, &value.x); }
+    void Set(const char* name, Color value) { glUniform4f(Locate(name), value.r, value.g, value.b, value.a); }
+    void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x); }
+
+private:
+    GLint Locate(const char* name);
+
+    const char* vertexFile_;
+    const char* fragmentFile_;
+    const char* define_;
+    GLuint id_ = 0;
+    std::unordered_map<std::string_view, GLint> uniforms_;
+};
+
+/// Indexed triangles. Every draw of the renderer goes through this class or `DrawScreenTriangle`, and is counted.
+class Geometry {
+public:
+    struct Attribute {
+        int components;
+        GLenum type;  ///< bytes read as 0..1
+        size_t offset;
+    };
+
+    /// The attributes take locations 0, 1, ...
+    Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes);
+
+    template <class V>
+    void Upload(const std::vector<V>& vertices, std::span<const uint32_t> indices, GLenum usage = GL_STREAM_DRAW) {
+        UploadBytes(std::as_bytes(std::span(vertices)), indices, usage);
+    }
+    void Draw(FrameCounts& counts, size_t firstIndex, size_t indexCount) const;
+    void Draw(FrameCounts& counts) const { Draw(counts, 0, indexCount_); }
+
+private:
+    void UploadBytes(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage);
+
+    Name<glGenVertexArrays, glDeleteVertexArrays> layout_;
+    Name<glGenBuffers, glDeleteBuffers> vertices_, indices_;
+    size_t indexCount_ = 0;
+};
+
+/// For programs that use "screen.vert".
+void DrawScreenTriangle(FrameCounts& counts);
+
+/// A bilinear, clamped texture; left bound when made.
+class Image : public Name<glGenTextures, glDeleteTextures> {
+public:
+    explicit Image(glm::ivec2 size, GLenum format = GL_RGBA8);
+};
+
+/// Something to draw into.
+class Target {
+public:
+    glm::ivec2 size() const { return size_; }
+    GLuint framebuffer() const { return framebuffer_; }
+    /// Also sets the viewport.
+    void Bind() const;
+    /// Binds it and clears all it has; the colour is premultiplied here.
+    void Clear(Color color) const;
+    /// Resolves samples on the way.
+    void CopyTo(GLuint framebuffer, glm::ivec2 origin = {}) const;
+
+protected:
+    explicit Target(glm::ivec2 size) : size_(size) { Bind(); }
+
+private:
+    Name<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+    glm::ivec2 size_;
+};
+
+/// A target that can be sampled afterwards; transparent at first.
+class ImageTarget : public Target {
+public:
+    explicit ImageTarget(glm::ivec2 size, GLenum format = GL_RGBA8);
+    GLuint image() const { return image_; }
+
+private:
+    Image image_;
+};
+
+/// A multisampled target with a depth buffer.
+class SceneTarget : public Target {
+public:
+    explicit SceneTarget(glm::ivec2 size);
+
+private:
+    Name<glGenRenderbuffers, glDeleteRenderbuffers> color_, depth_;
+};
+
+/// What the renderer derives from a shared resource, kept until that resource dies.
+template <class Resource, class Derived>
+class Cache {
+public:
+    /// A missing entry is constructed from the resource.
+    Derived& operator[](const std::shared_ptr<const Resource>& resource) {
+        auto found = entries_.find(resource);
+        if (found == entries_.end()) found = entries_.try_emplace(resource, *resource).first;
+        return found->second;
+    }
+    void DropDead() {
+        std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
+    }
+
+private:
+    std::map<std::weak_ptr<const Resource>, Derived, std::owner_less<>> entries_;
+};
+
+}  // namespace corvenly::gl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/gl/FlatPass.h"
+#include "engine/render/gl/ShadowShape.h"
+
+namespace corvenly {
+
+/// Ground shadows. The casters' outlines are flattened along the sunlight into a small mask seen through the camera;
+/// the blurred mask then darkens the ground plane wherever the depth buffer shows it.
+class ShadowPass {
+public:
+    explicit ShadowPass(FrameCounts& counts) : counts_(counts) {}
+
+    /// Before the scene's target is bound.
+    void DrawMask(const View& view);
+    /// After the opaque meshes.
+    void Darken(const View& view, glm::ivec2 targetSize);
+    void DropDead() { shapes_.DropDead(); }
+
+private:
+    void AddCaster(const View& view, const PlacedMesh& caster);
+    void AddPart(const View& view, const PlacedMesh& caster, const ShadowShape::Part& part);
+    void AddPolygon(const View& view, std::span<const Vec3> points, float opacity);
+    /// Limits drawing to where the shadows are.
+    void Scissor(glm::ivec2 targetSize) const;
+
+    static constexpr glm::ivec2 kMaskSize{kScreenWidth / 4, kScreenHeight / 4};
+
+    FrameCounts& counts_;
+    gl::Program mask_{"flat.vert", "flat.frag"};
+    gl::Program blur_{"screen.vert", "blur.frag"};
+    gl::Program darken_{"flat.vert", "shadow.frag"};
+    gl::ImageTarget sharp_{kMaskSize, GL_R8};
+    gl::ImageTarget soft_{kMaskSize, GL_R8};
+    gl::Cache<Mesh, ShadowShape> shapes_;
+    FlatBatch batch_;
+    std::vector<Vec3> flattened_;
+    std::vector<FlatBatch::Corner> corners_;
+    std::optional<Bounds> shadedGround_;
+    Vec2 shadedFrom_{}, shadedTo_{};  ///< in the viewport
+};
+
+}  // namespace corvenly

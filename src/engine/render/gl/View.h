@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace corvenly {
+
+/// A mesh on one of a camera's layers.
+struct PlacedMesh {
+    const MeshRenderer* renderer;
+    Mat4 toWorld;
+    Bounds bounds;
+    float distance;  ///< from the camera to the middle of `bounds`
+};
+
+/// What one camera sees in this frame.
+struct View {
+    explicit View(const Camera& camera);
+
+    bool Sees(const Bounds& world) const;
+    /// Changes with anything that changes the picture, particles aside.
+    size_t Fingerprint() const;
+
+    const Camera& camera;
+    bool studio;  ///< films into a texture, and so upside down: a texture's first row is its top
+    AtmosphereLook look;
+    Vec3 position, right, up, forward;
+    Vec4 eye;  ///< `eye.xyz - point * eye.w` points from a point towards the camera
+    Mat4 viewProjection;
+
+    std::vector<PlacedMesh> meshes;                ///< in view, nearest first
+    std::vector<PlacedMesh> casters;               ///< may throw a shadow into view, nearest first
+    std::vector<const ParticleSystem*> particles;  ///< furthest first
+
+private:
+    bool Films(const GameObject& object) const;
+    void GatherMeshes();
+    void GatherParticles();
+
+    std::array<Vec4, 6> planes_;
+};
+
+}  // namespace corvenly
