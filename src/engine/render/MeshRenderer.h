@@ -9,8 +9,8 @@
 namespace corvenly {
 
 /// Draws a mesh at its object's pose while it is running: `object.Add<MeshRenderer>(mesh)`. Both fields may change at
-/// any time. Small meshes share draw calls. A large opaque one is culled in runs of triangles, so build scenery place by
-/// place.
+/// any time. Small meshes share draw calls. A large opaque one is culled in runs of triangles, so build scenery place
+/// by place.
 class MeshRenderer : public Component {
 public:
     explicit MeshRenderer(std::shared_ptr<const Mesh> mesh = nullptr, Material material = {})

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
 namespace corvenly {
 
-/// Marks a tree whose particles a screen painter draws; cameras leave them out.
-class ScreenSpace : public Component {};
+/// A second base for a component whose tree a screen painter draws: cameras leave out the particles below it.
+class ScreenSpace {};
 
 }  // namespace corvenly

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ScreenSpace.h"
 #include "engine/ui/RectTransform.h"
 
 namespace corvenly {
@@ -8,7 +9,7 @@ namespace corvenly {
 /// 1080 x 1920 rectangle of scale 0.01, which belongs at the world origin. Canvases do not nest.
 ///
 /// A subtree that is inactive or has scale 0 is not drawn and takes no taps.
-class Canvas final : public Widget {
+class Canvas final : public Widget, public ScreenSpace {
 public:
     static constexpr float kUnitsPerWorldUnit = 100;
 

@@ -57,7 +57,8 @@ MeshPass::LitGeometry::LitGeometry()
 
 MeshPass::KeptMesh::KeptMesh(const Mesh& mesh) {
     std::vector<LitVertex> vertices;
-    for (const Vertex& v : mesh.vertices()) vertices.push_back({v.position, v.normal, v.color, {v.gloss, v.glow, 0, 0}});
+    for (const Vertex& v : mesh.vertices())
+        vertices.push_back({v.position, v.normal, v.color, {v.gloss, v.glow, 0, 0}});
     geometry.Upload(vertices, mesh.indices(), GL_STATIC_DRAW);
     for (size_t i = 0; i < mesh.indices().size(); ++i) {
         const Vec3 corner = vertices[mesh.indices()[i]].position;

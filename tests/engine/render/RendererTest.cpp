@@ -1,0 +1,245 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Screenshot.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Lines.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+namespace corvenly {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+const Vec2 kMiddle{540, 960};
+
+MATCHER_P(Shows, color, "") {
+    const Pixel wanted = Premultiplied(color);
+    *result_listener << "is " << +arg.r << ", " << +arg.g << ", " << +arg.b;
+    return std::abs(arg.r - wanted.r) <= 3 && std::abs(arg.g - wanted.g) <= 3 && std::abs(arg.b - wanted.b) <= 3;
+}
+
+void AddRect(DrawList2D& list, const Texture* texture, Vec2 min, Vec2 max, Color color, Blend blend = Blend::Alpha) {
+    list.AddQuad(texture,
+                 {{{min, {0, 1}, color},
+                   {{min.x, max.y}, {0, 0}, color},
+                   {max, {1, 0}, color},
+                   {{max.x, min.y}, {1, 1}, color}}},
+                 blend);
+}
+
+class RendererTest : public EngineTest {
+protected:
+    static Camera& AddCamera(Vec3 position = {}) {
+        Camera& camera = GameObject::Create("Camera").Add<Camera>();
+        camera.object().SetPosition(position);
+        camera.clear = Camera::Clear::Color;
+        camera.background = kBlack;
+        return camera;
+    }
+    static MeshRenderer& Place(MeshPtr mesh, Vec3 position, Material material) {
+        GameObject& object = GameObject::Create("Mesh");
+        object.SetPosition(position);
+        return object.Add<MeshRenderer>(mesh, material);
+    }
+    static MeshRenderer& AddCube(Vec3 position, Color color) {
+        return Place(MeshOnce([](MeshBuilder& b) { b.Box(Vec3(1), kWhite); }), position,
+                     {.tint = color, .unlit = true});
+    }
+    static Pixel At(const Screenshot& shot, const Camera& camera, Vec3 world) {
+        return shot.At(camera.WorldToScreenPoint(world));
+    }
+};
+
+TEST_F(RendererTest, MeshesAppearWhereTheCameraSaysNearestInFront) {
+    Camera& camera = AddCamera({0, 0, 10});
+    camera.object().SetEulerAngles({0, 180, 0});
+    AddCube({2, 3, 0}, kRed);
+    AddCube({0, 0, 0}, kGreen);
+    AddCube({0, 0, -3}, kBlue);
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Screenshot shot = TakeScreenshot();
+        EXPECT_LT(camera.WorldToScreenPoint({2, 3, 0}).x, kMiddle.x) << "looking along -z, +x is on the left";
+        EXPECT_THAT(At(shot, camera, {2, 3, 0}), Shows(kRed));
+        EXPECT_THAT(At(shot, camera, {-2, 3, 0}), Shows(kBlack));
+        EXPECT_THAT(shot.At(kMiddle), Shows(kGreen));
+    }
+}
+
+TEST_F(RendererTest, OnlyOutsidesShowWhateverTheMeshSizeMirroringOrTarget) {
+    Camera& camera = AddCamera();
+    AddScreenPainter([&](DrawList2D& list) {
+        if (camera.targetTexture) AddRect(list, camera.targetTexture.get(), {0, 0}, {1080, 1920}, kWhite);
+    });
+    MeshRenderer& ball = Place(nullptr, {0, 0, 5}, {.unlit = true});
+    for (int variant = 0; variant < 8; ++variant) {
+        ball.mesh = BuildMesh([&](MeshBuilder& b) {
+            b.Sphere(1, kWhite, variant & 1 ? 60 : 10).PaintFaces([](Vec3 at) { return at.z < 0 ? kGreen : kRed; });
+        });
+        ball.object().SetLocalScale({variant & 2 ? -1 : 1, 1, 1});
+        if (variant == 4) camera.FilmIntoTexture(64, 64);
+        EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kGreen)) << variant;
+    }
+}
+
+TEST_F(RendererTest, GlassBlendsBackToFrontAndLightAdds) {
+    AddCamera();
+    AddCube({0, 0, 3}, kRed.WithAlpha(0.5f)).material.surface = Material::Surface::Transparent;
+    AddCube({0, 0, 5}, kGreen).material.surface = Material::Surface::Additive;
+    AddCube({0, 0, 7}, kBlue);
+    EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(RendererTest, ManySmallMeshesShareACallAndUnseenOnesCostNothing) {
+    AddCamera().cullingMask = MaskOf({"Default"});
+    for (int i = 0; i < 300; ++i) AddCube({0, 0, 5 + i}, kRed);
+    const Screenshot seen = TakeScreenshot();
+    EXPECT_EQ(seen.drawCalls, 1);
+    EXPECT_EQ(seen.triangles, 300 * 2);
+
+    AddCube({0, 0, -5}, kGreen);
+    AddCube({0, 0, 3}, kGreen).object().SetLayer("Hidden");
+    AddCube({0, 0, 3}, kGreen).object().SetActive(false);
+    AddCube({0, 0, 3}, kGreen).object().SetLocalScale(0);
+    EXPECT_EQ(TakeScreenshot().triangles, seen.triangles);
+}
+
+TEST_F(RendererTest, CamerasStackByDepthAndCoveredOnesAreSkipped) {
+    Camera& top = AddCamera({100, 0, 0});
+    top.depth = 1;
+    AddCamera();
+    AddCube({0, 0, 2}, kRed);
+    AddCube({100, 0, 20}, kGreen);
+    const Vec2 aside = kMiddle + Vec2(200, 0);
+    Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(shot.drawCalls, 1);
+    EXPECT_THAT(shot.At(aside), Shows(kBlack));
+
+    top.clear = Camera::Clear::DepthOnly;
+    shot = TakeScreenshot();
+    EXPECT_THAT(shot.At(aside), Shows(kRed));
+    EXPECT_THAT(shot.At(kMiddle), Shows(kGreen));
+
+    AddScreenPainter([](DrawList2D& list) { AddRect(list, nullptr, {0, 0}, {1080, 1920}, kBlue); });
+    EXPECT_EQ(TakeScreenshot().triangles, 2);
+}
+
+TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndFogHidesTheDistance) {
+    Camera& camera = AddCamera({0, 12, -6});
+    camera.object().LookAt({});
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.towardsSun = {0, 1, 1};
+    air.shadowColor = kBlack;
+    air.fogColor = kBlue;
+    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    Place(BuildMesh([](MeshBuilder& b) { b.Torus(1.2f, 0.3f, kRed); }), {0, 3, 3}, {});
+    AddCube({0, 1, -2}, kRed);
+    AddCube({2, 1, -2}, kRed).material.castsShadow = false;
+
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_THAT(At(shot, camera, {1.2f, 0, 0}), Shows(kBlack));
+    EXPECT_THAT(At(shot, camera, {0, 0, 0}), Shows(kWhite)) << "the ring's hole";
+    EXPECT_THAT(At(shot, camera, {0, 0, -3}), Shows(kBlack));
+    EXPECT_THAT(At(shot, camera, {2, 0, -3}), Shows(kWhite));
+
+    air.fogStart = 1;
+    air.fogEnd = 5;
+    EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue));
+}
+
+TEST_F(RendererTest, APreviewIsUprightAndFilmedOnlyWhileShownAndChanging) {
+    const TexturePtr picture = AddCamera().FilmIntoTexture(128, 128);
+    MeshRenderer& cube = AddCube({1, 1, 4}, kRed);
+    EXPECT_EQ(TakeScreenshot().drawCalls, 0);
+
+    AddScreenPainter([&](DrawList2D& list) {
+        AddRect(list, nullptr, {0, 0}, {1080, 1920}, kBlue);
+        AddRect(list, picture.get(), {0, 0}, {1000, 1000}, kWhite);
+    });
+    for (int calls : {3, 2}) {
+        const Screenshot shot = TakeScreenshot();
+        EXPECT_EQ(shot.drawCalls, calls);
+        EXPECT_THAT(shot.At({730, 730}), Shows(kRed));
+        EXPECT_THAT(shot.At({730, 270}), Shows(kBlue));
+    }
+    cube.material.tint = kGreen;
+    EXPECT_THAT(TakeScreenshot().At({730, 730}), Shows(kGreen));
+}
+
+TEST_F(RendererTest, FlatShapesAreClippedBlendedAndFollowTextureWrites) {
+    const auto texture = std::make_shared<Texture>(1, 2);
+    texture->Write({0, 0, 1, 2}, {{Premultiplied(kRed), Premultiplied(kGreen)}});
+    AddScreenPainter([&](DrawList2D& list) {
+        AddRect(list, texture.get(), {0, 0}, {400, 400}, kWhite);
+        list.SetClip({{0, 0}, {200, 1920}});
+        AddRect(list, nullptr, {0, 0}, {400, 400}, kBlue, Blend::Additive);
+    });
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_THAT(shot.At({300, 380}), Shows(kRed));
+    EXPECT_THAT(shot.At({300, 20}), Shows(kGreen));
+    EXPECT_THAT(shot.At({100, 20}), Shows(Color{0, 1, 1}));
+
+    texture->Write({0, 1, 1, 1}, {{Premultiplied(kWhite)}});
+    EXPECT_THAT(TakeScreenshot().At({300, 20}), Shows(kWhite));
+    EXPECT_THROW(texture->Write({0, 2, 1, 1}, {{Pixel{}}}), std::out_of_range);
+}
+
+TEST(DrawList2DTest, ShapesJoinEarlierBatchesOnlyPastWhatTheyDoNotOverlap) {
+    const Texture icons(4, 4), glyphs(4, 4);
+    DrawList2D list;
+    for (float y : {0.0f, 200.0f, 400.0f}) {
+        AddRect(list, &icons, {0, y}, {500, y + 100}, kWhite);
+        AddRect(list, &glyphs, {10, y}, {400, y + 90}, kWhite);
+    }
+    EXPECT_EQ(list.batches().size(), 2u);
+    AddRect(list, &icons, {0, 0}, {1080, 1920}, kWhite);
+    EXPECT_EQ(list.batches().size(), 3u);
+    EXPECT_FALSE(list.coversScreen()) << "the texture is transparent";
+}
+
+TEST_F(RendererTest, ParticlesDrawAndLinesLastOneFrame) {
+    Camera& camera = AddCamera();
+    GameObject& puff = GameObject::Create("Puff");
+    puff.SetPosition({0, 2, 5});
+    puff.Add<ParticleSystem>(ParticleStyle{.look = ParticleLook::Disc, .burst = 1, .colors = {kRed}});
+    struct Pen : Component {
+        void Update() override {
+            DrawLine({-1, 0, 5}, {1, 0, 5}, kGreen);
+            DrawDebugLine({-1, 1, 5}, {1, 1, 5}, kGreen);
+            SetEnabled(false);
+        }
+    };
+    puff.Add<Pen>();
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_THAT(At(shot, camera, {0, 2, 5}), Shows(kRed));
+    EXPECT_THAT(shot.At(kMiddle), Shows(kGreen));
+    EXPECT_THAT(At(shot, camera, {0, 1, 5}), Shows(kBlack));
+    EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlack));
+}
+
+TEST_F(RendererTest, ScreenPointsRaysAndWorldPointsAgree) {
+    Camera& camera = AddCamera({1, 2, 3});
+    camera.fieldOfView = 90;
+    camera.object().SetEulerAngles({0, 90, 0});
+    EXPECT_LT(glm::distance(camera.WorldToViewportPoint({11, 12, 3}), Vec3(0.5f, 1, 10)), 1e-4f);
+    EXPECT_LT(camera.WorldToScreenPoint({-5, 2, 3}).z, 0);
+    for (bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        const Vec3 point{9, 4, 1};
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 1e-4f);
+        const ViewRay ray = camera.ScreenPointToRay(screen);
+        EXPECT_LT(glm::distance(Normalized(point - ray.origin), ray.direction), 1e-4f);
+    }
+}
+
+TEST_F(RendererTest, AShotThatCannotBeWrittenIsAnError) {
+    EXPECT_THROW(TakeScreenshot("/dev/null/shot.png"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace corvenly
