@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
-#include "framework/core/TypeName.h"
+#include "engine/scene/TypeName.h"
 
 namespace corvenly {
 

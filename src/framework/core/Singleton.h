@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Service.h"
-#include "framework/core/TypeName.h"
+#include "engine/scene/TypeName.h"
 
 namespace corvenly {
 
