@@ -24,10 +24,12 @@ const std::map<std::string, Phoneme> kPhonemes = {
     {"d", {{300, 1950, 2850}, 0.5, 0.3, 4200}},
     {"G", {{200, 1600, 2100}, 0.12}},
     {"g", {{300, 1550, 2100}, 0.4, 0.9, 1700}},
-    {"f", {{350, 1300, 2300}, 0, 0.12, 6500}},
+    {"f", {{350, 1300, 2300}, 0, 0.2, 6500}},
     {"sh", {{330, 2000, 2750}, 0, 0.75, 3300}},
 };
-constexpr std::array<double, 3> kFormantWidths = {90, 120, 170};
+constexpr std::array<double, 3> kFormantWidths = {130, 190, 260};
+/// The signs alternate so that neighbouring formants do not cancel between their peaks.
+constexpr std::array<double, 3> kFormantLevels = {1, -1.8, 1.3};
 
 /// Moves `value` one sample's way to `target`, with a time constant of `seconds`.
 void Approach(double& value, double target, double seconds) {
@@ -41,14 +43,15 @@ public:
     double Next(const Phoneme& target, double hz, Dice& dice) {
         Approach(now_.voicing, target.voicing, 0.008);
         Approach(now_.hiss, target.hiss, 0.005);
-        double sound = (Buzz(hz) + 0.03 * dice.Signed()) * now_.voicing;
+        const double breath = (Buzz(hz) + 0.05 * dice.Signed()) * now_.voicing;
+        double sound = -0.5 * throat_(breath).band;
         for (size_t i = 0; i < formants_.size(); ++i) {
             Approach(now_.formants[i], target.formants[i], 0.022);
             formants_[i].Tune(now_.formants[i], now_.formants[i] / kFormantWidths[i]);
-            sound = formants_[i](sound).low;
+            sound += kFormantLevels[i] * formants_[i](breath).band;
         }
         if (target.hiss > 0) teeth_.Tune(target.hissHz, 1.8);
-        return 0.1 * throat_(sound).low + 2 * now_.hiss * teeth_(dice.Signed()).band;
+        return sound + 0.6 * now_.hiss * teeth_(dice.Signed()).band;
     }
 
 private:
