@@ -1,18 +1,26 @@
 #include "content/SoundSources.h"
 #include "engine/audio/AudioSource.h"
-#include "framework/core/AudioType.h"
+#include "engine/platform/Files.h"
 #include "support/EngineTest.h"
 
 namespace corvenly {
 namespace {
 
-const std::set<AudioType> kLoops = {AudioType::主界面BGM, AudioType::BGM, AudioType::环境音};
+const std::set<std::string> kLoops = {"主界面BGM", "BGM", "环境音"};
 constexpr double kFullScale = 32768;
 
-const AudioClip& ClipOf(AudioType type) {
-    const AudioClip* clip = AudioClip::Load("Audio/" + EnumName(type));
-    if (!clip) throw std::runtime_error("no clip for " + EnumName(type));
+const AudioClip& ClipOf(const std::string& name) {
+    const AudioClip* clip = AudioClip::Load("Audio/" + name);
+    if (!clip) throw std::runtime_error("no clip for " + name);
     return *clip;
+}
+
+std::set<std::string> BakedNames() {
+    std::set<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(ProgramFolder() / "baked/Audio")) {
+        if (file.path().extension() == ".wav") names.insert(file.path().stem());
+    }
+    return names;
 }
 
 /// The RMS, in dB, of 0.2 s from the sample at `first`; silence follows the end.
@@ -40,10 +48,10 @@ std::vector<double> Opening(const AudioClip& clip) {
 using SoundsTest = EngineTest;
 
 TEST_F(SoundsTest, EveryEffectIsPromptBalancedUnclippedAndEndsInSilence) {
-    for (AudioType type : EnumValues<AudioType>()) {
-        if (kLoops.contains(type)) continue;
-        SCOPED_TRACE(EnumName(type));
-        const std::vector<int16_t> samples = ClipOf(type).ReadSamples();
+    for (const std::string& name : BakedNames()) {
+        if (kLoops.contains(name)) continue;
+        SCOPED_TRACE(name);
+        const std::vector<int16_t> samples = ClipOf(name).ReadSamples();
         double loudest = -100;
         for (size_t i = 0; i < samples.size(); i += 8820) loudest = std::max(loudest, LevelAt(samples, i));
         EXPECT_GT(loudest, -30);
@@ -52,28 +60,28 @@ TEST_F(SoundsTest, EveryEffectIsPromptBalancedUnclippedAndEndsInSilence) {
         const auto [lowest, highest] = std::ranges::minmax(samples);
         EXPECT_LT(std::max<int>(-lowest, highest), 0.9 * kFullScale);
         EXPECT_EQ(samples.back(), 0);
-        EXPECT_LT(ClipOf(type).length(), 4);
+        EXPECT_LT(ClipOf(name).length(), 4);
     }
 }
 
 TEST_F(SoundsTest, NoTwoSoundsAreAlike) {
     std::map<std::string, std::vector<double>> heard;
-    for (AudioType type : EnumValues<AudioType>()) {
-        const std::vector<double> opening = Opening(ClipOf(type));
-        for (const auto& [name, other] : heard) {
+    for (const std::string& name : BakedNames()) {
+        const std::vector<double> opening = Opening(ClipOf(name));
+        for (const auto& [otherName, other] : heard) {
             const double likeness = std::inner_product(opening.begin(), opening.end(), other.begin(), 0.0);
-            EXPECT_LT(std::abs(likeness), 0.8) << EnumName(type) << " and " << name;
+            EXPECT_LT(std::abs(likeness), 0.8) << name << " and " << otherName;
         }
-        heard[EnumName(type)] = opening;
+        heard[name] = opening;
     }
     EXPECT_EQ(heard.size(), 60u);
 }
 
 TEST_F(SoundsTest, MusicIsLongAndLoopsWithoutAClickOrAGap) {
-    for (AudioType type : kLoops) {
-        SCOPED_TRACE(EnumName(type));
-        EXPECT_GE(ClipOf(type).length(), 20);
-        std::vector<int16_t> samples = ClipOf(type).ReadSamples();
+    for (const std::string& name : kLoops) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(ClipOf(name).length(), 20);
+        std::vector<int16_t> samples = ClipOf(name).ReadSamples();
         const size_t seam = samples.size() / 2 / 2 * 2;
         std::rotate(samples.begin(), samples.end() - seam, samples.end());
 

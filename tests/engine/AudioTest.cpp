@@ -107,7 +107,8 @@ TEST_F(AudioOutputTest, LikeSoundsOfOneFrameAreNoLouderThanOne) {
 TEST_F(AudioOutputTest, ABarrageNeitherClipsNorCutsOffTheMusic) {
     Play("BGM", true);
     for (int round = 0; round < 12; ++round) {
-        for (const char* name : {"爆炸", "开炮", "南瓜炸弹", "炸到铁", "玻璃破碎", "Go", "胜利", "失败", "开箱", "摇奖"}) {
+        for (const char* name :
+             {"爆炸", "开炮", "南瓜炸弹", "炸到铁", "玻璃破碎", "Go", "胜利", "失败", "开箱", "摇奖"}) {
             Play(name);
         }
         EXPECT_LE(Listen(0.03f), 1.001f);
