@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <map>
 #include <vector>
 
 #include "framework/core/AudioType.h"
@@ -8,6 +8,7 @@
 
 namespace corvenly {
 
+class AudioClip;
 class AudioSource;
 
 /// Plays every sound: effects on pooled sources, the menu music and the in-game music on one source each. Volumes and
@@ -15,9 +16,6 @@ class AudioSource;
 class AudioManager : public MonoSingleton<AudioManager> {
 public:
     float strenth = 200;  ///< the launch force of target-mode bullets
-
-    AudioManager();
-    ~AudioManager() override;
 
     // One effect, through the first, second or third kind of source.
     void PlaySound(AudioType type, float pitch = 1) { PlayEffect(effectClip, type, pitch); }
@@ -43,8 +41,6 @@ public:
     void ResumePlayBGM();
 
 private:
-    struct Clips;
-
     /// Loads here, so that an object created before this one can already play.
     void OnAttach() override;
     AudioSource* TakeSource(const Template& source);
@@ -53,7 +49,7 @@ private:
     void ForEffectsOf(AudioType type, void (AudioSource::*action)());
     void SetEffectVolumes(float volume);
 
-    std::unique_ptr<Clips> clipDic;
+    std::map<AudioType, const AudioClip*> clipDic;
     Template effectClip, effectClip2, effectClip3, bgmClip, playBGMClip;
     Ref<AudioSource> bgm;
     Ref<AudioSource> playSenceBGM;

@@ -22,7 +22,8 @@ private:
     void OnCoinLanded(int state);
 
     std::vector<Ref<GameObject>> list_Item;
-    int addmoneyCount = 0;  ///< coins landed so far
+    int addmoneyCount = 0;    ///< coins landed so far
+    int nowmoneyfortext = 0;  ///< the amount last shown
 };
 
 }  // namespace corvenly

@@ -20,6 +20,7 @@ public:
     void OnExit() override;
 
 private:
+    void OnCreate() override;
     void FadeOut();
     void SetOpacity(float opacity);
 

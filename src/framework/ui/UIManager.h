@@ -18,7 +18,7 @@ public:
     void PushPanel(UIPanelType panelType);
     /// The same after `time` scaled seconds.
     void PushPanel(UIPanelType panelType, float time);
-    /// Shows a panel without stacking it, and enters it unless `once`.
+    /// Shows a panel in front without stacking it, and enters it unless `once`.
     void PushTips(UIPanelType panelType, bool once);
     /// Leaves the top panel and resumes the one below, but only when the top panel's object has this name.
     void PopPanel(std::string_view name);
@@ -55,8 +55,8 @@ public:
     void ShowTimesTip(GameObject& go);
 
 private:
-    UIBase& PauseTopAndGet(UIPanelType panelType);
-    static void Enter(UIBase& panel);
+    const Template& TemplateOf(UIPanelType panelType);
+    UIBase& Push(UIPanelType panelType);
     Routine PushLater(UIPanelType panelType, float time);
     Routine LoadLater(std::string name, float time);
     void ForgetPanels();
