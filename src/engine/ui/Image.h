@@ -33,7 +33,7 @@ public:
 /// A texture, such as a camera's picture, stretched over the rectangle; nothing without one.
 class RawImage final : public Graphic {
 public:
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<const Texture> texture;
 
     void Paint(Painter& painter) const override;
 };

@@ -41,6 +41,7 @@ protected:
         RectTransform* rectangle;
         Vec2 size;
         float flexible;
+        glm::bvec2 preferred;  ///< which sides come from a layout element
     };
 
     virtual void Place(std::vector<Child>& children) = 0;

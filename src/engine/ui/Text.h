@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 
 namespace corvenly {
+
+class FittedText;
 
 enum class FontWeight { Regular, Bold, Black };
 
@@ -52,7 +55,10 @@ public:
     void Paint(Painter& painter) const override;
 
 private:
+    const FittedText& fitted() const;
+
     std::string text_;
+    mutable std::shared_ptr<const FittedText> fitted_;
 };
 
 /// Keeps the rectangle of the text on its object as wide as that text, so that a row can set an icon beside a number.

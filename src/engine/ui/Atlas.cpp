@@ -1,0 +1,116 @@
+#include "engine/ui/Atlas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace corvenly {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// A taller picture gets a texture of its own.
+constexpr int kTallestShelf = 512;
+/// Beyond this many texels, pages that are not in use are dropped before another is opened.
+constexpr int64_t kBudget = int64_t(6) * kPageSide * kPageSide;
+
+/// Shelves come in four heights to each doubling, so that they can be reused.
+int ShelfHeight(int height) {
+    const int step = std::max(8, int(std::bit_floor(unsigned(height))) / 4);
+    return (height + step - 1) / step * step;
+}
+
+/// The picture with a gutter of one texel that repeats its edge, so that filtering never reads a neighbour.
+std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
+    const size_t stride = size_t(size.x) + 2;
+    std::vector<uint32_t> texels(stride * size_t(size.y + 2));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(&texels[stride + 1]), CAIRO_FORMAT_ARGB32, size.x, size.y, int(stride * 4));
+    cairo_t* cairo = cairo_create(surface);
+    draw(cairo);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+
+    for (size_t row = stride; row < texels.size(); row += stride) {
+        texels[row] = texels[row + 1];
+        texels[row + stride - 1] = texels[row + stride - 2];
+    }
+    std::copy_n(&texels[stride], stride, texels.data());
+    std::copy_n(&texels[texels.size() - 2 * stride], stride, &texels[texels.size() - stride]);
+    return texels;
+}
+
+}  // namespace
+
+Region Atlas::Get(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
+    const auto found = entries_.find(key);
+    const Entry entry = found != entries_.end() ? found->second : Insert(key, kind, size, draw);
+    entry.shelf->lastDrawn = entry.shelf->page->lastDrawn = frame_;
+    return entry.region;
+}
+
+Atlas::Entry Atlas::Insert(const std::string& key, Kind kind, glm::ivec2 size,
+                           const std::function<void(cairo_t*)>& draw) {
+    const std::vector<uint32_t> texels = Rasterise(size, draw);
+    const glm::ivec2 padded = size + 2;
+    Shelf& shelf = ShelfFor(kind, padded);
+    Texture& texture = *shelf.page->texture;
+    texture.WriteArgb32({shelf.usedWidth, shelf.y, padded.x, padded.y},
+                        reinterpret_cast<const unsigned char*>(texels.data()), padded.x * 4);
+
+    const Vec2 topLeft(shelf.usedWidth + 1, shelf.y + 1);
+    const Vec2 extent(texture.width(), texture.height());
+    const Rect uv{(topLeft + Vec2(0, size.y)) / extent, (topLeft + Vec2(size.x, 0)) / extent};
+    shelf.usedWidth += padded.x;
+    shelf.keys.push_back(key);
+    return entries_[key] = {{&texture, uv}, &shelf};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
+    if (size.y > kTallestShelf || size.x > kPageSide) return OpenShelf(OpenPage(size), kind, size.y);
+
+    const int height = ShelfHeight(size.y);
+    Shelf* stalest = nullptr;
+    for (Page& page : pages_)
+        for (Shelf& shelf : page.shelves) {
+            if (shelf.kind != kind || shelf.height != height || page.texture->width() != kPageSide) continue;
+            if (shelf.usedWidth + size.x <= kPageSide) return shelf;
+            if (shelf.lastDrawn < (stalest ? stalest->lastDrawn : frame_ - 1)) stalest = &shelf;
+        }
+    if (stalest && kind == Kind::Text) {
+        Empty(*stalest);
+        return *stalest;
+    }
+    for (Page& page : pages_)
+        if (page.usedHeight + height <= page.texture->height()) return OpenShelf(page, kind, height);
+    return OpenShelf(OpenPage(glm::ivec2(kPageSide)), kind, height);
+}
+
+Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
+    page.usedHeight += height;
+    return page.shelves.emplace_back(Shelf{&page, kind, page.usedHeight - height, height});
+}
+
+Atlas::Page& Atlas::OpenPage(glm::ivec2 size) {
+    while (capacity() > kBudget) {
+        const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
+        if (stalest->lastDrawn == frame_) break;
+        for (Shelf& shelf : stalest->shelves) Empty(shelf);
+        pages_.erase(stalest);
+    }
+    return pages_.emplace_back(Page{std::make_shared<Texture>(size.x, size.y)});
+}
+
+void Atlas::Empty(Shelf& shelf) {
+    for (const std::string& key : shelf.keys) entries_.erase(key);
+    shelf.keys.clear();
+    shelf.usedWidth = 0;
+}
+
+int64_t Atlas::capacity() const {
+    int64_t texels = 0;
+    for (const Page& page : pages_) texels += int64_t(page.texture->width()) * page.texture->height();
+    return texels;
+}
+
+}  // namespace corvenly

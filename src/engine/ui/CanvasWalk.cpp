@@ -1,0 +1,109 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Scroller.h"
+
+namespace corvenly {
+namespace {
+
+/// What an object hands down to its children.
+struct Inherited {
+    Rect clip = kScreenRect;
+    Color tint;
+    Affine squeeze;  ///< of the pressed controls above, on the screen
+    bool blocksRaycasts = true;
+};
+
+/// The running widgets of one object.
+struct Widgets {
+    const RectTransform* rectangle = nullptr;
+    const Graphic* graphic = nullptr;
+    const Control* control = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Scroller* scroller = nullptr;
+    const RectMask* mask = nullptr;
+
+    explicit Widgets(const GameObject& object) {
+        for (const auto& component : object.components()) {
+            auto* widget = component->running() ? dynamic_cast<const Widget*>(component.get()) : nullptr;
+            if (widget) Take(widget, graphic) || Take(widget, control) || Take(widget, group) ||
+                        Take(widget, scroller) || Take(widget, mask);
+        }
+        rectangle = object.Get<RectTransform>();
+    }
+
+    template <class T>
+    static bool Take(const Widget* widget, const T*& slot) {
+        auto* match = dynamic_cast<const T*>(widget);
+        if (match) slot = match;
+        return match;
+    }
+};
+
+struct Walk {
+    const Canvas& canvas;
+    PressFeedback feedback;
+    const std::function<void(const Shown&)>& visit;
+
+    void Enter(GameObject& object, Inherited state) const {
+        if (!object.activeInHierarchy() || object.localScale().x == 0 || object.localScale().y == 0) return;
+        const Widgets widgets(object);
+        const Affine placed = ToScreen(object, &canvas);
+        if (widgets.group) {
+            state.tint.a *= Clamp01(widgets.group->alpha);
+            state.blocksRaycasts &= widgets.group->blocksRaycasts;
+        }
+        if (widgets.control && feedback == PressFeedback::With) {
+            const float scale = widgets.control->drawnScale();
+            const Vec2 center = placed.Apply(widgets.rectangle->rect().center());
+            state.squeeze = state.squeeze.After({{scale, 0}, {0, scale}, center * (1 - scale)});
+            state.tint = state.tint * widgets.control->drawnTint();
+        }
+
+        const bool catches = widgets.control || widgets.scroller || (widgets.graphic && widgets.graphic->raycastTarget);
+        const Shown shown{&object,    &canvas,    widgets.rectangle, widgets.graphic, state.squeeze.After(placed),
+                          state.clip, state.tint, catches && state.blocksRaycasts};
+        visit(shown);
+
+        if (widgets.mask) state.clip = shown.visibleBox();
+        for (GameObject* child : object.children()) Enter(*child, state);
+    }
+};
+
+}  // namespace
+
+Vec2 Affine::Unapply(Vec2 p) const {
+    const float area = determinant();
+    if (area == 0) return Vec2(0);
+    p -= origin;
+    return Vec2(p.x * y.y - p.y * y.x, p.y * x.x - p.x * x.y) / area;
+}
+
+Rect Affine::Bounds(const Rect& rect) const {
+    const Vec2 center = Apply(rect.center());
+    const Vec2 reach = (glm::abs(x) * rect.size().x + glm::abs(y) * rect.size().y) * 0.5f;
+    return {center - reach, center + reach};
+}
+
+Affine Affine::After(const Affine& inner) const {
+    return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, Apply(inner.origin)};
+}
+
+Affine ToScreen(const GameObject& object, const Canvas* canvas) {
+    constexpr float kScale = Canvas::kUnitsPerWorldUnit;
+    const Mat4& world = object.localToWorld();
+    const Vec2 origin = canvas ? canvas->WorldToScreen(world[3]) : Vec2(world[3]) * kScale + kScreenRect.center();
+    return {Vec2(world[0]) * kScale, Vec2(world[1]) * kScale, origin};
+}
+
+bool Shown::Covers(Vec2 screen) const {
+    return clip.Contains(screen) && toScreen.determinant() != 0 && rectangle->rect().Contains(toScreen.Unapply(screen));
+}
+
+void WalkCanvases(PressFeedback feedback, const std::function<void(const Shown&)>& visit) {
+    for (Canvas* canvas : Canvases()) Walk{*canvas, feedback, visit}.Enter(canvas->object(), {});
+}
+
+}  // namespace corvenly

@@ -1,0 +1,102 @@
+#include "engine/ui/Painter.h"
+
+#include <unordered_set>
+
+#include "engine/platform/Log.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Service.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace corvenly {
+namespace {
+
+std::vector<Vec2> Clipped(const std::vector<Vec2>& polygon, const HalfPlane& side) {
+    std::vector<Vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        const float a = glm::dot(from - side.point, side.inward), b = glm::dot(to - side.point, side.inward);
+        if (a >= 0) kept.push_back(from);
+        if ((a >= 0) != (b >= 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+    }
+    return kept;
+}
+
+void PaintParticles(DrawList2D& list, const ParticleSystem& emitter, const Shown& shown) {
+    std::vector<ParticleQuad> quads;
+    emitter.AppendQuads(quads);
+    for (const ParticleQuad& quad : quads) {
+        std::array<Vertex2D, 4> corners;
+        for (size_t i = 0; i < corners.size(); ++i)
+            corners[i] = {shown.canvas->WorldToScreen(quad.corners[i]), quad.uv[i], quad.color * shown.tint};
+        list.AddQuad(&ParticleTexture(), corners, emitter.style.additive ? Blend::Additive : Blend::Alpha);
+    }
+}
+
+/// The graphics whose failure to draw has been reported, so that it is not reported in every frame.
+struct ReportedFailures {
+    std::unordered_set<const Graphic*> graphics;
+};
+
+void PaintGraphic(DrawList2D& list, const Shown& shown) {
+    try {
+        Painter painter(list, Service<Atlas>(), shown);
+        shown.graphic->Paint(painter);
+    } catch (...) {
+        if (Service<ReportedFailures>().graphics.insert(shown.graphic).second)
+            Log::ReportEscaped("drawing " + shown.object->path());
+    }
+}
+
+}  // namespace
+
+float Painter::texelsPerUnit() const {
+    constexpr float kTolerableStretch = 1.25f;
+    const float zoom = std::max(glm::length(shown_.toScreen.x), glm::length(shown_.toScreen.y));
+    if (zoom <= 0.5f) return 0.5f * ScreenDensity();
+    return std::max(1.0f, std::exp2(std::ceil(2 * std::log2(zoom / kTolerableStretch)) / 2)) * ScreenDensity();
+}
+
+bool Painter::Sees(const Rect& rect) const {
+    return !shown_.toScreen.Bounds(rect).Clipped(shown_.clip).empty();
+}
+
+Vec2 Painter::Snapped(Vec2 point) const {
+    const Affine& map = shown_.toScreen;
+    if (glm::distance(map.x, Vec2(1, 0)) + glm::distance(map.y, Vec2(0, 1)) > 1e-3f) return point;
+    return map.Unapply(glm::round(map.Apply(point) * ScreenDensity()) / ScreenDensity());
+}
+
+void Painter::Draw(const Region& region, const Rect& rect, Color color, const Cut& cut) {
+    if (rect.empty()) return;
+    const auto vertex = [&, tinted = color * shown_.tint](Vec2 point) {
+        return Vertex2D{shown_.toScreen.Apply(point), region.uv.At((point - rect.min) / rect.size()), tinted};
+    };
+    const Vec2 topLeft{rect.min.x, rect.max.y}, bottomRight{rect.max.x, rect.min.y};
+    if (cut.empty()) {
+        list_.AddQuad(region.texture, {vertex(rect.min), vertex(topLeft), vertex(rect.max), vertex(bottomRight)});
+        return;
+    }
+
+    std::vector<Vec2> polygon{rect.min, topLeft, rect.max, bottomRight};
+    for (const HalfPlane& side : cut) polygon = Clipped(polygon, side);
+    std::vector<Vertex2D> vertices;
+    std::vector<uint32_t> fan;
+    for (Vec2 point : polygon) vertices.push_back(vertex(point));
+    for (uint32_t i = 2; i < vertices.size(); ++i) fan.insert(fan.end(), {0, i - 1, i});
+    if (!fan.empty()) list_.AddTriangles(region.texture, vertices, fan);
+}
+
+void PaintCanvases(DrawList2D& list) {
+    Service<Atlas>().BeginFrame();
+    WalkCanvases(PressFeedback::With, [&](const Shown& shown) {
+        if (shown.tint.a <= 0 || shown.clip.empty()) return;
+        list.SetClip({shown.clip.min, shown.clip.max});
+        if (shown.graphic && shown.graphic->color.a > 0) PaintGraphic(list, shown);
+        if (const auto* emitter = shown.object->Get<ParticleSystem>()) PaintParticles(list, *emitter, shown);
+    });
+    list.SetClip({});
+}
+
+}  // namespace corvenly

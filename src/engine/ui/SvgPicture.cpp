@@ -1,0 +1,87 @@
+#include "engine/ui/SvgPicture.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/platform/Files.h"
+#include "engine/ui/Sprite.h"
+
+namespace corvenly {
+namespace {
+
+Insets SliceOf(const std::string& source) {
+    constexpr std::string_view kAttribute = "data-slice=";
+    Insets slice;
+    if (const size_t at = source.find(kAttribute); at != source.npos)
+        std::istringstream(source.substr(at + kAttribute.size() + 1, 64)) >> slice.left >> slice.top >> slice.right >>
+            slice.bottom;
+    return slice;
+}
+
+Vec2 NaturalSize(RsvgHandle* handle) {
+    double width = 0, height = 0;
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return Vec2(width, height);
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, nullptr, &viewBox);
+    return Vec2(viewBox.width, viewBox.height);
+}
+
+/// Rounds up to one of four sizes to each doubling of the natural one, so that a growing picture is seldom redrawn.
+int RasterLength(float natural, float wanted) {
+    const float step = std::ceil(4 * std::log2(std::max(wanted, 1.0f) / natural) - 0.05f);
+    return int(std::clamp<float>(std::round(natural * std::exp2(step / 4)), 1, Atlas::kLargestSide));
+}
+
+}  // namespace
+
+std::unique_ptr<SvgPicture> SvgPicture::Parse(const std::string& name) {
+    const auto source = ReadResource("sprites/" + name + ".svg");
+    if (!source || source->empty()) return nullptr;
+    RsvgHandle* handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source->data()), source->size(), nullptr);
+    if (!handle) return nullptr;
+
+    auto picture = std::make_unique<SvgPicture>();
+    const Insets slice = SliceOf(*source);
+    picture->name_ = name;
+    picture->handle_.reset(handle, g_object_unref);
+    picture->size_ = NaturalSize(handle);
+    picture->lowBorder_ = {slice.left, slice.bottom};
+    picture->highBorder_ = {slice.right, slice.top};
+    return picture->size_.x > 0 && picture->size_.y > 0 ? std::move(picture) : nullptr;
+}
+
+const SvgPicture* SvgPicture::Find(const std::string& name) {
+    static std::unordered_map<std::string, std::unique_ptr<SvgPicture>> parsed;
+    const auto [entry, fresh] = parsed.try_emplace(name);
+    if (fresh) entry->second = Parse(name);
+    return entry->second.get();
+}
+
+const SvgPicture& SvgPicture::Need(const std::string& name) {
+    const SvgPicture* picture = Find(name);
+    if (!picture) throw std::runtime_error("the sprite \"" + name + "\" is missing or unreadable");
+    return *picture;
+}
+
+Region SvgPicture::Raster(Atlas& atlas, Vec2 texels) const {
+    const glm::ivec2 size{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
+    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite, size, [&](cairo_t* cairo) {
+        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+        cairo_scale(cairo, size.x / viewport.width, size.y / viewport.height);
+        rsvg_handle_render_document(handle_.get(), cairo, &viewport, nullptr);
+    });
+}
+
+bool Sprite::exists() const {
+    return SvgPicture::Find(name_) != nullptr;
+}
+
+Vec2 Sprite::naturalSize() const {
+    return SvgPicture::Need(name_).size();
+}
+
+}  // namespace corvenly

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Atlas.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+
+namespace corvenly {
+
+/// The parsed file of a sprite.
+class SvgPicture {
+public:
+    /// Parsed once in a process; null when the file is missing or is no picture.
+    static const SvgPicture* Find(const std::string& name);
+    /// `Find` that throws.
+    static const SvgPicture& Need(const std::string& name);
+
+    Vec2 size() const { return size_; }
+    /// The nine-slice borders: left and bottom, right and top.
+    Vec2 lowBorder() const { return lowBorder_; }
+    Vec2 highBorder() const { return highBorder_; }
+    bool sliced() const { return lowBorder_ + highBorder_ != Vec2(0); }
+
+    /// The picture at about `texels` in size, or somewhat more.
+    Region Raster(Atlas& atlas, Vec2 texels) const;
+
+private:
+    static std::unique_ptr<SvgPicture> Parse(const std::string& name);
+
+    std::string name_;
+    std::shared_ptr<RsvgHandle> handle_;
+    Vec2 size_{0}, lowBorder_{0}, highBorder_{0};
+};
+
+}  // namespace corvenly
