@@ -166,6 +166,21 @@ const std::vector<uint8_t>& pixels() {
     return rgba;
 }
 
+const Texture& texture() {
+    static const TexturePtr shared = [] {
+        const std::vector<uint8_t>& straight = pixels();
+        std::vector<Pixel> texels;
+        for (size_t i = 0; i < straight.size(); i += 4) {
+            const auto scaled = [&](size_t channel) { return uint8_t(straight[i + channel] * straight[i + 3] / 255); };
+            texels.push_back({scaled(0), scaled(1), scaled(2), straight[i + 3]});
+        }
+        auto made = std::make_shared<Texture>(kSize, kSize);
+        made->Write({0, 0, kSize, kSize}, texels);
+        return made;
+    }();
+    return *shared;
+}
+
 std::array<Vec2, 4> corners(ParticleLook look) {
     const Vec2 cell(int(look) % kCellsAcross, int(look) / kCellsAcross);
     const Vec2 low = (cell * float(kCell) + float(kMargin)) / float(kSize);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Math.h"
+#include "engine/render/Texture.h"
 
 namespace corvenly {
 
@@ -33,6 +33,8 @@ namespace ParticleAtlas {
 inline constexpr int kSize = 512;
 /// `kSize` x `kSize` RGBA with straight alpha; the first row is v = 0.
 const std::vector<uint8_t>& pixels();
+/// The same, premultiplied.
+const Texture& texture();
 /// Bottom left, top left, top right, bottom right.
 std::array<Vec2, 4> corners(ParticleLook look);
 }  // namespace ParticleAtlas

@@ -28,8 +28,9 @@ struct Widgets {
     explicit Widgets(const GameObject& object) {
         for (const auto& component : object.components()) {
             auto* widget = component->running() ? dynamic_cast<const Widget*>(component.get()) : nullptr;
-            if (widget) Take(widget, graphic) || Take(widget, control) || Take(widget, group) ||
-                        Take(widget, scroller) || Take(widget, mask);
+            if (widget)
+                Take(widget, graphic) || Take(widget, control) || Take(widget, group) || Take(widget, scroller) ||
+                    Take(widget, mask);
         }
         rectangle = object.Get<RectTransform>();
     }
@@ -63,8 +64,14 @@ struct Walk {
         }
 
         const bool catches = widgets.control || widgets.scroller || (widgets.graphic && widgets.graphic->raycastTarget);
-        const Shown shown{&object,    &canvas,    widgets.rectangle, widgets.graphic, state.squeeze.After(placed),
-                          state.clip, state.tint, catches && state.blocksRaycasts};
+        const Shown shown{&object,
+                          &canvas,
+                          widgets.rectangle,
+                          widgets.graphic,
+                          state.squeeze.After(placed),
+                          state.clip,
+                          state.tint,
+                          catches && state.blocksRaycasts};
         visit(shown);
 
         if (widgets.mask) state.clip = shown.visibleBox();

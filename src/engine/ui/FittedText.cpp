@@ -96,7 +96,8 @@ void FittedText::Shape() {
 }
 
 Vec2 FittedText::size() const {
-    return {widestLine_ * unit(), (float(pango_layout_get_line_count(layout_.get()) - 1) * kLinePitch + 1) * fontSize()};
+    return {widestLine_ * unit(),
+            (float(pango_layout_get_line_count(layout_.get()) - 1) * kLinePitch + 1) * fontSize()};
 }
 
 bool FittedText::Fits() const {

@@ -30,7 +30,7 @@ void PaintParticles(DrawList2D& list, const ParticleSystem& emitter, const Shown
         std::array<Vertex2D, 4> corners;
         for (size_t i = 0; i < corners.size(); ++i)
             corners[i] = {shown.canvas->WorldToScreen(quad.corners[i]), quad.uv[i], quad.color * shown.tint};
-        list.AddQuad(&ParticleTexture(), corners, emitter.style.additive ? Blend::Additive : Blend::Alpha);
+        list.AddQuad(&ParticleAtlas::texture(), corners, emitter.style.additive ? Blend::Additive : Blend::Alpha);
     }
 }
 

@@ -85,14 +85,9 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
 
 GLuint FlatPass::particleAtlas() {
     if (!particleAtlas_) {
-        const std::vector<uint8_t>& straight = ParticleAtlas::pixels();
-        std::vector<Pixel> pixels;
-        for (size_t i = 0; i < straight.size(); i += 4) {
-            const auto scaled = [&](size_t channel) { return uint8_t(straight[i + channel] * straight[i + 3] / 255); };
-            pixels.push_back({scaled(0), scaled(1), scaled(2), straight[i + 3]});
-        }
         particleAtlas_.emplace(glm::ivec2(ParticleAtlas::kSize));
-        Upload({0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize}, pixels.data(), ParticleAtlas::kSize);
+        Upload({0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize}, ParticleAtlas::texture().pixels().data(),
+               ParticleAtlas::kSize);
     }
     return *particleAtlas_;
 }
