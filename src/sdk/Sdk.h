@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "sdk/AdsSdk.h"
@@ -25,8 +24,6 @@ struct SdkSettings {
     std::string link;       ///< the link the game was opened with
     std::string logServer;  ///< the log server's address, with or without its closing "/event/"
     std::string storeUrl;   ///< the store's address, without the page's path
-    /// Shows a web page to the player; when empty, a store page is only logged.
-    std::function<void(const std::string& url)> openUrl;
     AdsBehaviour ads;
 };
 

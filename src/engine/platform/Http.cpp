@@ -1,0 +1,172 @@
+#include "engine/platform/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include <atomic>
+#include <cinttypes>
+#include <cstdio>
+#include <list>
+#include <thread>
+
+#include "engine/platform/Device.h"
+#include "engine/scene/Service.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kPartialContent = 206;
+constexpr long kMostRedirects = 8;
+constexpr int kPollMilliseconds = 250;
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+
+void StartCurl() {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+/// One request and its answer. It runs on a multi handle of its own because only that wait can be woken by a stop.
+class Exchange {
+public:
+    Exchange(const HttpRequest& request, const HttpSink& sink) : sink_(sink) {
+        SetConnectionOptions(request.timeout);
+        SetRequestOptions(request);
+        curl_multi_add_handle(multi_.get(), easy_.get());
+    }
+    ~Exchange() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+
+    HttpResponse Run(const std::stop_token& stop) {
+        const std::string error = Transfer(stop);
+        ReadHead();
+        if (response_.error.empty()) response_.error = error;
+        return response_;
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(easy_.get(), option, value);
+    }
+
+    void SetConnectionOptions(std::chrono::milliseconds timeout) {
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L);  // a stop does not wait for a name lookup
+        Set(CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, long(std::chrono::ceil<std::chrono::seconds>(timeout).count()));
+        Set(CURLOPT_MAXREDIRS, kMostRedirects);
+        Set(CURLOPT_WRITEFUNCTION, &Receive);
+        Set(CURLOPT_WRITEDATA, this);
+    }
+
+    void SetRequestOptions(const HttpRequest& request) {
+        Set(CURLOPT_URL, request.url.c_str());
+        for (const std::string& header : request.headers)
+            headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
+        Set(CURLOPT_HTTPHEADER, headers_.get());
+        if (request.rangeStart > 0) Set(CURLOPT_RANGE, fmt::format("{}-", request.rangeStart).c_str());
+        if (request.method == HttpRequest::Method::Post) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            Set(CURLOPT_POSTFIELDS, request.body.data());
+        } else {
+            Set(CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
+            Set(CURLOPT_FOLLOWLOCATION, 1L);
+        }
+    }
+
+    /// Returns why the transfer broke off, or nothing.
+    std::string Transfer(const std::stop_token& stop) {
+        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        while (!stop.stop_requested()) {
+            int left = 0;
+            if (const CURLMcode code = curl_multi_perform(multi_.get(), &left)) return curl_multi_strerror(code);
+            if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &left))
+                return end->data.result == CURLE_OK ? "" : curl_easy_strerror(end->data.result);
+            curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+        }
+        return "Stopped";
+    }
+
+    void ReadHead() {
+        long status = 0;
+        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        response_.status = int(status);
+        curl_off_t length = -1;
+        curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length >= 0) response_.contentLength = uint64_t(length);
+        curl_header* range = nullptr;
+        if (status == kPartialContent &&
+            curl_easy_header(easy_.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK)
+            std::sscanf(range->value, "bytes %" SCNu64, &response_.rangeStart);
+    }
+
+    static size_t Receive(char* bytes, size_t, size_t count, void* self) {
+        auto& exchange = *static_cast<Exchange*>(self);
+        if (!exchange.sink_) return count;
+        try {
+            if (exchange.response_.status == 0) exchange.ReadHead();
+            exchange.sink_(exchange.response_, {bytes, count});
+            return count;
+        } catch (const std::exception& error) {
+            exchange.response_.error = error.what();
+            return CURL_WRITEFUNC_ERROR;
+        }
+    }
+
+    const HttpSink& sink_;
+    HttpResponse response_;
+    Owned<curl_slist, curl_slist_free_all> headers_;
+    Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+};
+
+/// The web requests in flight. They are few, so each has a thread: even a TLS handshake stays out of the frame.
+class WebRequests : public System {
+public:
+    void Send(HttpRequest request, std::shared_ptr<std::optional<HttpResponse>> destination) {
+        Flight& flight = flights_.emplace_back();
+        flight.destination = std::move(destination);
+        if (!Device::networkReachable()) {
+            flight.response.error = "The network is unreachable";
+            flight.landed = true;
+            return;
+        }
+        flight.thread = std::jthread([&flight, request = std::move(request)](std::stop_token stop) {
+            flight.response = HttpFetch(request, stop);
+            flight.landed = true;
+        });
+    }
+
+    void BeginFrame() override {
+        flights_.remove_if([](const Flight& flight) {
+            if (!flight.landed) return false;
+            *flight.destination = flight.response;
+            return true;
+        });
+    }
+
+private:
+    struct Flight {
+        std::shared_ptr<std::optional<HttpResponse>> destination;  ///< main thread only
+        HttpResponse response;                                     ///< the thread's until `landed`
+        std::atomic<bool> landed = false;
+        std::jthread thread;  ///< last, so that it is stopped and joined first
+    };
+
+    std::list<Flight> flights_;
+};
+
+}  // namespace
+
+HttpResponse HttpFetch(const HttpRequest& request, std::stop_token stop, const HttpSink& sink) {
+    StartCurl();
+    return Exchange(request, sink).Run(stop);
+}
+
+WebRequest::WebRequest(HttpRequest request) : response_(std::make_shared<std::optional<HttpResponse>>()) {
+    Service<WebRequests>().Send(std::move(request), response_);
+}
+
+}  // namespace corvenly

@@ -1,0 +1,111 @@
+#include "sdk/AdViews.h"
+
+#include "engine/scene/Prelude.h"
+#include "engine/ui/Ui.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kBannerOrder = 30000;
+constexpr int kFullScreenOrder = kBannerOrder + 1;
+constexpr Color kInk = Rgb(0x33195c);
+constexpr Color kGold = Rgb(0xffd84a);
+constexpr Color kShade = kInk.WithAlpha(0.7f);
+const Vec2 kCorner{430, 850};
+
+/// Counts down in the corner, then gives its place to the close button.
+class AdCountdown : public Component {
+public:
+    float seconds = 0;
+    Ref<Text> number;
+    Ref<Image> ring;
+    Ref<GameObject> btn_CloseAd;
+
+private:
+    void Update() override {
+        elapsed_ += Time::unscaledDelta();
+        if (elapsed_ >= seconds) {
+            btn_CloseAd->SetActive(true);
+            object().SetActive(false);
+            return;
+        }
+        number->SetText(std::to_string(int(std::ceil(seconds - elapsed_))));
+        ring->fillAmount = 1 - elapsed_ / seconds;
+    }
+
+    float elapsed_ = 0;
+};
+
+GameObject& CreateCanvas(std::string name, int sortOrder) {
+    GameObject& root = GameObject::Create(std::move(name));
+    root.SurviveLoads();
+    root.Add<Canvas>().sortOrder = sortOrder;
+    return root;
+}
+
+Image& AddPicture(GameObject& parent, const char* name, Vec2 position, Vec2 size, Color tint = kWhite) {
+    return AddRect(parent, name, position, size).Add<Image>(Sprite(std::string("ads/") + name), tint);
+}
+
+Text& AddLine(GameObject& parent, std::string text, Vec2 position, float size, Color fill = kWhite) {
+    const TextStyle style{.size = size, .weight = FontWeight::Black, .outline = size / 12, .outlineColor = kInk};
+    return AddRect(parent, "Line", position, {960, size * 1.5f}).Add<Text>(std::move(text), style, fill);
+}
+
+void AddBalloon(GameObject& poster, Vec2 position, float scale, float seconds) {
+    GameObject& balloon = AddPicture(poster, "balloon", position, Vec2(600, 840) * scale).object();
+    TweenLocalMoveY(balloon, position.y + 50 * scale, seconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .Unscaled();
+}
+
+GameObject& AddPoster(GameObject& root) {
+    GameObject& poster = AddPicture(root, "sky", {}, {kScreenWidth, kScreenHeight}).object();
+    AddBalloon(poster, {410, 270}, 0.22f, 2.3f);
+    AddBalloon(poster, {-390, -130}, 0.3f, 1.9f);
+    AddBalloon(poster, {0, -30}, 1, 1.5f);
+    AddLine(poster, "Puffin Hill", {0, 650}, 150, kGold);
+    AddLine(poster, "Balloon Rides", {0, 510}, 88);
+    AddLine(poster, "See the whole fair from the sky!", {0, -780}, 54);
+    GameObject& label = AddPicture(poster, "pill", {-310, kCorner.y}, {380, 76}, kShade).object();
+    AddLine(label, "Advertisement", {}, 38).rectTransform().Stretch();
+    return poster;
+}
+
+}  // namespace
+
+GameObject& ShowFullScreenAd(float seconds, std::function<void()> onClick, std::function<void()> onClose) {
+    GameObject& root = CreateCanvas("FullScreenAd", kFullScreenOrder);
+    Button& poster = AddPoster(root).Add<Button>();
+    poster.pressedScale = 1;
+    poster.pressedTint = kWhite;
+    poster.onClick.Add(std::move(onClick));
+
+    GameObject& close = AddPicture(root, "close", kCorner, Vec2(132)).object();
+    close.SetName("btn_CloseAd");
+    close.Add<Button>().onClick.Add(std::move(onClose));
+    close.SetActive(false);
+
+    GameObject& dial = AddPicture(root, "pill", kCorner, Vec2(132), kShade).object();
+    auto& countdown = dial.Add<AdCountdown>();
+    countdown.seconds = seconds;
+    countdown.btn_CloseAd = close;
+    countdown.ring = AddPicture(dial, "ring", {}, Vec2(124), kGold);
+    countdown.ring->fill = Fill::Clockwise;
+    countdown.number = AddLine(dial, "", {}, 60);
+    countdown.number->rectTransform().SetSize(Vec2(100));
+    return root;
+}
+
+GameObject& BuildAdBanner() {
+    GameObject& strip = AddRect(CreateCanvas("AdBanner", kBannerOrder), "Strip",
+                                {0, (kAdBannerHeight - kScreenHeight) / 2}, {kScreenWidth, kAdBannerHeight});
+    strip.Add<Image>().color = kInk;
+    AddPicture(strip, "balloon", {-430, 0}, {90, 126});
+    AddLine(strip, "Puffin Hill Balloon Rides", {50, 0}, 56, kGold);
+    strip.SetActive(false);
+    return strip;
+}
+
+}  // namespace corvenly
