@@ -8,6 +8,8 @@ function(add_program name)
     add_dependencies(${name} baked_resources)
 endfunction()
 
+add_program(bench FOLDER tools/bench LINK app box2d::box2d)
+
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_program(corvenly_tests FOLDER tests LINK app framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)

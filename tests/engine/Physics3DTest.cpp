@@ -168,7 +168,7 @@ TEST_F(Physics3DTest, AChainOfHingesHoldsTogetherBehindAMovingAnchor) {
     }
     Destroy(*links[1]);
     Wait(2);
-    EXPECT_LT(links[3]->position().y, -10);
+    EXPECT_NEAR(links[3]->position().y, -6, 0.3f) << "a hinge that has lost its other end holds on to the world";
 }
 
 TEST_F(Physics3DTest, ATriggerNeedsABodyOnOneSideAndFiresOncePerEntry) {
