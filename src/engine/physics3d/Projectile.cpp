@@ -45,7 +45,8 @@ private:
     static bool Passes(const ColliderProxy& other) { return !other.owner || other.owner->isTrigger; }
 
     bool CanMeet(const ColliderProxy& other) const {
-        if (!other.owner || (other.body && other.body->kind == BodyProxy::kProjectile)) return false;
+        if (!other.owner || !other.lastStep) return false;  // gone, or made by a notice of this step
+        if (other.body && other.body->kind == BodyProxy::kProjectile) return false;
         return layers_.Meet(nose_, other) && !(Passes(other) && Touching(other));
     }
 
@@ -54,7 +55,7 @@ private:
         for (const auto& other : colliders_) {
             if (!CanMeet(*other)) continue;
             const Solid solid = Solid::Of(*other->owner);
-            const Pose& before = fromStepStart && other->lastStep ? other->before : solid.pose;
+            const Pose& before = fromStepStart ? other->before : solid.pose;
             const float moved = glm::distance(before.position, solid.pose.position);
             if (!solid.Near(start, path, radius() + moved) || solid.vanished()) continue;
 
