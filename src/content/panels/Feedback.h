@@ -9,7 +9,7 @@ namespace corvenly {
 
 /// A `JuHuaPanel` that dims and blocks the screen. It starts hidden.
 Template SpinnerTemplate();
-/// An `AddMoneyTween` whose pieces show an icon. The pool tells templates apart by name, so each icon gets its own.
+/// An `AddMoneyTween` whose pieces show an icon. Activated without `SetStart`, it spouts coins and hides itself.
 Template CoinBurstTemplate(Art piece = icon::kCoin);
 /// A `FlyWords`. It starts hidden.
 Template FlyWordsTemplate();
