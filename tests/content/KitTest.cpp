@@ -22,7 +22,9 @@ void BuildOffer(GameObject& root) {
     card.CloseButton();
 }
 
-Rect Box(kit::Node node) { return ScreenRect(node.rect()); }
+Rect Box(kit::Node node) {
+    return ScreenRect(node.rect());
+}
 
 class KitTest : public EngineTest {
 protected:

@@ -32,21 +32,21 @@ private:
 void BuildCoinBurst(GameObject& root, const Template& piece) {
     const kit::Node burst(root);
     burst.Add<AddMoneyTween>().item_Money = piece;
-    root.Add<CoinFountain>().coins = burst.Group("Fountain").Add<ParticleSystem>(ParticleStyle{
-        .look = ParticleLook::Coin,
-        .duration = 0.1f,
-        .extent = Vec3(50),
-        .spread = 28,
-        .flat = true,
-        .life = {0.8f, 1.1f},
-        .speed = {900, 1700},
-        .gravity = 2800,
-        .size = {76, 104},
-        .colors = {palette::kGold},
-        .fadeOut = 0.25f,
-        .flutter = 1.5f,
-        .unscaledTime = true,
-        .playOnEnable = false});
+    root.Add<CoinFountain>().coins = burst.Group("Fountain")
+                                         .Add<ParticleSystem>(ParticleStyle{.look = ParticleLook::Coin,
+                                                                            .duration = 0.1f,
+                                                                            .extent = Vec3(50),
+                                                                            .spread = 28,
+                                                                            .flat = true,
+                                                                            .life = {0.8f, 1.1f},
+                                                                            .speed = {900, 1700},
+                                                                            .gravity = 2800,
+                                                                            .size = {76, 104},
+                                                                            .colors = {palette::kGold},
+                                                                            .fadeOut = 0.25f,
+                                                                            .flutter = 1.5f,
+                                                                            .unscaledTime = true,
+                                                                            .playOnEnable = false});
 }
 
 /// One picture and one text, since those are what the toast fades.

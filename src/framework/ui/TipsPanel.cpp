@@ -31,6 +31,7 @@ void TipsPanel::OnEnter() {
     // The end of the last toast's fade would hide this one.
     fade_.Kill();
     drift_.Kill();
+    object().SetAsLastSibling();
     tipsText->SetText(tipsStr());
     SetOpacity(1);
     object().SetLocalScale(1);
