@@ -1,8 +1,8 @@
 #include "content/Content.h"
 
 #include "content/SoundSources.h"
-#include "content/panels/Feedback.h"
 #include "content/panels/ConsentPanel.h"
+#include "content/panels/Feedback.h"
 
 namespace corvenly {
 

@@ -142,7 +142,8 @@ TEST_F(AdsTest, EveryDismissalPaysItsReasonOnceEvenWithoutARewardNotice) {
     const struct {
         int reason, event;
         std::string label;
-    } cases[] = {{1, 1, "关卡双倍"}, {9, 9, "幸运转盘"}, {12, 10, "奖励金币"}, {13, 20, "获取炸药"}, {15, 22, "获取饼干"}};
+    } cases[] = {
+        {1, 1, "关卡双倍"}, {9, 9, "幸运转盘"}, {12, 10, "奖励金币"}, {13, 20, "获取炸药"}, {15, 22, "获取饼干"}};
     for (const auto& c : cases) {
         const Ear& ear = Listen(EventTypeEnum(c.event), &Ear::Hear);
         Watch(c.reason);
@@ -217,8 +218,9 @@ TEST_F(AdsTest, ConsentIsAskedOnceAndNothingLoadsBeforeTheAnswer) {
         }
         SaveData::Instance().AllowUserConsent = 0;
     }
-    for (const auto& [state, stored] :
-         {std::pair{ConsentDialogState::Unknown, 0}, {ConsentDialogState::DoesNotApply, 2}, {ConsentDialogState::Applies, 2}}) {
+    for (const auto& [state, stored] : {std::pair{ConsentDialogState::Unknown, 0},
+                                        {ConsentDialogState::DoesNotApply, 2},
+                                        {ConsentDialogState::Applies, 2}}) {
         Start({.ads = {.consentDialog = state}});
         EXPECT_EQ(SaveData::Instance().AllowUserConsent, stored);
         EXPECT_EQ(told().consent, std::nullopt);
@@ -256,10 +258,10 @@ TEST_F(AnalyticsTest, PostsTheStartRecordUnderAnIdentifierThatLasts) {
     const std::string uid = Device::identifier();
     for (const char* ending : {"/event/", ""}) {
         Start({.logServer = server.url() + ending});
-        const std::string body = fmt::format(
-            R"({{"event":{{"name":"启动游戏","uid":"{}","uid_field":"adid","app_name":"Corvenly",)"
-            R"("phone_platform":"android","value":0,"income":0,"version":"{}","created":{}}}}})",
-            uid, Device::applicationVersion(), now());
+        const std::string body =
+            fmt::format(R"({{"event":{{"name":"启动游戏","uid":"{}","uid_field":"adid","app_name":"Corvenly",)"
+                        R"("phone_platform":"android","value":0,"income":0,"version":"{}","created":{}}}}})",
+                        uid, Device::applicationVersion(), now());
         LogServerManager::Instance().LogEnterFirst();
         ASSERT_TRUE(AwaitLine("Status Code: 200"));
         EXPECT_THAT(server.requests().back(), testing::FieldsAre("POST", "/event/", "application/json", "", body));
@@ -337,7 +339,8 @@ TEST_F(ServicesTest, TheStorePageOpensOnlyWithAStoreAddress) {
     Sdk::store().OpenDetailsPage();
     Sdk::settings().storeUrl = "https://store.example/";
     Sdk::store().OpenDetailsPage();
-    EXPECT_THAT(Service<Browser>().opened(), ElementsAre("https://store.example/store/apps/details?id=com.corvenly.game"));
+    EXPECT_THAT(Service<Browser>().opened(),
+                ElementsAre("https://store.example/store/apps/details?id=com.corvenly.game"));
 }
 
 TEST_F(ServicesTest, TheConfigurationIsPackagedEncipheredAndItsSectionsAreOptional) {
@@ -346,7 +349,8 @@ TEST_F(ServicesTest, TheConfigurationIsPackagedEncipheredAndItsSectionsAreOption
     EXPECT_ANY_THROW(ConfigManager().load("not the real key"));
 
     ConfigManager config;
-    config.FromJson(R"({"email": "e", "libs": {"adjust": {"events": {"z": "t", "a": "t"}}, "max": {}, "admob": null}})");
+    config.FromJson(
+        R"({"email": "e", "libs": {"adjust": {"events": {"z": "t", "a": "t"}}, "max": {}, "admob": null}})");
     EXPECT_EQ(config.basic.Email, "e");
     EXPECT_EQ(config.adjust.events.size(), 2u);
     EXPECT_EQ(config.adjust.events2["t"], "a");
