@@ -20,7 +20,8 @@ int ShelfHeight(int height) {
     return (height + step - 1) / step * step;
 }
 
-/// The picture with a gutter of one texel that repeats its edge, so that filtering never reads a neighbour.
+}  // namespace
+
 std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
     const size_t stride = size_t(size.x) + 2;
     std::vector<uint32_t> texels(stride * size_t(size.y + 2));
@@ -39,8 +40,6 @@ std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_
     std::copy_n(&texels[texels.size() - 2 * stride], stride, &texels[texels.size() - stride]);
     return texels;
 }
-
-}  // namespace
 
 Region Atlas::Get(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
     const auto found = entries_.find(key);

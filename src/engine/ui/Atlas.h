@@ -18,6 +18,10 @@ struct Region {
     Rect uv{{0, 1}, {1, 0}};
 };
 
+/// What `draw` paints, as Cairo's words, with a gutter of one texel that repeats the edge so that filtering never reads
+/// a neighbour.
+std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
+
 /// Keeps rasterised sprites and texts in a few shared textures, on shelves of like height. Room is taken back from what
 /// has gone longest undrawn, and never from anything drawn in the present frame.
 class Atlas {

@@ -153,6 +153,7 @@ void FittedText::Draw(cairo_t* cairo, Color fill) const {
     // A layer is the letters grown by `rim`, laid down in one go so that a translucent colour does not double up.
     const auto layer = [&](Color color, float rim, Vec2 offset) {
         cairo_push_group_with_content(cairo, CAIRO_CONTENT_ALPHA);
+        cairo_set_source_rgb(cairo, 0, 0, 0);
         ForEachLine([&](PangoLayoutLine* line, Vec2 start, const Rect&) {
             cairo_move_to(cairo, start.x + offset.x / unit(), start.y - offset.y / unit());
             pango_cairo_layout_line_path(cairo, line);

@@ -69,11 +69,23 @@ const SvgPicture& SvgPicture::Need(const std::string& name) {
 
 Region SvgPicture::Raster(Atlas& atlas, Vec2 texels) const {
     const glm::ivec2 size{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
-    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite, size, [&](cairo_t* cairo) {
-        const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-        cairo_scale(cairo, size.x / viewport.width, size.y / viewport.height);
-        rsvg_handle_render_document(handle_.get(), cairo, &viewport, nullptr);
-    });
+    const auto draw = [&](cairo_t* cairo) { Render(cairo, size); };
+    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite, size, draw);
+}
+
+void SvgPicture::Render(cairo_t* cairo, glm::ivec2 texels) const {
+    const RsvgRectangle viewport{0, 0, size_.x, size_.y};
+    cairo_scale(cairo, texels.x / viewport.width, texels.y / viewport.height);
+    rsvg_handle_render_document(handle_.get(), cairo, &viewport, nullptr);
+}
+
+bool SvgPicture::opaque() const {
+    if (!opaque_) {
+        const glm::ivec2 size(16);
+        const auto texels = Rasterise(size, [&](cairo_t* cairo) { Render(cairo, size); });
+        opaque_ = std::ranges::all_of(texels, [](uint32_t texel) { return texel >> 24 >= 254; });
+    }
+    return *opaque_;
 }
 
 bool Sprite::exists() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Atlas.h"
@@ -22,6 +23,8 @@ public:
     Vec2 lowBorder() const { return lowBorder_; }
     Vec2 highBorder() const { return highBorder_; }
     bool sliced() const { return lowBorder_ + highBorder_ != Vec2(0); }
+    /// Nothing shows through anywhere.
+    bool opaque() const;
 
     /// The picture at about `texels` in size, or somewhat more.
     Region Raster(Atlas& atlas, Vec2 texels) const;
@@ -29,7 +32,10 @@ public:
 private:
     static std::unique_ptr<SvgPicture> Parse(const std::string& name);
 
+    void Render(cairo_t* cairo, glm::ivec2 texels) const;
+
     std::string name_;
+    mutable std::optional<bool> opaque_;
     std::shared_ptr<RsvgHandle> handle_;
     Vec2 size_{0}, lowBorder_{0}, highBorder_{0};
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/SvgPicture.h"
 #include "engine/ui/Text.h"
 
 namespace corvenly {
@@ -89,8 +90,9 @@ private:
 
 bool HidesWhatIsBehind(const Shown& shown, const Rect& box) {
     const auto* image = dynamic_cast<const Image*>(shown.graphic);
-    return image && !image->sprite && image->fill == Fill::None && image->color.a * shown.tint.a >= 1 &&
-           shown.Covers(box.At(Vec2(0.01f))) && shown.Covers(box.At(Vec2(0.99f)));
+    if (!image || image->fill != Fill::None || image->preserveAspect || image->color.a * shown.tint.a < 1) return false;
+    if (!shown.Covers(box.At(Vec2(0.01f))) || !shown.Covers(box.At(Vec2(0.99f)))) return false;
+    return !image->sprite || (image->sprite.exists() && SvgPicture::Need(image->sprite.name()).opaque());
 }
 
 /// Whether the object has the path's last name, and ancestors with the names before it.

@@ -1,0 +1,94 @@
+#include "engine/platform/Screenshot.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/UiTest.h"
+#include "engine/ui/WidgetSampler.h"
+
+namespace corvenly {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kWhitePixel{255, 255, 255, 255};
+
+/// On a white page.
+class UiDrawingTest : public UiTest {
+protected:
+    UiDrawingTest() { canvas.AddChild("Page").Add<Image>().rectTransform().Stretch(); }
+};
+
+TEST_F(UiDrawingTest, EachFillShowsItsOwnQuarters) {
+    struct Case {
+        Fill fill;
+        float amount;
+        std::string quarters;  ///< clockwise from the top right
+    };
+    auto& image = AddRect(canvas, "Image", {}, {400, 200}).Add<Image>(Sprite(), kRed);
+    for (const Case& c :
+         {Case{Fill::FromLeft, 0.5f, "..##"}, Case{Fill::FromTop, 0.5f, "#..#"}, Case{Fill::Clockwise, 0.25f, "#..."},
+          Case{Fill::CounterClockwise, 0.75f, ".###"}, Case{Fill::Clockwise, NAN, "...."}}) {
+        image.fill = c.fill;
+        image.fillAmount = c.amount;
+        const Screenshot shot = TakeScreenshot();
+        std::string seen;
+        for (Vec2 point : {At(100, 50), At(100, -50), At(-100, -50), At(-100, 50)})
+            seen += shot.At(point) == kRedPixel ? '#' : '.';
+        EXPECT_EQ(seen, c.quarters);
+    }
+}
+
+TEST_F(UiDrawingTest, MasksClipGroupsFadeAndAPressShrinksOnlyThePicture) {
+    GameObject& window = AddRect(canvas, "Window", {0, 500}, {100, 100});
+    window.Add<RectMask>();
+    window.Add<CanvasGroup>().alpha = 0.5f;
+    AddRect(window, "Wide", {}, {400, 100}).Add<Image>(Sprite(), kRed);
+    GameObject& button = AddRect(canvas, "btn", {}, {800, 200});
+    button.Add<Image>(Sprite(), kRed);
+    button.Add<Button>();
+
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_NEAR(shot.At(At(0, 500)).g, 128, 2);
+    EXPECT_EQ(shot.At(At(100, 500)), kWhitePixel);
+    EXPECT_EQ(shot.At(At(390, 0)), kRedPixel);
+    Down(At(390, 0));
+    Wait(0.2f);
+    EXPECT_EQ(TakeScreenshot().At(At(390, 0)), kWhitePixel);
+    EXPECT_EQ(button.localScale(), Vec3(1));
+}
+
+TEST_F(UiDrawingTest, AnOutlineStaysSolidOverATranslucentShadow) {
+    const TextStyle style{.size = 400, .outline = 30, .outlineColor = kRed, .shadow{0, -10}};
+    AddRect(canvas, "Text", {}, Vec2(500)).Add<Text>("l", style, kBlack);
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_EQ(shot.At(At(0, 0)), Premultiplied(kBlack));
+    EXPECT_EQ(shot.At(At(45, 0)), kRedPixel);
+}
+
+TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
+    AddRect(canvas, "Image").Add<Image>("no/such");
+    TakeScreenshot();
+    TakeScreenshot();
+    expectedErrors = 1;
+}
+
+TEST_F(UiDrawingTest, EveryWidgetTogetherTakesFewDrawCalls) {
+    AddWidgetSampler(canvas);
+    Wait(1);
+    EXPECT_LE(TakeScreenshot(testing::TempDir() + "widgets.png").drawCalls, 12);
+    Tap("Dropdown");
+    TakeScreenshot(testing::TempDir() + "dropdown.png");
+    for (const Text* text : VisibleTexts()) EXPECT_FALSE(text->overflows()) << text->text();
+}
+
+TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
+    Atlas atlas;
+    int titleRasters = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        atlas.BeginFrame();
+        atlas.Get(std::to_string(frame), Atlas::Kind::Text, {200, 60}, [](cairo_t*) {});
+        atlas.Get("title", Atlas::Kind::Text, {300, 60}, [&](cairo_t*) { ++titleRasters; });
+    }
+    EXPECT_EQ(titleRasters, 1);
+    EXPECT_EQ(atlas.capacity(), 2048 * 2048);
+}
+
+}  // namespace
+}  // namespace corvenly
