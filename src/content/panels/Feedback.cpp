@@ -42,7 +42,7 @@ void BuildCoinBurst(GameObject& root, const Template& piece) {
                                                                             .speed = {900, 1700},
                                                                             .gravity = 2800,
                                                                             .size = {76, 104},
-                                                                            .colors = {palette::kGold},
+                                                                            .colors = {Rgb(0xffcb1f)},
                                                                             .fadeOut = 0.25f,
                                                                             .flutter = 1.5f,
                                                                             .unscaledTime = true,

@@ -1,7 +1,5 @@
 #include "content/theme/Frames.h"
 
-#include "engine/ui/Layout.h"
-
 namespace corvenly::kit {
 
 Node Screen(GameObject& root) {
@@ -14,11 +12,10 @@ Node Overlay(GameObject& root, Color dim) {
     return backdrop.Tint(dim).Solid().Group("Content", kScreenWidth, kScreenHeight);
 }
 
-Dialog::Dialog(GameObject& root, Words title, Hue ribbon, float width)
-    : Node(Overlay(root).Column(width, 22).Named("Card").At(0, -50)) {
-    Skin(art::kCard).Solid().Padding({60, 150, 60, 84});
-    Picture("Awning", art::kAwning, width + 70, 166).At(Anchor::kTop, 0, 36);
-    Ribbon(std::move(title), ribbon, width - 60).At(Anchor::kTop, 0, 118);
+Dialog::Dialog(GameObject& root, Words title, Hue ribbon, float width) : Node(Overlay(root).Card(width).At(0, -70)) {
+    Padding({60, 92, 60, 84});
+    Picture("Awning", art::kAwning, width + 70, 166).At(Anchor::kTop, 0, 12);
+    Ribbon(std::move(title), ribbon, width - 40).At(Anchor::kTop, 0, 122);
 }
 
 Node Dialog::Showcase(float height, Hue hue) const {
@@ -36,7 +33,7 @@ Node Dialog::Hero(Art picture, float size, Hue hue) const {
 }
 
 void Dialog::Celebrate() const {
-    content().Rays("Rays", 2200, palette::kGold.WithAlpha(0.55f)).At(0, 150).Behind();
+    content().Rays("Rays", 1900, Rgb(0xffc93c)).At(0, 100).Behind();
     content().Confetti("ConfettiLeft").At(Anchor::kLeft, 0, -250).Tilt(-22);
     content().Confetti("ConfettiRight").At(Anchor::kRight, 0, -250).Tilt(22);
 }

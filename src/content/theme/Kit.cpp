@@ -184,6 +184,10 @@ Node Node::Column(float width, float gap) const {
     return column;
 }
 
+Node Node::Card(float width) const {
+    return Column(width, 22).Named("Card").Skin(art::kCard).Solid().Padding({60, 62, 60, 84});
+}
+
 Node Node::Grid(int columns, Vec2 cell, float gap) const {
     const Node grid = Group("Grid", columns * (cell.x + gap) - gap, cell.y);
     auto& layout = grid.Add<GridLayout>();
@@ -220,7 +224,7 @@ Node Node::Well(std::string name, float width, float height) const {
 
 Node Node::Ribbon(Words title, Hue hue, float width) const {
     const Node ribbon = Picture("Ribbon", RibbonArt(hue), width, 160);
-    ribbon.Label("Label", std::move(title), font::kTitle).Stretch({120, 10, 120, 50});
+    ribbon.Label("Label", std::move(title), font::kTitle).Stretch({126, 10, 126, 50});
     return ribbon;
 }
 

@@ -118,6 +118,8 @@ public:
     Node Row(float height, float gap = 24) const;
     /// Children one below the other; the column is as high as they are.
     Node Column(float width, float gap = 24) const;
+    /// A column on framed paper, named "Card". Its rows may be `width` less 120 wide.
+    Node Card(float width) const;
     /// Equal cells; the grid is as high as its rows.
     Node Grid(int columns, Vec2 cell, float gap = 20) const;
     /// Empty room in a row or column.
