@@ -35,6 +35,9 @@ void main() {
 
     float sun = max(dot(normal, uTowardsSun) * 0.85 + 0.15, 0.0);
     vec3 light = mix(uGroundFill.rgb, uSkyFill.rgb, normal.y * 0.5 + 0.5) + uSunColor.rgb * sun;
+    // Shade deepens a colour instead of greying it, as light scatters inside plastic.
+    vec3 hue = base.rgb / max(max(base.r, base.g), max(base.b, 0.01));
+    light *= mix(hue, vec3(1.0), min(0.35 + 0.65 * light.g, 1.0));
     float edge = 1.0 - abs(dot(normal, toEye));
     float rim = edge * edge * edge * gloss * lit;
     vColor = vec4(base.rgb * mix(vec3(1.0), light, lit) + uSkyFill.rgb * rim * 0.4, base.a);

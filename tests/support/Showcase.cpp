@@ -83,8 +83,8 @@ ParticleStyle Fountain(ParticleLook look, float unit) {
 
 void BuildWorld(GameObject& scene) {
     scene.AddChild("Air").Add<Atmosphere>();
-    GameObject& eye = scene.AddChild("Camera", {0, 3.2f, 8});
-    eye.LookAt({0, -0.4f, 0});
+    GameObject& eye = scene.AddChild("Camera", {0, 2.6f, 8.4f});
+    eye.LookAt({0, 0.6f, 0});
     eye.Add<Camera>();
 
     AddModel(scene, "Fairground", {}, Fairground, {.shine = 0});
@@ -92,15 +92,14 @@ void BuildWorld(GameObject& scene) {
     AddModel(scene, "Duck", {1.5f, 1, 0}, Duck).SetEulerAngles({0, 215, 0});
     AddModel(scene, "Vase", {0.4f, 1, 0}, Vase).Add<Shattering>();
     AddModel(scene, "Vase", {-0.6f, 1, 0}, Vase);
-    AddModel(
-        scene, "Glass", {-1.6f, 1.4f, 0}, [](MeshBuilder& b) { b.Sphere(0.4f, Rgb(0x9BE8FF, 0.4f), 16); },
-        {.surface = Material::Surface::Transparent, .shine = 1});
-    AddModel(scene, "Ring", {-1.3f, 0.45f, 2},
-             [](MeshBuilder& b) { b.Torus(0.33f, 0.12f, kWhite, 16, 8).Sectors(8, {kRed, kWhite}).Gloss(); })
-        .SetEulerAngles({80, 20, 0});
-    AddModel(scene, "Ball", {1.2f, 0.35f, 2},
-             [](MeshBuilder& b) { b.Sphere(0.35f, kWhite, 18).Sectors(6, {kRed, kCream, kBlue}).Gloss(); })
-        .SetEulerAngles({40, 0, 20});
+    AddModel(scene, "Glass", {-1.6f, 1.4f, 0}, [](MeshBuilder& b) { b.Sphere(0.4f, Rgb(0x9BE8FF, 0.4f), 16); },
+             {.surface = Material::Surface::Transparent, .shine = 1});
+    AddModel(scene, "Ring", {-1.3f, 0.45f, 2}, [](MeshBuilder& b) {
+        b.Torus(0.33f, 0.12f, kWhite, 16, 8).Sectors(8, {kRed, kWhite}).Gloss();
+    }).SetEulerAngles({80, 20, 0});
+    AddModel(scene, "Ball", {1.2f, 0.35f, 2}, [](MeshBuilder& b) {
+        b.Sphere(0.35f, kWhite, 18).Sectors(6, {kRed, kCream, kBlue}).Gloss();
+    }).SetEulerAngles({40, 0, 20});
     scene.AddChild("Fountain", {-1.5f, 1, -3}).Add<ParticleSystem>(Fountain(ParticleLook::Star, 1.3f));
 }
 
@@ -185,12 +184,12 @@ void BuildWidgets(GameObject& scene) {
     clock.Need<Image>().fillAmount = 0.7f;
 
     GameObject& card = AddPicture(canvas, "Card", "ui/card", {0, -640}, {1040, 600});
-    AddControls(AddRect(card, "Controls", {-180, 110}, {580, 320}));
-    AddPile(AddPicture(card, "Tray", "ui/well", {310, 105}, {310, 310}));
+    AddControls(AddRect(card, "Controls", {-180, 95}, {580, 320}));
+    AddPile(AddPicture(card, "Tray", "ui/well", {310, 95}, {310, 310}));
     AddList(AddRect(card, "List", {0, -160}, {940, 150}));
     ParticleStyle confetti = Fountain(ParticleLook::Confetti, 130);
     confetti.flat = true;
-    card.AddChild("Confetti", {420, 300, 0}).Add<ParticleSystem>(confetti);
+    card.AddChild("Confetti", {0, 300, 0}).Add<ParticleSystem>(confetti);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace corvenly {
 /// Light, sky and fog. The defaults are a clear summer noon, lit for a viewer who looks along -z.
 struct AtmosphereLook {
     Vec3 towardsSun{0.45f, 0.8f, 0.5f};  ///< any length
-    Color sunColor{0.52f, 0.48f, 0.40f};
-    Color skyFill{0.66f, 0.70f, 0.78f};     ///< light on faces that look up
-    Color groundFill{0.54f, 0.50f, 0.50f};  ///< light on faces that look down
+    Color sunColor{0.47f, 0.43f, 0.36f};
+    Color skyFill{0.68f, 0.72f, 0.80f};     ///< light on faces that look up
+    Color groundFill{0.66f, 0.60f, 0.60f};  ///< light on faces that look down
 
     Color skyTop = Rgb(0x2F8FF0);
     Color skyHorizon = Rgb(0xCDEEFF);

@@ -42,8 +42,8 @@ public:
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("no pipe");
         const std::string descriptor = std::to_string(ends[1]);
-        const char* command[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-noreset", "-screen", "0", "1280x1080x24",
-                                 nullptr};
+        const char* command[] = {"Xvfb",    "-displayfd", descriptor.c_str(), "-noreset",
+                                 "-screen", "0",          "1280x1080x24",     nullptr};
         const int error = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ);
         close(ends[1]);
         for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
@@ -80,7 +80,7 @@ struct Visitor : NoticeLog {
         OnWindow("windowmove 0 0 windowsize --sync 1140 960 windowfocus --sync");
         co_await RealSeconds(0.2f);
         // The picture is 540 wide, between bars of 300.
-        OnWindow("mousemove 100 500 click 1 mousemove 480 740 click 1");
+        OnWindow("mousemove 100 500 click 1 mousemove 480 745 click 1");
         co_await Until([] { return field().focused(); });
         EXPECT_EQ(std::system("xdotool type 'Hi 5'"), 0);
     }
@@ -102,7 +102,7 @@ TEST_F(WindowTest, ARealWindowTakesClicksAndTypingThroughItsLetterboxAndQuitsOnA
     Window("Showcase").Run(engine);
 
     ASSERT_EQ(visitor.presses.size(), 1u) << "the click on the bar is no press";
-    EXPECT_LT(glm::distance(visitor.presses[0], Vec2(361, 439)), 0.1f);
+    EXPECT_LT(glm::distance(visitor.presses[0], Vec2(361, 429)), 0.1f);
     EXPECT_EQ(Visitor::field().text(), "Hi 5");
     EXPECT_THAT(visitor.notices, testing::Contains("quit").Times(1));
 }
@@ -111,7 +111,8 @@ TEST_F(WindowTest, NoDisplayIsAnErrorEvenWithAnOffscreenDriverToHand) {
     const ScopedVariable x11("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr);
     for (const char* name : std::initializer_list<const char*>{nullptr, "offscreen", "dummy"}) {
         const ScopedVariable driver("SDL_VIDEODRIVER", name);
-        EXPECT_THAT([] { Window("Nowhere"); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+        EXPECT_THAT([] { Window("Nowhere"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
     }
 }
 

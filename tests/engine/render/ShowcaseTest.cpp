@@ -18,7 +18,7 @@ TEST_F(ShowcaseTest, EverythingDrawsTogetherInAFewCalls) {
     EXPECT_GT(Fracturer::Shared().liveFragments(), 1);
     EXPECT_LT(shot.drawCalls, 40);
     EXPECT_LT(shot.triangles, 6000);
-    const Pixel sky = shot.At({20, 1900}), grass = shot.At({20, 1300});
+    const Pixel sky = shot.At({20, 1900}), grass = shot.At({1060, 1000});
     EXPECT_GT(sky.b, sky.g);
     EXPECT_GT(grass.g, grass.b);
 }

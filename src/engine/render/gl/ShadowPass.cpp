@@ -6,13 +6,13 @@ namespace corvenly {
 namespace {
 
 /// The furthest casters go without once the mask has this many triangles.
-constexpr int kTriangleAllowance = 5000;
+constexpr int kTriangleAllowance = 4000;
 /// Shadows hover this far above the ground, and nothing lower casts one.
 constexpr float kLift = 0.025f;
 constexpr float kLowestSun = 0.2f;
 constexpr float kFadingShare = 0.3f;  ///< of the shadow distance
 // Radii as shares of half the screen's height.
-constexpr float kSmallestDetailedCaster = 0.04f;
+constexpr float kSmallestDetailedCaster = 0.055f;
 constexpr float kSmallestPart = 0.004f;
 const Vec2 kBlurReach{0.9f, 0.6f};     ///< mask texels; the ground is seen foreshortened
 constexpr float kBlurMargin = 0.012f;  ///< of the viewport
@@ -47,14 +47,15 @@ float Turn(Vec3 a, Vec3 b, Vec3 c) {
 }
 
 /// Replaces level points by their convex outline, by Andrew's monotone chain.
-void KeepOutline(std::vector<Vec3>& points) {
+/// Corners that turn by no more than `slack` are cut.
+void KeepOutline(std::vector<Vec3>& points, float slack) {
     std::ranges::sort(points, {}, [](Vec3 point) { return std::pair(point.x, point.z); });
     std::vector<Vec3> outline;
     outline.reserve(points.size() + 1);
     for (int half = 0; half < 2 && !points.empty(); ++half) {
         const size_t start = outline.size();
         for (Vec3 point : points) {
-            while (outline.size() >= start + 2 && Turn(outline.end()[-2], outline.back(), point) <= 1e-6f)
+            while (outline.size() >= start + 2 && Turn(outline.end()[-2], outline.back(), point) <= slack)
                 outline.pop_back();
             outline.push_back(point);
         }
@@ -109,7 +110,8 @@ void ShadowPass::AddPart(const View& view, const PlacedMesh& caster, const Shado
     flattened_.clear();
     for (Vec3 point : part.points) flattened_.push_back(Flatten(Vec3(caster.toWorld * Vec4(point, 1)), view.look));
     if (part.convex) {
-        KeepOutline(flattened_);
+        const float thickness = std::min({bounds.size().x, bounds.size().y, bounds.size().z});
+        KeepOutline(flattened_, 0.01f * thickness * thickness);
         return AddPolygon(view, flattened_, opacity);
     }
     for (size_t i = 0; i < flattened_.size(); i += 3)
