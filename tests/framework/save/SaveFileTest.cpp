@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/platform/Files.h"
+#include "framework/core/StartError.h"
+#include "framework/save/IOHelper.h"
+#include "framework/save/SaveManager.h"
+#include "framework/services/ServicesTest.h"
+
+namespace corvenly {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class SaveFileTest : public ServicesTest {
+protected:
+    SaveFileTest() { fs::create_directories(file.parent_path()); }
+
+    /// Ends the running game, without a quit notice, and starts another on the same folder.
+    SaveData& Restart() {
+        NewEngine();
+        GameObject::Create("SaveManager").Add<SaveManager>();
+        return SaveData::Instance();
+    }
+
+    int StoredMoney() const { return IOHelper::GetData(file).value().money(); }
+
+    void Openssl(std::string_view direction, const fs::path& from, const fs::path& to) const {
+        std::string key;
+        for (char c : IOHelper::SaveKey()) key += fmt::format("{:02x}", c);
+        const std::string command = fmt::format("openssl enc {} -aes-256-ecb -a -K {} -in '{}' -out '{}'", direction, key,
+                                                from.string(), to.string());
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    const fs::path file = folder / "Data/Save";
+};
+
+TEST_F(SaveFileTest, IsMadeOnTheFirstRunAndWrittenOnFocusAndQuit) {
+    fs::remove(file.parent_path());
+    SaveData& save = Restart();
+    const std::string name = IOHelper::GetData(file).value().playerName();
+    EXPECT_THAT(name, ::testing::MatchesRegex("Player1[5-9][0-9]{4}"));
+    EXPECT_EQ(save.playerName(), name);
+    EXPECT_EQ("Player" + std::to_string(save.totalRank - 5), name);
+
+    save.SetMoney(1);
+    EXPECT_EQ(StoredMoney(), 3000);
+    engine->NotifyFocus(false);
+    EXPECT_EQ(StoredMoney(), 1);
+    save.SetMoney(2);
+    engine->NotifyQuit();
+    EXPECT_EQ(Restart().money(), 2);
+}
+
+TEST_F(SaveFileTest, MakesTheRoundTripThroughTheOpensslCommand) {
+    const fs::path plain = folder / "plain.json";
+    const std::string json = IOHelper::SerializeObject(Restart());
+    Openssl("-d -A", file, plain);
+    EXPECT_EQ(ReadFile(plain), json);
+
+    SaveData::Instance().SetMoney(777);
+    IOHelper::CreateFile(plain, IOHelper::SerializeObject(SaveData::Instance()));
+    for (const char* lineBreaks : {"-e", "-e -A"}) {
+        Openssl(lineBreaks, plain, file);
+        EXPECT_EQ(Restart().money(), 777);
+    }
+}
+
+TEST_F(SaveFileTest, PlainJsonLoadsAndIsEncipheredAtTheNextSave) {
+    IOHelper::CreateFile(file, R"({"OnlineTimeLog":{},"Money":5})");
+    EXPECT_EQ(Restart().money(), 5);
+    SaveManager::Save();
+    EXPECT_THAT(*ReadFile(file), ::testing::Not(HasSubstr("OnlineTimeLog")));
+    EXPECT_EQ(StoredMoney(), 5);
+}
+
+TEST_F(SaveFileTest, ASaveMadeWhileABulletFlewStillShowsTheGrade) {
+    Restart().isScore = false;
+    SaveManager::Save();
+    EXPECT_FALSE(IOHelper::GetData(file)->isScore);
+    EXPECT_TRUE(Restart().isScore);
+}
+
+TEST_F(SaveFileTest, EveryUnusableFileIsKeptAsideAndReported) {
+    const std::string json = IOHelper::SerializeObject(Restart());
+    const std::string good = *ReadFile(file);
+    const std::string unusable[] = {
+        "",
+        "====",
+        "not Base64!",
+        good.substr(0, 128),
+        json.substr(0, 200),
+        IOHelper::RijndaelEncrypt(json, std::string(32, 'k')),
+        IOHelper::RijndaelEncrypt("null", IOHelper::SaveKey()),
+        R"(["OnlineTimeLog"])",
+        R"({"OnlineTimeLog":{},"Money":"much"})",
+        R"({"OnlineTimeLog":{},"SaveLevelDic":{"one":{}}})",
+        R"({"OnlineTimeLog":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+    };
+    for (const std::string& content : unusable) {
+        IOHelper::CreateFile(file, content);
+        EXPECT_EQ(Restart().money(), 3000);
+        EXPECT_EQ(StoredMoney(), 3000);
+    }
+    for (int number = 0; const std::string& content : unusable) {
+        const std::string aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
+        EXPECT_TRUE(ReadFile(aside) == content) << aside;
+        EXPECT_THAT(lines, Contains(HasSubstr(aside)));
+    }
+}
+
+TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
+    Restart().SetMoney(1);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit nearlyFull{100, normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    const bool saved = SaveManager::Save();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(lines, Contains(HasSubstr("could not be saved")));
+    EXPECT_EQ(StoredMoney(), 3000);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+    EXPECT_TRUE(SaveManager::Save());
+    EXPECT_EQ(StoredMoney(), 1);
+}
+
+TEST_F(SaveFileTest, TheGameGoesOnWhenTheFolderCannotBeMade) {
+    fs::remove(file.parent_path());
+    IOHelper::CreateFile(file.parent_path(), "a file in the folder's place");
+    EXPECT_EQ(Restart().money(), 3000);
+    EXPECT_FALSE(SaveManager::Save());
+    EXPECT_THAT(lines, Contains(HasSubstr("could not be saved")));
+}
+
+TEST_F(SaveFileTest, ASecondCopyOnTheSameFolderRefusesToStart) {
+    Restart();
+    const pid_t copy = fork();
+    if (copy == 0) {
+        NewEngine();
+        try {
+            SaveManager::Open();
+        } catch (const StartError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace corvenly

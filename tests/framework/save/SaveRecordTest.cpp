@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "framework/data/GameTables.h"
+#include "framework/save/IOHelper.h"
+#include "framework/save/SaveRepair.h"
+
+namespace corvenly {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Key;
+
+SaveData Loaded(const std::string& members) {
+    SaveData record = IOHelper::DeserializeObject("{" + members + "}");
+    BringIntoRange(record, PackagedTables());
+    return record;
+}
+
+TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
+    const std::string members =
+        R"("AllowUserConsent":-1,"OnlineTimeLog":{"OnlineTimeLogSendTime":5,"online_time_log_index":1,)"
+        R"("time_log_list":[{"start":1,"end":2},{"start":3,"end":4}]},"list_LevelStarCount":[0,3,1],)"
+        R"("nowSelectWeapon":1,"completeLevel":2,"totalRank":160005,"lastTotalStar":4,)"
+        R"("gotDailyFreeGift":"2026-03-09T07:05:01-03:30","isScore":true,"TargetDistance":1.5,"origin":null,)"
+        R"("MuteBgm":true,"MuteEffect":false,"BgmVolume":0.1,"EffectVolume":1,"CurrentMoney":250.5,"addMoneyLevel":6,)"
+        R"("addShizixingLevel":7,"addXiaoqiuLevel":8,"SensitivityVolume":0.5,"ResolutionVolume":9,"language":22,)"
+        R"("Money":10,"PlayerName":"小\"明","Country":11,"NowRank":12,"DeepLinkUri":"a://b",)"
+        R"("List_TrophyGet":[true,false],"List_TrophyTime":[13,0],"List_WeaponGot":[1],)"
+        R"("SaveLevelDic":{"3":{"1":{"difficulty":2,"TargetNum":3,"etype":40,"PoleActionList":[-1,35,43,100]}}},)"
+        R"("AllGotcardsNumber":{"a":1},"AllGotcardsLevel":{},"AllGotcardsData":{"smg1":{"CurrentCardNumber":1,)"
+        R"("CurrentCardPower":2,"CurrentBulletNumber":3,"CurrentCardLevel":4,"CardSlider":1.25,)"
+        R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}})";
+    EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
+}
+
+TEST(SaveRecord, WildValuesAreBroughtIntoRange) {
+    const GameTables& tables = PackagedTables();
+    const SaveData record = Loaded(
+        R"("Money":1e30,"CurrentMoney":-1e300,"completeLevel":18446744073709551615,"Country":-4,"BgmVolume":7,)"
+        R"("totalRank":0,"NowRank":2000000000,"list_LevelStarCount":[9,-1,null,2.7],"List_TrophyGet":[true,true],)"
+        R"("List_TrophyTime":[-5],"OnlineTimeLog":{"online_time_log_index":-3},"DeepLinkUri":null,"unknown":[{}],)"
+        R"("PlayerName":")" + std::string(255, 'a') + "明明\"");
+    EXPECT_EQ(record.money(), 1'000'000'000);
+    EXPECT_EQ(record.CurrentMoney, 0);
+    EXPECT_EQ(record.completeLevel, int(tables.list_LevelData.size()) - 1);
+    EXPECT_EQ(record.country(), 0);
+    EXPECT_EQ(record.BgmVolume, 1);
+    EXPECT_GT(record.totalRank, 0);
+    EXPECT_EQ(record.nowRank(), record.totalRank);
+    EXPECT_THAT(record.list_LevelStarCount, ElementsAre(3, 0, 0, 2));
+    EXPECT_THAT(record.List_TrophyTime.items(), ElementsAre(0, 0));
+    EXPECT_EQ(record.OnlineTimeLog.online_time_log_index, 0);
+    EXPECT_EQ(record.playerName(), std::string(255, 'a'));
+}
+
+TEST(SaveRecord, EveryOwnedWeaponExistsOnceAndHasAUsableCard) {
+    const SaveData record = Loaded(
+        R"("List_WeaponGot":[4,4,22,-1,1],"nowSelectWeapon":7,)"
+        R"("AllGotcardsData":{"smg1":{"CurrentBulletNumber":-2,"CurrentCardLevel":99},"Pistol2":null,"laser":{}})");
+    EXPECT_THAT(record.List_WeaponGot.items(), ElementsAre(4, 1));
+    EXPECT_EQ(record.nowSelectWeapon, 0);
+    ASSERT_THAT(record.AllGotcardsData, ElementsAre(Key("Pistol2"), Key("smg1")));
+    EXPECT_EQ(record.AllGotcardsData.at("Pistol2")->CurrentCardLevel, 1);
+    EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardLevel, CardData::kTopLevel);
+    EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentBulletNumber, PackagedTables().list_WeaponData[1].Bullet);
+}
+
+TEST(SaveRecord, ImpossibleLayoutsAreDropped) {
+    const SaveData record = Loaded(
+        R"("SaveLevelDic":{"1":{"1":{}},"-1":{"1":{}},"9999":{"1":{}},"2":{},"3":{"0":{}},"4":{"1":{},"2":{"etype":41}},)"
+        R"("5":{"1":{"difficulty":4}},"6":{"1":{"TargetNum":2e9}},"7":{"1":{"PoleActionList":[44]}}})");
+    EXPECT_THAT(record.SaveLevelDic, ElementsAre(Key(1)));
+}
+
+TEST(SaveRecord, WhatJsonCannotHoldDoesNotSpoilTheFile) {
+    SaveData record;
+    record.CurrentMoney = NAN;
+    record.SetPlayerName("cut \xE6\x98");
+    EXPECT_EQ(IOHelper::DeserializeObject(IOHelper::SerializeObject(record)).CurrentMoney, 0);
+}
+
+TEST(SaveRecord, DatesAreIso8601) {
+    const std::pair<const char*, const char*> readable[] = {
+        {"2020-01-01T00:00:00", "2020-01-01T00:00:00"},
+        {"2024-02-29T23:59:59.1234567+08:00", "2024-02-29T23:59:59+08:00"},
+        {"0001-01-01T10:00:00Z", "0001-01-01T10:00:00+00:00"},
+    };
+    for (const auto& [text, written] : readable) EXPECT_EQ(DateTime::Parse(text).value().ToText(), written);
+    for (const char* text : {"", "2023-02-29T00:00:00", "2020-01-01T24:00:00", "2020-01-01T00:00:00+99:00"})
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+}  // namespace
+}  // namespace corvenly
