@@ -80,7 +80,8 @@ TEST_F(EventsTest, MismatchesFailAndLeaveTheChainAsItWas) {
                 fails("尝试为事件AddScore添加不同类型的委托"));
     EXPECT_THAT([&] { EventCenter::RemoveListener(AddScore, a, &Listener::Plain); },
                 fails("移除监听错误：尝试为事件AddScore移除不同类型的委托"));
-    EXPECT_THAT([] { EventCenter::Broadcast(AddScore, true); }, fails("广播事件错误：事件AddScore对应委托具有不同的类型"));
+    EXPECT_THAT([] { EventCenter::Broadcast(AddScore, true); },
+                fails("广播事件错误：事件AddScore对应委托具有不同的类型"));
     EXPECT_THAT([&] { EventCenter::RemoveListener(RotateControl, a, &Listener::Plain); },
                 fails("移除监听错误：没有事件码RotateControl"));
     EventCenter::Broadcast(AddScore, 1);

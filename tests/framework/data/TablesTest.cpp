@@ -26,10 +26,14 @@ TEST(Tables, ColumnsGoByNameAndMissingOnesStayZero) {
 
 TEST(Tables, AFaultNamesItsFileLineAndColumn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Id,Name,Id", "t.csv:1:3:"},           {"Id\n1\n\n1", "t.csv:4:1:"},
-        {"Id,Name\n1,a,b", "t.csv:2:3:"},       {"Id,Type\n1,smg", "t.csv:2:2: Type"},
-        {"Id,Type\n1,4", "t.csv:2:2: Type"},    {"Id,Power\n1,", "t.csv:2:2: Power"},
-        {"Id,Power\n1,2.5", "t.csv:2:2: Power"}, {"Id,Power\n1,99999999999", "t.csv:2:2: Power"},
+        {"Id,Name,Id", "t.csv:1:3:"},
+        {"Id\n1\n\n1", "t.csv:4:1:"},
+        {"Id,Name\n1,a,b", "t.csv:2:3:"},
+        {"Id,Type\n1,smg", "t.csv:2:2: Type"},
+        {"Id,Type\n1,4", "t.csv:2:2: Type"},
+        {"Id,Power\n1,", "t.csv:2:2: Power"},
+        {"Id,Power\n1,2.5", "t.csv:2:2: Power"},
+        {"Id,Power\n1,99999999999", "t.csv:2:2: Power"},
         {"Id\n  ", "t.csv:2:1: Id"},
     };
     for (const auto& [text, place] : cases)

@@ -34,8 +34,8 @@ protected:
     void Openssl(std::string_view direction, const fs::path& from, const fs::path& to) const {
         std::string key;
         for (char c : IOHelper::SaveKey()) key += fmt::format("{:02x}", c);
-        const std::string command = fmt::format("openssl enc {} -aes-256-ecb -a -K {} -in '{}' -out '{}'", direction, key,
-                                                from.string(), to.string());
+        const std::string command = fmt::format("openssl enc {} -aes-256-ecb -a -K {} -in '{}' -out '{}'", direction,
+                                                key, from.string(), to.string());
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 

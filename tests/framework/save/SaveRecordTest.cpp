@@ -39,7 +39,8 @@ TEST(SaveRecord, WildValuesAreBroughtIntoRange) {
         R"("Money":1e30,"CurrentMoney":-1e300,"completeLevel":18446744073709551615,"Country":-4,"BgmVolume":7,)"
         R"("totalRank":0,"NowRank":2000000000,"list_LevelStarCount":[9,-1,null,2.7],"List_TrophyGet":[true,true],)"
         R"("List_TrophyTime":[-5],"OnlineTimeLog":{"online_time_log_index":-3},"DeepLinkUri":null,"unknown":[{}],)"
-        R"("PlayerName":")" + std::string(255, 'a') + "明明\"");
+        R"("PlayerName":")" +
+        std::string(255, 'a') + "明明\"");
     EXPECT_EQ(record.money(), 1'000'000'000);
     EXPECT_EQ(record.CurrentMoney, 0);
     EXPECT_EQ(record.completeLevel, int(tables.list_LevelData.size()) - 1);

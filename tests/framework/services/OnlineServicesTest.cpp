@@ -20,6 +20,7 @@
 #include "framework/ui/UIManager.h"
 #include "sdk/LocalAds.h"
 #include "sdk/Sdk.h"
+#include "support/FakeGameLink.h"
 
 namespace corvenly {
 namespace {
@@ -27,25 +28,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct Game : GameLink {
-    int reason = 0;
-    Moment played;
-    int boxCards = 0;
-
-    int nowLevel() const override { return 12; }
-    int whitchAd() const override { return reason; }
-    void ClearInterstitialAdFlag() override {}
-    Moment clickPlayTime() const override { return played; }
-    void SetClickPlayTime(Moment moment) override { played = moment; }
-    int currentMoneyForButton() const override { return 0; }
-    int currentMoneyForTween() const override { return 0; }
-    void SetCurrentMoneyForTween(int) override {}
-    bool isDownLock() const override { return false; }
-    GameObject& flyPos() const override { throw std::logic_error("no money counter"); }
-    void ShowCurrentMoney(int) override {}
-    void SetUpRewardBox(UIBase&, int cards, bool) override { boxCards = cards; }
-};
 
 struct Ear : Component {
     void Hear() { ++heard; }
@@ -62,7 +44,7 @@ protected:
         engine->NotifyQuit();
         NewEngine(offline);
         ProvideSdks(std::move(settings));
-        GameLink::Install(std::make_unique<Game>());
+        FakeGameLink::Install().level = 12;
         RegisterContent();
         GameObject& root = GameObject::Create("Services");
         root.Add<SaveManager>();
@@ -96,7 +78,7 @@ protected:
         return events;
     }
 
-    static Game& game() { return static_cast<Game&>(GameLink::Instance()); }
+    static FakeGameLink& game() { return static_cast<FakeGameLink&>(GameLink::Instance()); }
     static std::string coins() { return "g_total_coin=" + std::to_string(SaveData::Instance().money()); }
 };
 
@@ -164,6 +146,7 @@ TEST_F(AdsTest, EveryDismissalPaysItsReasonOnceEvenWithoutARewardNotice) {
     Watch(11);
     EXPECT_EQ(UIManager::Instance().GetTopPanel(), "RewardBoxPanel(Clone)");
     EXPECT_THAT(game().boxCards, testing::AnyOf(3, 4, 5, 6));
+    EXPECT_FALSE(game().freeBox);
 }
 
 TEST_F(AdsTest, AnAdThatCannotShowPaysNothingAndLeavesTimeRunning) {

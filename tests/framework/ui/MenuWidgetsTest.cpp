@@ -16,8 +16,8 @@
 #include "framework/ui/UIManager.h"
 #include "framework/ui/mTextAdd.h"
 #include "support/EngineTest.h"
-#include "support/Taps.h"
 #include "support/FakeGameLink.h"
+#include "support/Taps.h"
 
 namespace corvenly {
 namespace {
@@ -125,8 +125,9 @@ TEST_F(MenuWidgetsTest, ACoinBurstCountsTheRewardUpAndPutsItselfAway) {
         EXPECT_EQ(game.moneyForTween, 0);
         EXPECT_FALSE(burst.activeSelf());
     }
-    EXPECT_EQ(burst.childCount(), 2);
-    EXPECT_NEAR(glm::distance(burst.child(0).position(), game.moneyCounter->position()), 0, 0.01f);
+    EXPECT_EQ(std::ranges::count(burst.children(), "item_Money(Clone)", &GameObject::name), 2);
+    const GameObject& coin = burst.At("item_Money(Clone)");
+    EXPECT_NEAR(glm::distance(coin.position(), game.moneyCounter->position()), 0, 0.01f);
     EXPECT_EQ(game.moneyCounter->localScale(), Vec3(1));
     EXPECT_EQ(Service<AudioSystem>().timesPlayed("获得钱"), 8);
 }

@@ -62,8 +62,8 @@ TEST_F(PanelStackTest, OnlyTheTopPanelPopsAndTheOneBelowResumes) {
     ui().PopPanel("FailPanel(Clone)");
     ui().PushPanel(BattlePanel);
     ui().PopPanel("BattlePanel(Clone)");
-    EXPECT_THAT(calls, ElementsAre("B enter", "B pause", "F enter", "F exit", "B resume", "B pause", "B enter", "B exit",
-                                   "B resume"));
+    EXPECT_THAT(calls, ElementsAre("B enter", "B pause", "F enter", "F exit", "B resume", "B pause", "B enter",
+                                   "B exit", "B resume"));
     EXPECT_THAT(ui().stack(), ElementsAre(ui().GetUI(BattlePanel)));
     EXPECT_EQ(ui().CanvasTransform().children().back()->name(), "BattlePanel(Clone)");
 }
