@@ -10,6 +10,8 @@ endfunction()
 
 add_program(bench FOLDER tools/bench LINK app box2d::box2d)
 
+add_program(gallery FOLDER tools/gallery LINK content)
+
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_program(corvenly_tests FOLDER tests LINK app framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SoundSources.h"
+#include "content/effects/Effects.h"
 #include "content/panels/ConsentPanel.h"
 #include "content/panels/Feedback.h"
 
@@ -8,6 +9,7 @@ namespace corvenly {
 
 void RegisterContent() {
     RegisterSoundSources();
+    RegisterEffects();
     RegisterFeedback();
     RegisterConsentPanel();
 }

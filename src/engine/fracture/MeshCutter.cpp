@@ -97,7 +97,7 @@ std::vector<std::vector<Polygon>> CutIntoPieces(std::vector<Polygon> model, int 
     if (model.empty()) return {};
     const Color inside = Lerp(MeanSurface(model).color, Rgb(0xfff4dc), 0.4f);
     std::vector<Bounds> bounds{BoundsOf(model)};
-    const float tolerance = bounds[0].radius() * 1e-3f;
+    const float tolerance = bounds[0].radius() * 0.01f;
     std::vector<Piece> pieces;
     pieces.push_back(std::move(model));
 

@@ -50,6 +50,11 @@ Pixel Screenshot::At(Vec2 screen) const {
 }
 
 void Screenshot::SavePng(const std::filesystem::path& file) const {
+    WritePng(file, pixels, kWidth);
+}
+
+void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixels, int width) {
+    const int height = int(pixels.size()) / width;
     std::vector<uint32_t> words;
     words.reserve(pixels.size());
     for (Pixel pixel : pixels) words.push_back(uint32_t(pixel.r << 16 | pixel.g << 8 | pixel.b));
@@ -57,7 +62,7 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
     std::error_code reportedByTheWrite;
     std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
     cairo_surface_t* image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
-                                                                 CAIRO_FORMAT_RGB24, kWidth, kHeight, kWidth * 4);
+                                                                 CAIRO_FORMAT_RGB24, width, height, width * 4);
     const cairo_status_t status = cairo_surface_write_to_png(image, file.c_str());
     cairo_surface_destroy(image);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(fmt::format("cannot write {}", file.string()));

@@ -21,6 +21,9 @@ struct Screenshot : FrameCounts {
     void SavePng(const std::filesystem::path& file) const;
 };
 
+/// Writes opaque pixels, row by row from the top, as `SavePng` does.
+void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixels, int width);
+
 /// Runs one frame of 1/60 s of the current engine and draws it offscreen, into `png` too if one is named:
 /// `TakeScreenshot("shots/menu.png").drawCalls`. The run's first call makes the graphics context, and throws if it
 /// cannot.

@@ -156,8 +156,10 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& outline) {
     while (left.size() >= 3) {
         size_t ear = 0;
         while (ear < left.size() && !isEar(cornerAt(ear))) ++ear;
-        if (ear == left.size()) break;  // what is left has no area
-        triangles.push_back(cornerAt(ear));
+        // An outline that touches itself may have no ear; any corner still leaves it covered.
+        if (ear == left.size()) ear = 0;
+        const auto [a, b, c] = cornerAt(ear);
+        if (turn(outline[a], outline[b], outline[c]) != 0) triangles.push_back({a, b, c});
         left.erase(left.begin() + long(ear));
     }
     return triangles;
