@@ -35,7 +35,9 @@ protected:
     static GameObject& Crate() {
         GameObject& crate = GameObject::Create("Crate");
         crate.SetPosition({4, 2, 0});
-        crate.AddChild("Body", {0, 0.5f, 0}).Add<MeshRenderer>(BuildMesh([](MeshBuilder& b) { b.Box(Vec3(1), kWhite); }));
+        crate.AddChild("Body", {0, 0.5f, 0}).Add<MeshRenderer>(BuildMesh([](MeshBuilder& b) {
+            b.Box(Vec3(1), kWhite);
+        }));
         return crate;
     }
 

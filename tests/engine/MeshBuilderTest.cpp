@@ -14,16 +14,28 @@ TEST(MeshBuilder, EveryShapeIsClosedAndFacesOutwards) {
         float volume;
         void (*build)(MeshBuilder&);
     } cases[] = {
-        {"box", 6, [](MeshBuilder& b) { b.Box({1, 2, 3}, kWhite); }},
+        {"box", 6,
+         [](MeshBuilder& b) {
+             b.Box({1, 2, 3}, kWhite);
+         }},
         {"bevelled box", 7.88f, [](MeshBuilder& b) { b.BevelBox(Vec3(2), 0.1f, kWhite); }},
-        {"ellipsoid", 8 * kPi, [](MeshBuilder& b) { b.Ellipsoid({1, 2, 3}, kWhite, 48); }},
+        {"ellipsoid", 8 * kPi,
+         [](MeshBuilder& b) {
+             b.Ellipsoid({1, 2, 3}, kWhite, 48);
+         }},
         {"dome", 2 * kPi / 3, [](MeshBuilder& b) { b.Dome(1, kWhite, 48); }},
         {"cone", kPi, [](MeshBuilder& b) { b.Cone(1, 3, kWhite, 48); }},
         {"torus", kPi * kPi, [](MeshBuilder& b) { b.Torus(2, 0.5f, kWhite, 48, 36); }},
         {"capsule", 10 * kPi / 3, [](MeshBuilder& b) { b.Capsule(1, 4, kWhite, 48); }},
-        {"rod pointing down", 2 * kPi, [](MeshBuilder& b) { b.Rod({0, 2, 0}, {0, 0, 0}, 1, kWhite, 48); }},
+        {"rod pointing down", 2 * kPi,
+         [](MeshBuilder& b) {
+             b.Rod({0, 2, 0}, {0, 0, 0}, 1, kWhite, 48);
+         }},
         {"bent tube", kPi * kPi / 2, [](MeshBuilder& b) { b.Tube(ArcPath(2, 0, 180, 24), 0.5f, kWhite, 48); }},
-        {"lathe listed downwards", kPi, [](MeshBuilder& b) { b.Lathe({{1, 1}, {1, 0}}, kWhite, 48); }},
+        {"lathe listed downwards", kPi,
+         [](MeshBuilder& b) {
+             b.Lathe({{1, 1}, {1, 0}}, kWhite, 48);
+         }},
         {"concave extrusion", 6, [](MeshBuilder& b) { b.Extrude(kEll, 2, kWhite); }},
         {"bevelled extrusion", 5.92f, [](MeshBuilder& b) { b.Extrude(kEll, 2, kWhite, 0.1f); }},
         {"mirrored", 4, [](MeshBuilder& b) { b.Box(Vec3(1), kWhite).At(2, 0, 2).MirrorX().MirrorZ(); }},

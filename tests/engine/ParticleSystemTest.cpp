@@ -21,7 +21,8 @@ std::vector<Vec3> Centers(const ParticleSystem& system) {
 
 TEST_F(Particles, PlayReachesChildrenAndEachStopsWithItsLastParticle) {
     auto& burst = Emitter({.burst = 7, .life = 0.5f, .playOnEnable = false});
-    auto& stream = Emitter({.rate = 20, .duration = 1, .delay = 0.5f, .life = 2, .playOnEnable = false}, &burst.object());
+    auto& stream =
+        Emitter({.rate = 20, .duration = 1, .delay = 0.5f, .life = 2, .playOnEnable = false}, &burst.object());
     Frames();
     EXPECT_TRUE(burst.stopped());
 

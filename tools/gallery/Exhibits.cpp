@@ -26,7 +26,8 @@ std::vector<Template> FindExhibits(const std::string& subject) {
     std::vector<Template> exhibits;
     for (const MeshSet& set : kSets)
         for (int i = 0; subject == set.name && i < set.count; ++i)
-            exhibits.emplace_back(std::to_string(i), [mesh = set.mesh(i)](GameObject& root) { root.Add<MeshRenderer>(mesh); });
+            exhibits.emplace_back(std::to_string(i),
+                                  [mesh = set.mesh(i)](GameObject& root) { root.Add<MeshRenderer>(mesh); });
     for (const std::string& path : TemplatePaths(subject)) exhibits.push_back(LoadTemplate(path));
     if (exhibits.empty()) throw std::runtime_error("there is no set or template called " + subject);
     return exhibits;

@@ -94,7 +94,8 @@ void Studio::AddCell(const Screenshot& shot) {
         for (int x = 1; x < cell; ++x) {
             glm::ivec3 sum(0);
             for (int i = 0; i < shrink * shrink; ++i) {
-                const Pixel p = shot.pixels[(kFirstRow + y * shrink + i / shrink) * Screenshot::kWidth + x * shrink + i % shrink];
+                const Pixel p =
+                    shot.pixels[(kFirstRow + y * shrink + i / shrink) * Screenshot::kWidth + x * shrink + i % shrink];
                 sum += glm::ivec3(p.r, p.g, p.b);
             }
             sum /= shrink * shrink;

@@ -6,7 +6,8 @@ namespace corvenly::toybox {
 namespace {
 
 void StalkWithLeaf(MeshBuilder& b, float height) {
-    b.TaperedTube({{0, -0.03f, 0}, {0.005f, 0.05f, 0}, {0.035f, 0.11f, 0}}, {0.014f, 0.02f}, kDarkWood, 5).At(0, height, 0);
+    b.TaperedTube({{0, -0.03f, 0}, {0.005f, 0.05f, 0}, {0.035f, 0.11f, 0}}, {0.014f, 0.02f}, kDarkWood, 5)
+        .At(0, height, 0);
     Leaf(b, 0.22f, 0.14f, kLeaf).Turn(-15, 0, 58).At(0, height + 0.02f, 0);
 }
 
@@ -23,22 +24,33 @@ auto Grooves(int count, Color ridge, Color groove) {
     return [=](Vec3 p) { return Lerp(groove, ridge, 0.5f + 0.5f * std::cos(count * std::atan2(p.x, p.z))); };
 }
 
-/// A white wave across the front of a round label.
-void ColaWave(MeshBuilder& b, float radius, float height) {
-    constexpr int kSteps = 8;
-    const auto edge = [&](int step, float side) {
-        const float t = 2.0f * step / kSteps - 1;
-        const float y = height + radius * (0.28f * std::sin(t * 3.3f) + side * (0.24f - 0.17f * t * t));
-        return Vec3(radius * std::sin(t * 1.4f), y, radius * std::cos(t * 1.4f));
+/// A yellow badge with a fizz of bubbles, on the front of a round label.
+void FizzBadge(MeshBuilder& b, float radius, float height) {
+    const auto wrap = [&](MeshPart part, Vec2 at, float lift) {
+        part.Warp([&](Vec3 p) {
+            return Euler(0, (p.x + at.x) / radius * kRadToDeg, 0) * Vec3(0, height + at.y + p.y, radius + lift);
+        });
     };
-    for (int i = 0; i < kSteps; ++i) b.Face({edge(i, -1), edge(i + 1, -1), edge(i + 1, 1), edge(i, 1)}, kSnow);
+    const Outline burst = StarOutline(0.098f, 0.074f, 10);
+    for (size_t i = 0; i < burst.size(); ++i)
+        wrap(b.Face({Vec3(0), Vec3(burst[i], 0), Vec3(burst[(i + 1) % burst.size()], 0)}, kYellow), {}, 0.009f);
+    for (Vec3 bubble : {Vec3(0.018f, -0.018f, 0.032f), {-0.03f, 0.012f, 0.021f}, {0.008f, 0.042f, 0.015f}})
+        wrap(b.Disc(bubble.z, Rgb(0x5A2417), 8), Vec2(bubble), 0.012f);
 }
 
 }  // namespace
 
 void Pear(MeshBuilder& b) {
-    b.Lathe({{0.07f, 0}, {0.16f, 0.04f}, {0.205f, 0.12f}, {0.205f, 0.2f}, {0.165f, 0.29f}, {0.115f, 0.37f},
-             {0.095f, 0.45f}, {0.065f, 0.51f}, {0, 0.535f}}, kYellow, 12)
+    b.Lathe({{0.07f, 0},
+             {0.16f, 0.04f},
+             {0.205f, 0.12f},
+             {0.205f, 0.2f},
+             {0.165f, 0.29f},
+             {0.115f, 0.37f},
+             {0.095f, 0.45f},
+             {0.065f, 0.51f},
+             {0, 0.535f}},
+            kYellow, 12)
         .Paint([](Vec3 p) {
             const Color skin = Lerp(Rgb(0xF6DC3C), Rgb(0xA6D53B), p.y * 2);
             return Lerp(skin, kOrange, 0.6f - 3.5f * glm::distance(p, {0.13f, 0.17f, 0.16f}));
@@ -48,8 +60,16 @@ void Pear(MeshBuilder& b) {
 }
 
 void Apple(MeshBuilder& b) {
-    b.Lathe({{0, 0.025f}, {0.09f, 0}, {0.17f, 0.06f}, {0.23f, 0.17f}, {0.25f, 0.28f}, {0.22f, 0.38f}, {0.15f, 0.435f},
-             {0.07f, 0.43f}, {0, 0.385f}}, kRed, 12)
+    b.Lathe({{0, 0.025f},
+             {0.09f, 0},
+             {0.17f, 0.06f},
+             {0.23f, 0.17f},
+             {0.25f, 0.28f},
+             {0.22f, 0.38f},
+             {0.15f, 0.435f},
+             {0.07f, 0.43f},
+             {0, 0.385f}},
+            kRed, 12)
         .Gradient(Rgb(0xC9182F), Rgb(0xFF5140))
         .Smooth()
         .Gloss();
@@ -85,7 +105,9 @@ void Melon(MeshBuilder& b) {
     const Color rind = Rgb(0xC5D46E), flesh = Rgb(0xFFA040);
     b.Group([&](MeshBuilder& melon) {
          constexpr float kRadius = 0.26f;
-         const auto on = [](int column, int row) { return Euler(90 - row * 22.5f, 45 + column * 15.0f, 0) * kForward * kRadius; };
+         const auto on = [](int column, int row) {
+             return Euler(90 - row * 22.5f, 45 + column * 15.0f, 0) * kForward * kRadius;
+         };
          for (int column = 0; column < 18; ++column)
              for (int row = 0; row < 8; ++row)
                  melon.Face({on(column, row), on(column + 1, row), on(column + 1, row + 1), on(column, row + 1)}, rind);
@@ -96,7 +118,7 @@ void Melon(MeshBuilder& b) {
     const auto layer = [&](float radius, Color color, float lift) {
         Outline half;
         for (Vec3 point : ArcPath(radius, -90, 90, 8)) half.emplace_back(point);
-        b.Sheet(half, color).Turn(0, -45, 0).At(Vec3(-lift, 0.26f, lift)).MirrorX();
+        b.Sheet(half, color).Glow(0.55f).Turn(0, -45, 0).At(Vec3(-lift, 0.26f, lift)).MirrorX();
     };
     layer(0.26f, Rgb(0xA9D65C), 0);
     layer(0.225f, flesh, 0.002f);
@@ -106,8 +128,15 @@ void Melon(MeshBuilder& b) {
 }
 
 void Watermelon(MeshBuilder& b) {
-    b.Lathe({{0, -0.32f}, {0.11f, -0.285f}, {0.2f, -0.19f}, {0.245f, -0.065f}, {0.245f, 0.065f}, {0.2f, 0.19f},
-             {0.11f, 0.285f}, {0, 0.32f}}, kGreen, 20)
+    b.Lathe({{0, -0.32f},
+             {0.11f, -0.285f},
+             {0.2f, -0.19f},
+             {0.245f, -0.065f},
+             {0.245f, 0.065f},
+             {0.2f, 0.19f},
+             {0.11f, 0.285f},
+             {0, 0.32f}},
+            kGreen, 20)
         .Sectors(20, {Rgb(0x6CCB4C), Rgb(0x1B7434)})
         .Warp([](Vec3 p) { return AngleAxis(5 * std::sin(p.y * 25), kUp) * p; })
         .Gloss(0.7f)
@@ -127,24 +156,40 @@ void Watermelon(MeshBuilder& b) {
 }
 
 void PumpkinBomb(MeshBuilder& b) {
-    b.Lathe({{0.1f, 0}, {0.23f, 0.05f}, {0.29f, 0.16f}, {0.29f, 0.28f}, {0.23f, 0.39f}, {0.12f, 0.43f}, {0, 0.4f}}, kOrange, 20)
+    b.Lathe({{0.1f, 0}, {0.23f, 0.05f}, {0.29f, 0.16f}, {0.29f, 0.28f}, {0.23f, 0.39f}, {0.12f, 0.43f}, {0, 0.4f}},
+            kOrange, 20)
         .Paint(Grooves(10, Rgb(0xFF9420), Rgb(0xE05A0A)))
         .Warp(Ribs(10, 0.1f))
         .Smooth();
     const auto carve = [&](const Outline& hole) {
-        b.Sheet(hole, Rgb(0x40160A)).Warp([](Vec3 p) {
-            return Vec3(p.x, p.y, 0.305f - 1.5f * p.x * p.x - 1.2f * (p.y - 0.22f) * (p.y - 0.22f));
-        }).MirrorX();
+        b.Sheet(hole, Rgb(0x40160A))
+            .Warp(
+                [](Vec3 p) { return Vec3(p.x, p.y, 0.305f - 1.5f * p.x * p.x - 1.2f * (p.y - 0.22f) * (p.y - 0.22f)); })
+            .MirrorX();
     };
     carve({{0.04f, 0.24f}, {0.17f, 0.25f}, {0.125f, 0.34f}});
-    carve({{0, 0.14f}, {0.045f, 0.17f}, {0.085f, 0.135f}, {0.18f, 0.19f}, {0.12f, 0.095f}, {0.075f, 0.075f}, {0.04f, 0.1f}, {0, 0.065f}});
+    carve({{0, 0.14f},
+           {0.045f, 0.17f},
+           {0.085f, 0.135f},
+           {0.18f, 0.19f},
+           {0.12f, 0.095f},
+           {0.075f, 0.075f},
+           {0.04f, 0.1f},
+           {0, 0.065f}});
     b.Frustum(0.065f, 0.05f, 0.08f, kInk, 7).At(0, 0.44f, 0);
     b.Tube({{0, 0.46f, 0}, {0.01f, 0.54f, 0}, {0.08f, 0.59f, 0}}, 0.014f, kCream, 4);
     b.Sheet(StarOutline(0.075f, 0.03f, 6), kYellow).TwoSided().Glow().At(0.1f, 0.6f, 0.01f);
 }
 
 void WineBottle(MeshBuilder& b) {
-    b.Lathe({{0.1f, 0}, {0.115f, 0.02f}, {0.115f, 0.36f}, {0.095f, 0.43f}, {0.045f, 0.5f}, {0.04f, 0.64f}, {0.05f, 0.645f}, {0.05f, 0.69f}},
+    b.Lathe({{0.1f, 0},
+             {0.115f, 0.02f},
+             {0.115f, 0.36f},
+             {0.095f, 0.43f},
+             {0.045f, 0.5f},
+             {0.04f, 0.64f},
+             {0.05f, 0.645f},
+             {0.05f, 0.69f}},
             Rgb(0x1E9A55), 10)
         .Gloss()
         .Band(0.1f, 0.32f, kCream)
@@ -159,12 +204,23 @@ void BeerBottle(MeshBuilder& b) {
         .Band(0.07f, 0.27f, kYellow)
         .Band(0.44f, 0.52f, kSnow);
     b.Frustum(0.058f, 0.046f, 0.04f, kRed, 8).Flat().At(0, 0.61f, 0);
-    StarBadge(b, 0.075f, kRed).At(0, 0.165f, 0.122f);
+    // A foaming mug on the label.
+    Patch(b, {0.075f, 0.095f}, kDarkWood).At(0, 0.15f, 0.122f);
+    Patch(b, {0.03f, 0.05f}, kDarkWood).At(-0.048f, 0.15f, 0.122f);
+    b.Disc(0.024f, kSnow, 6).At(-0.026f, 0.205f, 0.125f).Repeat(3, {0.026f, 0, 0});
 }
 
 void RoundBottle(MeshBuilder& b) {
-    b.Lathe({{0.09f, 0}, {0.16f, 0.06f}, {0.19f, 0.17f}, {0.16f, 0.28f}, {0.07f, 0.36f}, {0.048f, 0.42f}, {0.048f, 0.52f}, {0.068f, 0.53f},
-             {0.068f, 0.555f}}, Rgb(0xA5E4FF), 12)
+    b.Lathe({{0.09f, 0},
+             {0.16f, 0.06f},
+             {0.19f, 0.17f},
+             {0.16f, 0.28f},
+             {0.07f, 0.36f},
+             {0.048f, 0.42f},
+             {0.048f, 0.52f},
+             {0.068f, 0.53f},
+             {0.068f, 0.555f}},
+            Rgb(0xA5E4FF), 12)
         .Band(0, 0.27f, kBlue)
         .Band(0.41f, 0.45f, kGold)
         .Gloss();
@@ -174,34 +230,58 @@ void RoundBottle(MeshBuilder& b) {
 }
 
 void ColaCan(MeshBuilder& b) {
-    b.Lathe({{0.115f, 0}, {0.15f, 0.04f}, {0.15f, 0.43f}, {0.12f, 0.475f}, {0.128f, 0.5f}, {0.11f, 0.5f}, {0.105f, 0.485f}}, kSteel, 12)
+    b.Lathe({{0.115f, 0},
+             {0.15f, 0.04f},
+             {0.15f, 0.43f},
+             {0.12f, 0.475f},
+             {0.128f, 0.5f},
+             {0.11f, 0.5f},
+             {0.105f, 0.485f}},
+            kSteel, 12)
         .Band(0.03f, 0.45f, kRed)
+        .Band(0.07f, 0.1f, kSnow)
+        .Band(0.38f, 0.41f, kSnow)
         .Gloss();
-    ColaWave(b, 0.154f, 0.23f);
+    FizzBadge(b, 0.15f, 0.24f);
     b.Torus(0.032f, 0.009f, kSteel, 6, 3).Turn(-50, 0, 0).At(0, 0.515f, 0);
-    Spot(b, {0.045f, 0.37f, 0.148f}, {0.3f, 0, 1}, 0.02f, kSnow, 6);
-    Spot(b, {-0.045f, 0.1f, 0.148f}, {-0.3f, 0, 1}, 0.02f, kSnow, 6);
 }
 
 void BigCola(MeshBuilder& b) {
-    b.Lathe({{0.1f, 0}, {0.14f, 0.04f}, {0.14f, 0.11f}, {0.122f, 0.17f}, {0.14f, 0.24f}, {0.14f, 0.44f}, {0.11f, 0.53f}, {0.045f, 0.63f},
-             {0.045f, 0.66f}}, Rgb(0x4A2017), 12)
+    b.Lathe({{0.1f, 0},
+             {0.14f, 0.04f},
+             {0.14f, 0.11f},
+             {0.122f, 0.17f},
+             {0.14f, 0.24f},
+             {0.14f, 0.44f},
+             {0.11f, 0.53f},
+             {0.045f, 0.63f},
+             {0.045f, 0.66f}},
+            Rgb(0x4A2017), 12)
         .Band(0.24f, 0.44f, kRed)
         .Band(0.56f, 1, Rgb(0xCFE8F0))
         .Gloss();
-    ColaWave(b, 0.144f, 0.34f);
+    FizzBadge(b, 0.14f, 0.34f);
     b.Cylinder(0.056f, 0.06f, kRed, 8).At(0, 0.68f, 0);
 }
 
 void WineJar(MeshBuilder& b) {
-    b.Lathe({{0.12f, 0}, {0.19f, 0.1f}, {0.235f, 0.23f}, {0.23f, 0.34f}, {0.17f, 0.42f}, {0.1f, 0.45f}, {0.1f, 0.5f}}, kDarkWood, 12)
+    b.Lathe({{0.12f, 0}, {0.19f, 0.1f}, {0.235f, 0.23f}, {0.23f, 0.34f}, {0.17f, 0.42f}, {0.1f, 0.45f}, {0.1f, 0.5f}},
+            kDarkWood, 12)
         .Gradient(Rgb(0x9C6238), Rgb(0x52281A))
         .Gloss();
     // A cloth tied over the mouth, and a paper label.
-    b.Lathe({{0.175f, 0.43f}, {0.11f, 0.49f}, {0.14f, 0.55f}, {0.09f, 0.595f}, {0, 0.605f}}, kRed, 12).Warp(Ribs(6, 0.14f));
+    b.Lathe({{0.175f, 0.43f}, {0.11f, 0.49f}, {0.14f, 0.55f}, {0.09f, 0.595f}, {0, 0.605f}}, kRed, 12)
+        .Warp(Ribs(6, 0.14f));
     b.Cylinder(0.118f, 0.022f, kGold, 10).At(0, 0.49f, 0);
     b.Box({0.2f, 0.2f, 0.05f}, kRed).Turn(0, 0, 45).At(0, 0.26f, 0.215f);
-    b.Sheet(MirroredOutline({{0, -0.07f}, {0.04f, -0.07f}, {0.012f, -0.05f}, {0.012f, -0.015f}, {0.05f, 0.01f}, {0.06f, 0.06f}, {0, 0.06f}}), kGold)
+    b.Sheet(MirroredOutline({{0, -0.07f},
+                             {0.04f, -0.07f},
+                             {0.012f, -0.05f},
+                             {0.012f, -0.015f},
+                             {0.05f, 0.01f},
+                             {0.06f, 0.06f},
+                             {0, 0.06f}}),
+            kGold)
         .At(0, 0.26f, 0.243f);
 }
 

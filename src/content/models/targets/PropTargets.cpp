@@ -11,8 +11,14 @@ float Crate(MeshBuilder& b, Vec3 size, Color panels, Color battens) {
     b.Box(size - 2 * kRecess, panels).Band(-size.y / 7, size.y / 7, panels.Shaded(0.92f)).At(0, middle, 0);
     b.Box({kBatten, size.y, kBatten}, battens).At(edge.x, middle, edge.z).MirrorX().MirrorZ();
     const Vec3 rise(0, 2 * edge.y, 0);
-    b.Box({size.x - 2 * kBatten, kBatten, kBatten}, battens.Shaded(1.1f)).At(0, kBatten / 2, edge.z).Repeat(2, rise).MirrorZ();
-    b.Box({kBatten, kBatten, size.z - 2 * kBatten}, battens.Shaded(1.1f)).At(edge.x, kBatten / 2, 0).Repeat(2, rise).MirrorX();
+    b.Box({size.x - 2 * kBatten, kBatten, kBatten}, battens.Shaded(1.1f))
+        .At(0, kBatten / 2, edge.z)
+        .Repeat(2, rise)
+        .MirrorZ();
+    b.Box({kBatten, kBatten, size.z - 2 * kBatten}, battens.Shaded(1.1f))
+        .At(edge.x, kBatten / 2, 0)
+        .Repeat(2, rise)
+        .MirrorX();
     return size.z / 2 - kRecess + 0.004f;
 }
 
@@ -28,7 +34,8 @@ void TargetDisc(MeshBuilder& b) {
 
 void FogBox(MeshBuilder& b) {
     const float front = Crate(b, Vec3(0.5f), Rgb(0x8E7AD6), Rgb(0x56439E));
-    for (Vec3 puff : {Vec3(-0.095f, 0.225f, 0.06f), {-0.02f, 0.275f, 0.085f}, {0.07f, 0.25f, 0.068f}, {0.115f, 0.212f, 0.047f}})
+    for (Vec3 puff :
+         {Vec3(-0.095f, 0.225f, 0.06f), {-0.02f, 0.275f, 0.085f}, {0.07f, 0.25f, 0.068f}, {0.115f, 0.212f, 0.047f}})
         b.Disc(puff.z, kSnow, 10).At(puff.x, puff.y, front).MirrorZ();
     Patch(b, {0.21f, 0.06f}, kSnow).At(0.01f, 0.195f, front).MirrorZ();
     b.Dome(0.11f, kSnow, 7).At(0.03f, 0.48f, 0.05f);
@@ -60,14 +67,36 @@ void FrisbeeBox(MeshBuilder& b) {
 }
 
 void PetrolDrum(MeshBuilder& b) {
-    b.Lathe({{0.225f, 0}, {0.225f, 0.03f}, {0.21f, 0.04f}, {0.21f, 0.13f}, {0.228f, 0.15f}, {0.21f, 0.17f}, {0.21f, 0.43f}, {0.228f, 0.45f},
-             {0.21f, 0.47f}, {0.21f, 0.56f}, {0.225f, 0.57f}, {0.225f, 0.6f}, {0.2f, 0.6f}, {0.2f, 0.58f}}, kRed, 12)
-        .PaintFaces([](Vec3 p) { return std::abs(std::abs(p.y - 0.3f) - 0.15f) < 0.02f || p.y < 0.04f ? kRed.Shaded(0.72f) : kRed; })
+    b.Lathe({{0.225f, 0},
+             {0.225f, 0.03f},
+             {0.21f, 0.04f},
+             {0.21f, 0.13f},
+             {0.228f, 0.15f},
+             {0.21f, 0.17f},
+             {0.21f, 0.43f},
+             {0.228f, 0.45f},
+             {0.21f, 0.47f},
+             {0.21f, 0.56f},
+             {0.225f, 0.57f},
+             {0.225f, 0.6f},
+             {0.2f, 0.6f},
+             {0.2f, 0.58f}},
+            kRed, 12)
+        .PaintFaces([](Vec3 p) {
+            return std::abs(std::abs(p.y - 0.3f) - 0.15f) < 0.02f || p.y < 0.04f ? kRed.Shaded(0.72f) : kRed;
+        })
         .Gloss(0.6f);
     b.Cylinder(0.04f, 0.05f, kSteel, 6).At(0.09f, 0.6f, 0.05f);
     b.Box({0.18f, 0.18f, 0.05f}, kYellow).Turn(0, 0, 45).At(0, 0.3f, 0.19f).MirrorZ();
-    b.Sheet({{0, -0.07f}, {0.04f, -0.055f}, {0.055f, -0.015f}, {0.035f, 0.04f}, {0.02f, 0.015f}, {-0.005f, 0.085f}, {-0.05f, 0.005f},
-             {-0.045f, -0.05f}}, kInk)
+    b.Sheet({{0, -0.07f},
+             {0.04f, -0.055f},
+             {0.055f, -0.015f},
+             {0.035f, 0.04f},
+             {0.02f, 0.015f},
+             {-0.005f, 0.085f},
+             {-0.05f, 0.005f},
+             {-0.045f, -0.05f}},
+            kInk)
         .At(0, 0.3f, 0.218f)
         .MirrorZ();
 }
@@ -75,7 +104,9 @@ void PetrolDrum(MeshBuilder& b) {
 void RoadCone(MeshBuilder& b) {
     const Color orange = Rgb(0xFF6A1A);
     b.BevelBox({0.44f, 0.055f, 0.44f}, 0.018f, orange.Shaded(0.85f)).At(0, 0.0275f, 0);
-    b.Lathe({{0.175f, 0.05f}, {0.045f, 0.6f}, {0.028f, 0.62f}}, orange, 12).Band(0.18f, 0.28f, kSnow).Band(0.39f, 0.48f, kSnow);
+    b.Lathe({{0.175f, 0.05f}, {0.045f, 0.6f}, {0.028f, 0.62f}}, orange, 12)
+        .Band(0.18f, 0.28f, kSnow)
+        .Band(0.39f, 0.48f, kSnow);
 }
 
 void RecyclingBin(MeshBuilder& b) {
@@ -86,7 +117,14 @@ void RecyclingBin(MeshBuilder& b) {
     b.Cylinder(0.07f, 0.05f, kInk, 8).Turn(0, 0, 90).At(0.2f, 0.07f, -0.08f).MirrorX();
     b.Box({0.12f, 0.025f, 0.07f}, kYellow).At(0, 0.035f, 0.17f);
     // Three arrows chase each other round a triangle.
-    b.Sheet({{-0.095f, -0.075f}, {0.01f, -0.075f}, {0.01f, -0.1f}, {0.07f, -0.057f}, {0.01f, -0.014f}, {0.01f, -0.04f}, {-0.075f, -0.04f}}, kSnow)
+    b.Sheet({{-0.095f, -0.075f},
+             {0.01f, -0.075f},
+             {0.01f, -0.1f},
+             {0.07f, -0.057f},
+             {0.01f, -0.014f},
+             {0.01f, -0.04f},
+             {-0.075f, -0.04f}},
+            kSnow)
         .At(0, 0.27f, 0.163f)
         .Around(3, kForward, {0, 0.27f, 0})
         .MirrorZ();
@@ -123,7 +161,8 @@ void PrizeMachine(MeshBuilder& b) {
     StarBadge(b, 0.065f, kRed).At(0, 0.57f, 0.113f);
     b.Box({0.39f, 0.21f, 0.02f}, kGold).At(0, 0.335f, 0.15f);
     Patch(b, {0.105f, 0.165f}, kSnow).Glow(0.5f).At(-0.12f, 0.335f, 0.162f).Repeat(3, {0.12f, 0, 0});
-    const Outline seven{{0.038f, 0.055f}, {-0.038f, 0.055f}, {-0.038f, 0.03f}, {-0.004f, -0.055f}, {0.026f, -0.055f}, {-0.008f, 0.028f}, {0.038f, 0.028f}};
+    const Outline seven{{0.038f, 0.055f},  {-0.038f, 0.055f}, {-0.038f, 0.03f}, {-0.004f, -0.055f},
+                        {0.026f, -0.055f}, {-0.008f, 0.028f}, {0.038f, 0.028f}};
     b.Sheet(seven, kRed).At(-0.12f, 0.335f, 0.165f).Repeat(3, {0.12f, 0, 0});
     b.Tube({{-0.22f, 0.26f, 0}, {-0.29f, 0.28f, 0}, {-0.3f, 0.5f, 0.03f}}, 0.016f, kSteel, 4);
     b.Sphere(0.048f, kYellow, 8).Gloss().At(-0.3f, 0.52f, 0.03f);
@@ -131,11 +170,16 @@ void PrizeMachine(MeshBuilder& b) {
 
 void AlarmClock(MeshBuilder& b) {
     const Vec3 hub(0, 0.28f, 0);
-    b.Lathe({{0.19f, -0.08f}, {0.23f, -0.05f}, {0.23f, 0.06f}, {0.205f, 0.085f}, {0.185f, 0.07f}}, kTeal, 14).Gloss().Turn(90, 0, 0).At(hub);
+    b.Lathe({{0.19f, -0.08f}, {0.23f, -0.05f}, {0.23f, 0.06f}, {0.205f, 0.085f}, {0.185f, 0.07f}}, kTeal, 14)
+        .Gloss()
+        .Turn(90, 0, 0)
+        .At(hub);
     b.Disc(0.187f, kSnow, 14).Glow(0.3f).At(hub + kForward * 0.073f);
     Patch(b, {0.014f, 0.032f}, kInk).At(hub + Vec3(0, 0.152f, 0.076f)).Around(12, kForward, hub);
     const auto hand = [&](float length, float degrees) {
-        b.Sheet({{-0.016f, -0.02f}, {0.016f, -0.02f}, {0.008f, length}, {-0.008f, length}}, kInk).Turn(0, 0, degrees).At(hub + kForward * 0.079f);
+        b.Sheet({{-0.016f, -0.02f}, {0.016f, -0.02f}, {0.008f, length}, {-0.008f, length}}, kInk)
+            .Turn(0, 0, degrees)
+            .At(hub + kForward * 0.079f);
     };
     hand(0.13f, 60);
     hand(0.095f, -55);
@@ -149,7 +193,13 @@ void Toaster(MeshBuilder& b) {
     b.BevelBox({0.54f, 0.32f, 0.3f}, 0.065f, Rgb(0x8FE0D2)).Gloss().At(0, 0.19f, 0);
     b.BevelBox({0.56f, 0.06f, 0.32f}, 0.02f, kSteel).Gloss().At(0, 0.03f, 0);
     b.Box({0.38f, 0.012f, 0.055f}, kInk).At(0, 0.35f, 0.045f).MirrorZ();
-    const Outline bread = MirroredOutline({{0, -0.12f}, {0.125f, -0.12f}, {0.125f, 0.04f}, {0.155f, 0.075f}, {0.135f, 0.125f}, {0.06f, 0.145f}, {0, 0.135f}});
+    const Outline bread = MirroredOutline({{0, -0.12f},
+                                           {0.125f, -0.12f},
+                                           {0.125f, 0.04f},
+                                           {0.155f, 0.075f},
+                                           {0.135f, 0.125f},
+                                           {0.06f, 0.145f},
+                                           {0, 0.135f}});
     for (float side : {-1.0f, 1.0f})
         b.Group([&](MeshBuilder& toast) {
              toast.Extrude(bread, 0.035f, Rgb(0xB9692A));

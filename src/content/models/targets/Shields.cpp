@@ -13,8 +13,15 @@ MeshPart Rivet(MeshBuilder& b) {
 /// A riveted plate with a strip of warning stripes across its middle.
 void ArmourPlate(MeshBuilder& b, Vec2 size) {
     const float middle = size.y / 2;
-    b.BevelBox({size, 0.08f}, 0.025f, kIron).Gradient(kIron.Shaded(0.85f), kIron.Shaded(1.15f)).Gloss(0.7f).At(0, middle, 0);
-    Patch(b, size - 0.24f, kIron).Gradient(kIron.Shaded(1.15f), kIron.Shaded(1.5f)).Gloss(0.7f).At(0, middle, 0.042f).MirrorZ();
+    b.BevelBox({size, 0.08f}, 0.025f, kIron)
+        .Gradient(kIron.Shaded(0.85f), kIron.Shaded(1.15f))
+        .Gloss(0.7f)
+        .At(0, middle, 0);
+    Patch(b, size - 0.24f, kIron)
+        .Gradient(kIron.Shaded(1.15f), kIron.Shaded(1.5f))
+        .Gloss(0.7f)
+        .At(0, middle, 0.042f)
+        .MirrorZ();
     Rivet(b).At(size.x / 2 - 0.07f, 0.07f, 0.05f).Repeat(3, {0, middle - 0.07f, 0}).MirrorX().MirrorZ();
     MeshPart strip = Patch(b, {size.x - 0.24f, 0.17f}, kYellow).At(0, middle, 0.045f).MirrorZ();
     for (float along = -0.44f; along < 0.45f; along += 0.13f) strip.Band(along, along + 0.065f, kInk, {1, 0.8f, 0});
@@ -68,18 +75,34 @@ void WoodenBoard(MeshBuilder& b) {
 /// Cracks and pits for both faces of a slab 0.11 thick.
 void Weather(MeshBuilder& b) {
     constexpr float kFace = 0.057f;
-    b.Sheet({{0.14f, 0.74f}, {0.06f, 0.6f}, {0.13f, 0.52f}, {0.03f, 0.36f}, {0.165f, 0.525f}, {0.095f, 0.605f}, {0.18f, 0.725f}}, kCrack)
+    b.Sheet({{0.14f, 0.74f},
+             {0.06f, 0.6f},
+             {0.13f, 0.52f},
+             {0.03f, 0.36f},
+             {0.165f, 0.525f},
+             {0.095f, 0.605f},
+             {0.18f, 0.725f}},
+            kCrack)
         .At(0, 0, kFace)
         .MirrorZ();
-    b.Sheet({{-0.33f, 0.24f}, {-0.2f, 0.27f}, {-0.15f, 0.21f}, {-0.04f, 0.25f}, {-0.155f, 0.24f}, {-0.2f, 0.3f}, {-0.335f, 0.275f}}, kCrack)
+    b.Sheet({{-0.33f, 0.24f},
+             {-0.2f, 0.27f},
+             {-0.15f, 0.21f},
+             {-0.04f, 0.25f},
+             {-0.155f, 0.24f},
+             {-0.2f, 0.3f},
+             {-0.335f, 0.275f}},
+            kCrack)
         .At(0, 0, kFace)
         .MirrorZ();
-    for (Vec3 pit : {Vec3(-0.18f, 0.56f, 0.028f), {-0.11f, 0.63f, 0.016f}, {0.22f, 0.27f, 0.024f}, {0.14f, 0.18f, 0.015f}})
+    for (Vec3 pit :
+         {Vec3(-0.18f, 0.56f, 0.028f), {-0.11f, 0.63f, 0.016f}, {0.22f, 0.27f, 0.024f}, {0.14f, 0.18f, 0.015f}})
         b.Disc(pit.z, kCement.Shaded(0.78f), 5).At(pit.x, pit.y, kFace).MirrorZ();
 }
 
 void CementSlab(MeshBuilder& b) {
-    b.Extrude({{-0.4f, 0}, {0.4f, 0}, {0.4f, 0.78f}, {-0.24f, 0.78f}, {-0.28f, 0.71f}, {-0.36f, 0.69f}, {-0.4f, 0.62f}}, 0.11f, kCement, 0.02f)
+    b.Extrude({{-0.4f, 0}, {0.4f, 0}, {0.4f, 0.78f}, {-0.24f, 0.78f}, {-0.28f, 0.71f}, {-0.36f, 0.69f}, {-0.4f, 0.62f}},
+              0.11f, kCement, 0.02f)
         .Gradient(kCement.Shaded(0.85f), kCement.Shaded(1.1f));
     b.Tube(ArcPath(0.055f, -20, 200, 5), 0.013f, Rgb(0xA5562C), 4).At(-0.1f, 0.78f, 0).Repeat(2, {0.34f, 0, 0});
     Weather(b);
@@ -95,7 +118,9 @@ void RoundIronPlate(MeshBuilder& b) {
 }
 
 void RoundCementSlab(MeshBuilder& b) {
-    b.Extrude(CircleOutline(0.4f, 16), 0.11f, kCement, 0.022f).Gradient(kCement.Shaded(0.85f), kCement.Shaded(1.1f)).At(0, 0.4f, 0);
+    b.Extrude(CircleOutline(0.4f, 16), 0.11f, kCement, 0.022f)
+        .Gradient(kCement.Shaded(0.85f), kCement.Shaded(1.1f))
+        .At(0, 0.4f, 0);
     Weather(b);
 }
 
@@ -107,7 +132,8 @@ namespace corvenly::models {
 MeshPtr Shield(int kind) {
     using namespace toybox;
     static constexpr std::array<void (*)(MeshBuilder&), kShieldKinds> kBuilders{
-        WideIronPlate, RotatingBoard, PierceablePlate, WoodenBoard, CementSlab, UprightIronPlate, RoundIronPlate, RoundCementSlab};
+        WideIronPlate, RotatingBoard,    PierceablePlate, WoodenBoard,
+        CementSlab,    UprightIronPlate, RoundIronPlate,  RoundCementSlab};
     return MeshOnce("shield " + std::to_string(kind), kBuilders.at(kind));
 }
 

@@ -36,8 +36,17 @@ std::vector<Vec3> TwelveDirections() {
 }  // namespace
 
 void BowlingPin(MeshBuilder& b) {
-    b.Lathe({{0.065f, 0}, {0.11f, 0.09f}, {0.13f, 0.2f}, {0.11f, 0.31f}, {0.062f, 0.41f}, {0.05f, 0.48f}, {0.062f, 0.55f}, {0.076f, 0.61f},
-             {0.055f, 0.675f}, {0, 0.7f}}, kSnow, 10)
+    b.Lathe({{0.065f, 0},
+             {0.11f, 0.09f},
+             {0.13f, 0.2f},
+             {0.11f, 0.31f},
+             {0.062f, 0.41f},
+             {0.05f, 0.48f},
+             {0.062f, 0.55f},
+             {0.076f, 0.61f},
+             {0.055f, 0.675f},
+             {0, 0.7f}},
+            kSnow, 10)
         .Band(0.41f, 0.445f, kRed)
         .Band(0.48f, 0.515f, kRed)
         .Gloss();
@@ -45,10 +54,10 @@ void BowlingPin(MeshBuilder& b) {
 
 void RubberBall(MeshBuilder& b) {
     b.Sphere(kBallRadius, kSnow, 18)
-        .Sectors(6, {kRed, kSnow, kBlue, kYellow, kGreen, kSnow})
+        .Sectors(6, {kRed, kYellow, kGreen, kSnow, kOrange, kBlue})
         .Band(0.24f, 1, kSnow)
         .Gloss()
-        .Turn(52, 0, 24)
+        .Turn(66, 0, 12)
         .At(0, kBallRadius, 0);
 }
 
@@ -102,7 +111,9 @@ void BaseballCap(MeshBuilder& b) {
 void ToyCar(MeshBuilder& b) {
     // Seen from the side.
     b.BevelBox({0.68f, 0.17f, 0.32f}, 0.045f, kRed).Gloss().At(0, 0.17f, 0);
-    b.Extrude({{-0.26f, 0.24f}, {-0.21f, 0.41f}, {-0.14f, 0.45f}, {0.04f, 0.45f}, {0.1f, 0.41f}, {0.18f, 0.24f}}, 0.29f, kRed, 0.02f).Gloss();
+    b.Extrude({{-0.26f, 0.24f}, {-0.21f, 0.41f}, {-0.14f, 0.45f}, {0.04f, 0.45f}, {0.1f, 0.41f}, {0.18f, 0.24f}}, 0.29f,
+              kRed, 0.02f)
+        .Gloss();
     const Color glass = Rgb(0xBFEBFF);
     b.Extrude({{-0.21f, 0.28f}, {-0.17f, 0.4f}, {-0.065f, 0.4f}, {-0.065f, 0.28f}}, 0.297f, glass).Gloss();
     b.Extrude({{-0.035f, 0.28f}, {-0.035f, 0.4f}, {0.06f, 0.4f}, {0.12f, 0.28f}}, 0.297f, glass).Gloss();
@@ -117,13 +128,22 @@ void ToyCar(MeshBuilder& b) {
 void Dinosaur(MeshBuilder& b) {
     // Built looking along +z, then turned to show its profile.
     b.Group([](MeshBuilder& dino) {
-         dino.TaperedTube({{0, 0.2f, -0.4f}, {0, 0.13f, -0.25f}, {0, 0.17f, -0.1f}, {0, 0.26f, 0}, {0, 0.38f, 0.05f}, {0, 0.5f, 0.05f}},
+         dino.TaperedTube({{0, 0.2f, -0.4f},
+                           {0, 0.13f, -0.25f},
+                           {0, 0.17f, -0.1f},
+                           {0, 0.26f, 0},
+                           {0, 0.38f, 0.05f},
+                           {0, 0.5f, 0.05f}},
                           {0, 0.055f, 0.12f, 0.15f, 0.11f, 0.085f}, kGreen, 8);
          dino.Ellipsoid({0.095f, 0.125f, 0.07f}, Rgb(0xF5F0A0), 6).At(0, 0.26f, 0.1f);
          dino.BevelBox({0.21f, 0.15f, 0.31f}, 0.05f, kGreen).Turn(-6, 0, 0).At(0, 0.56f, 0.11f);
          dino.Box({0.16f, 0.045f, 0.2f}, kGreen).Turn(18, 0, 0).At(0, 0.435f, 0.14f);
          dino.Box({0.13f, 0.06f, 0.14f}, kRed).At(0, 0.47f, 0.12f);
-         dino.Cone(0.02f, 0.04f, kSnow, 3).Turn(180, 0, 0).At(0.06f, 0.48f, 0.165f).Repeat(2, {0, 0.004f, 0.045f}).MirrorX();
+         dino.Cone(0.02f, 0.04f, kSnow, 3)
+             .Turn(180, 0, 0)
+             .At(0.06f, 0.48f, 0.165f)
+             .Repeat(2, {0, 0.004f, 0.045f})
+             .MirrorX();
          Spot(dino, {0.107f, 0.58f, 0.06f}, kRight, 0.042f, kSnow).MirrorX();
          Spot(dino, {0.11f, 0.58f, 0.07f}, kRight, 0.024f, kInk, 6).MirrorX();
          dino.Ellipsoid({0.065f, 0.11f, 0.09f}, kLeaf, 6).At(0.11f, 0.14f, -0.02f).MirrorX();
@@ -144,7 +164,8 @@ void TeddyBear(MeshBuilder& b) {
 
 void PinkBear(MeshBuilder& b) {
     Bear(b, kPink, kSnow);
-    b.Sheet(MirroredOutline({{0, -0.075f}, {0.08f, 0.01f}, {0.07f, 0.055f}, {0.03f, 0.065f}, {0, 0.035f}}), kRed).At(0, 0.2f, 0.148f);
+    b.Sheet(MirroredOutline({{0, -0.075f}, {0.08f, 0.01f}, {0.07f, 0.055f}, {0.03f, 0.065f}, {0, 0.035f}}), kRed)
+        .At(0, 0.2f, 0.148f);
     Bow(b, 0.07f, kPurple).Turn(0, 0, 30).At(-0.09f, 0.585f, 0.09f);
 }
 
@@ -155,7 +176,13 @@ void FlyDoll(MeshBuilder& b) {
     b.Sphere(0.085f, kRed, 8).Gloss().At(0.085f, 0.46f, 0.08f).MirrorX();
     b.Disc(0.022f, kWhite, 5).Glow().At(0.1f, 0.485f, 0.163f).MirrorX();
     b.Frustum(0.016f, 0.034f, 0.09f, kYellow, 5).Along({0, -0.6f, 1}).At(0, 0.36f, 0.15f);
-    b.Disc(0.17f, Rgb(0xDDF5FF), 10).Gradient(Rgb(0x9AD8F5), kWhite).TwoSided().Scale(0.5f, 1, 1).Turn(0, 0, -52).At(0.21f, 0.41f, -0.08f).MirrorX();
+    b.Disc(0.17f, Rgb(0xDDF5FF), 10)
+        .Gradient(Rgb(0x9AD8F5), kWhite)
+        .TwoSided()
+        .Scale(0.5f, 1, 1)
+        .Turn(0, 0, -52)
+        .At(0.21f, 0.41f, -0.08f)
+        .MirrorX();
     b.Disc(0.12f, Rgb(0xBDE8FC), 8).TwoSided().Scale(0.5f, 1, 1).Turn(0, 0, -100).At(0.2f, 0.29f, -0.09f).MirrorX();
     b.Rod({0.03f, 0.52f, 0.02f}, {0.09f, 0.64f, 0.03f}, 0.011f, kInk, 3).MirrorX();
     b.Rod({0.1f, 0.26f, 0.06f}, {0.2f, 0.2f, 0.1f}, 0.016f, kInk, 3).Repeat(2, {0, -0.08f, 0}).MirrorX();
@@ -169,8 +196,9 @@ void SpiderDoll(MeshBuilder& b) {
     b.Cone(0.02f, 0.06f, kSnow, 3).Turn(180, 0, 0).At(0.04f, 0.145f, 0.21f).MirrorX();
     for (int leg = 0; leg < 4; ++leg) {
         const float z = 0.17f - 0.1f * leg, reach = 0.2f + 0.048f * leg;
-        b.TaperedTube({{0.1f, 0.19f + 0.02f * leg, z / 2}, {reach - 0.015f, 0.2f + 0.075f * leg, z}, {reach, 0, z * 1.3f}},
-                      {0.022f, 0.028f, 0.014f}, kInk, 4)
+        b.TaperedTube(
+             {{0.1f, 0.19f + 0.02f * leg, z / 2}, {reach - 0.015f, 0.2f + 0.075f * leg, z}, {reach, 0, z * 1.3f}},
+             {0.022f, 0.028f, 0.014f}, kInk, 4)
             .Gradient(kOrange, kInk)
             .MirrorX();
     }
@@ -182,7 +210,9 @@ void FrogDoll(MeshBuilder& b) {
     b.Ellipsoid({0.225f, 0.125f, 0.16f}, kGreen, 10).At(0, 0.37f, 0.02f);
     b.Sphere(0.085f, kGreen, 6).Turn(90, 0, 0).At(0.115f, 0.485f, 0.03f).MirrorX();
     GoogleEyes(b, {0.115f, 0.487f, 0.065f}, 0.066f);
-    Smile(b, 0.22f, 0.011f, Rgb(0x8A1F30)).Warp([](Vec3 p) { return p - kForward * (1.8f * p.x * p.x); }).At(0, 0.325f, 0.176f);
+    Smile(b, 0.22f, 0.011f, Rgb(0x8A1F30))
+        .Warp([](Vec3 p) { return p - kForward * (1.8f * p.x * p.x); })
+        .At(0, 0.325f, 0.176f);
     Spot(b, {0.155f, 0.36f, 0.137f}, {0.6f, 0, 1}, 0.028f, kPink, 6).MirrorX();
     b.Ellipsoid({0.07f, 0.115f, 0.1f}, kLeaf, 6).Turn(0, 0, -28).At(0.195f, 0.115f, 0).MirrorX();
     b.Rod({0.125f, 0.23f, 0.09f}, {0.11f, 0.02f, 0.16f}, 0.028f, kLeaf, 4).MirrorX();
@@ -203,7 +233,10 @@ void Scarecrow(MeshBuilder& b) {
     BeadEyes(b, {0.045f, 0.505f, 0.095f}, 0.02f);
     b.Cone(0.018f, 0.06f, kOrange, 4).Turn(90, 0, 0).At(0, 0.48f, 0.13f);
     Smile(b, 0.09f, 0.007f, kInk).At(0, 0.435f, 0.092f);
-    b.Lathe({{0.2f, 0}, {0.095f, 0.025f}, {0.08f, 0.06f}, {0.04f, 0.135f}}, straw, 9).Band(0.025f, 0.06f, kRed).Turn(-12, 0, 9).At(0, 0.555f, -0.01f);
+    b.Lathe({{0.2f, 0}, {0.095f, 0.025f}, {0.08f, 0.06f}, {0.04f, 0.135f}}, straw, 9)
+        .Band(0.025f, 0.06f, kRed)
+        .Turn(-12, 0, 9)
+        .At(0, 0.555f, -0.01f);
 }
 
 }  // namespace corvenly::toybox

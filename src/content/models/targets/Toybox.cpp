@@ -24,8 +24,9 @@ MeshPart Smile(MeshBuilder& b, float width, float lineRadius, Color color) {
 
 MeshPart Leaf(MeshBuilder& b, float length, float width, Color color) {
     return b.Group([&](MeshBuilder& leaf) {
-        leaf.Face({{0, 0, 0}, {width / 2, length * 0.45f, 0}, {0, length, length * 0.3f}, {0, length * 0.5f, width / 4}},
-                  color)
+        leaf.Face(
+                {{0, 0, 0}, {width / 2, length * 0.45f, 0}, {0, length, length * 0.3f}, {0, length * 0.5f, width / 4}},
+                color)
             .TwoSided()
             .MirrorX();
     });
