@@ -1,0 +1,11 @@
+#pragma once
+
+namespace corvenly {
+
+/// Registers the trophy and every support under "Prefabs/Models/". Each family has a function here, which this calls.
+void RegisterSupports();
+
+void RegisterDanglingSupports();
+void RegisterFixedGroups();
+
+}  // namespace corvenly
