@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/UIBase.h"
+
+namespace corvenly {
+
+class Button;
+class ParticleSystem;
+class Text;
+
+/// A panel with three stars that light one after the other, a reward, and the mark of a reward box.
+class StarPanel : public UIBase {
+public:
+    Ref<ParticleSystem> guang;                    ///< the light behind the stars
+    std::vector<Ref<ParticleSystem>> array_Star;  ///< each star's burst
+    std::vector<Ref<GameObject>> array_StarObj;   ///< the lit stars
+    Ref<Button> btn_Double;
+    Ref<Text> text_Money;
+    Ref<GameObject> rewardBox;
+    bool isHaveRewardBox = false;
+
+    /// Puts the stars out.
+    void ResetPanel();
+    /// Hides at once.
+    void OnExit() override;
+    Routine StarTween(int starCount);
+    /// The stars alone, without bursts or sound.
+    Routine showGotStarts(int startcount);
+};
+
+/// Ends a won target-mode battle: rates it, stores the progress and pays the reward, once or doubled.
+class SuccessPanel : public StarPanel {
+public:
+    Ref<Button> btn_Get;
+
+    void OnEnter() override;
+    void SetStar();
+    void SetData();
+    void RandomToReward();
+    void btn_GetClick() { Collect(false); }
+    void btn_AdGetClick();
+    void Ad1CallBack() { Collect(true); }
+
+private:
+    void Start() override;
+    void Collect(bool doubled);
+
+    int wonLevel_ = 0;  ///< by the time the reward is collected, `nowLevel` has moved on
+    bool unpaid_ = false;
+};
+
+/// Brings the stage page back behind itself, and offers nothing.
+class StartPanel : public StarPanel {
+public:
+    Ref<Button> btn_Start;
+
+    void OnEnter() override;
+    void btn_GetClick() {}
+
+private:
+    void Start() override;
+};
+
+}  // namespace corvenly
