@@ -8,15 +8,31 @@ function(add_program name)
     add_dependencies(${name} baked_resources)
 endfunction()
 
-add_program(bench FOLDER tools/bench LINK app box2d::box2d)
+add_executable(corvenly src/app/main.cpp)
+target_link_libraries(corvenly PRIVATE app)
+add_dependencies(corvenly baked_resources)
+
+# The test driver serves its own program, the benchmark and the tests.
+file(GLOB_RECURSE driver_sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tools/playtest/driver/*.cpp")
+add_library(driver STATIC ${driver_sources})
+target_include_directories(driver PUBLIC "${CMAKE_SOURCE_DIR}/tools/playtest")
+target_link_libraries(driver PUBLIC app)
+target_precompile_headers(driver PRIVATE ${COMMON_HEADERS})
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE driver)
+add_dependencies(playtest baked_resources)
+
+add_program(bench FOLDER tools/bench LINK driver box2d::box2d)
 
 add_program(gallery FOLDER tools/gallery LINK content)
 
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-add_program(corvenly_tests FOLDER tests LINK app framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)
+add_program(corvenly_tests FOLDER tests LINK driver framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)
 target_precompile_headers(corvenly_tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(corvenly_tests PRIVATE -O0)
+
+add_dependencies(corvenly_tests corvenly playtest)
 
 enable_testing()
 include(GoogleTest)

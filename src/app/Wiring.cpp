@@ -1,0 +1,36 @@
+#include "app/Wiring.h"
+
+#include "framework/core/GameLink.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+GameManager& game() {
+    return GameManager::Instance();
+}
+
+class Link : public GameLink {
+    int nowLevel() const override { return game().nowLevel; }
+    int whitchAd() const override { return game().WhitchAd; }
+    void ClearInterstitialAdFlag() override { game().isHaveInterstitialAd = false; }
+    Moment clickPlayTime() const override { return game().ClickPlayTime; }
+    void SetClickPlayTime(Moment moment) override { game().ClickPlayTime = moment; }
+    int currentMoneyForButton() const override { return game().currentMoneyForButton; }
+    int currentMoneyForTween() const override { return game().currentMoneyForTween; }
+    void SetCurrentMoneyForTween(int amount) override { game().currentMoneyForTween = amount; }
+
+    bool isDownLock() const override { return false; }
+    GameObject& flyPos() const override { throw std::logic_error("the scene has no menu"); }
+    void ShowCurrentMoney(int) override { throw std::logic_error("the scene has no menu"); }
+
+    void SetUpRewardBox(UIBase&, int, bool) override { throw std::logic_error("the scene has no reward box"); }
+};
+
+}  // namespace
+
+void WireFramework() {
+    GameLink::Install(std::make_unique<Link>());
+}
+
+}  // namespace corvenly

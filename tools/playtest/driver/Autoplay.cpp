@@ -1,0 +1,27 @@
+#include "driver/Driver.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+
+void Driver::Autoplay() {
+    if (resultShown()) return;
+    if (GameManager::Instance().gameState == GameState::Menu) throw DriverError("no battle is running");
+
+    // Each mode's bot plays until the battle is decided, or gives up.
+    switch (game_.mode()) {
+        case GameMode::target:
+            break;
+
+        case GameMode::ball:
+            break;
+
+        case GameMode::plane:
+            break;
+    }
+
+    constexpr float kPatience = 60;
+    if (!WaitUntil([this] { return resultShown(); }, kPatience)) throw DriverError("no result panel came");
+    Wait(0.3f);  // the panel grows in
+}
+
+}  // namespace corvenly

@@ -1,0 +1,142 @@
+#include "driver/Commands.h"
+
+#include <charconv>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "driver/Driver.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/ui/UiQueries.h"
+#include "framework/save/IOHelper.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+/// The first word and the rest.
+std::pair<std::string_view, std::string_view> Split(std::string_view text) {
+    const size_t blank = std::min(text.find_first_of(" \t"), text.size());
+    return {text.substr(0, blank), Trimmed(text.substr(blank))};
+}
+
+std::optional<float> Number(std::string_view word) {
+    constexpr float kLargest = 1e6f;
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) <= kLargest)) return {};
+    return value;
+}
+
+std::optional<Vec2> Point(std::string_view text) {
+    const auto [x, y] = Split(text);
+    if (!Number(x) || !Number(y)) return {};
+    return Vec2(*Number(x), *Number(y));
+}
+
+Vec2 NeedPoint(std::string_view text) {
+    if (!Point(text)) throw DriverError("expected X Y");
+    return *Point(text);
+}
+
+float NeedSeconds(std::string_view text) {
+    if (Number(text).value_or(-1) < 0) throw DriverError("expected SECONDS");
+    return *Number(text);
+}
+
+std::string_view NeedName(std::string_view text) {
+    if (text.empty()) throw DriverError("expected a name");
+    return text;
+}
+
+void PressKey(Driver& driver, std::string_view name) {
+    static const std::map<std::string, Key> kNamed{
+        {"BACKSPACE", Key::Backspace}, {"ENTER", Key::Enter}, {"ESCAPE", Key::Escape}, {"SPACE", Key::Space},
+        {"LEFT", Key::Left},           {"RIGHT", Key::Right}, {"UP", Key::Up},         {"DOWN", Key::Down}};
+    std::string upper(name);
+    for (char& c : upper) c = char(std::toupper(uint8_t(c)));
+    const auto named = kNamed.find(upper);
+    if (named == kNamed.end() && upper.size() != 1) throw DriverError("there is no such key");
+    const Key key = named == kNamed.end() ? Key(upper[0]) : named->second;
+    if (named == kNamed.end()) Input::FeedText(name);
+    if (key == Key::Space) Input::FeedText(" ");
+    driver.Press(key);
+}
+
+Json Ui(const Driver& driver) {
+    Json buttons = Json::array();
+    for (const Pressable& button : Pressables())
+        buttons.push_back({{"name", button.object->name()}, {"x", int(button.point.x)}, {"y", int(button.point.y)}});
+    return {{"texts", driver.texts()}, {"buttons", buttons}};
+}
+
+Json State(Driver& driver) {
+    const GameManager& game = GameManager::Instance();
+    return {{"gameState", EnumName(game.gameState)},
+            {"nowLevel", game.nowLevel},
+            {"BulletNumber", game.BulletNumber()},
+            {"NowScore", game.NowScore()},
+            {"LevelScore", game.LevelScore},
+            {"topPanel", driver.topPanel()},
+            {"objects", driver.game().engine().liveObjects()},
+            {"save", Json::parse(IOHelper::SerializeObject(SaveData::Instance()))}};
+}
+
+Json Shot(std::string_view file) {
+    const Screenshot shot = TakeScreenshot(file);
+    return {{"drawCalls", shot.drawCalls}, {"triangles", shot.triangles}};
+}
+
+Json Run(Driver& driver, std::string_view line) {
+    const auto [command, rest] = Split(line);
+    if (command == "ui") return Ui(driver);
+    if (command == "state") return State(driver);
+    if (command == "shot") return Shot(NeedName(rest));
+
+    if (command == "wait")
+        driver.Wait(NeedSeconds(rest));
+    else if (command == "tap")
+        Point(rest) ? driver.Tap(*Point(rest)) : driver.Tap(NeedName(rest));
+    else if (command == "down")
+        driver.Down(NeedPoint(rest));
+    else if (command == "move")
+        driver.Move(NeedPoint(rest));
+    else if (command == "up")
+        driver.Up();
+    else if (command == "key")
+        PressKey(driver, rest);
+    else if (command == "autoplay")
+        driver.Autoplay();
+    else if (command == "monkey")
+        driver.Monkey(NeedSeconds(rest));
+    else
+        throw DriverError(fmt::format("there is no command {}", command));
+    return {{"ok", true}};
+}
+
+}  // namespace
+
+bool RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
+    bool allDone = true;
+    for (std::string line; std::getline(in, line);) {
+        if (Trimmed(line).empty()) continue;
+        Json answer;
+        try {
+            answer = Run(driver, Trimmed(line));
+        } catch (const std::exception& error) {
+            answer = {{"ok", false}, {"error", error.what()}};
+            allDone = false;
+        }
+        out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return allDone;
+}
+
+}  // namespace corvenly
