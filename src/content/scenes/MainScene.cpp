@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/weapons/SceneCamera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
@@ -41,6 +42,7 @@ void BuildMainScene(GameObject& scene, GameMode mode) {
 
     switch (mode) {
         case GameMode::target:
+            BuildSceneCamera(root);
             break;
 
         case GameMode::ball:

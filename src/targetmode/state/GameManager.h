@@ -64,6 +64,28 @@ public:
     float gunMoveForward = 2;       ///< a new rig's offset
     float gunMoveUp = 2;
 
+    static inline const Vec3 kMenuView{0.84f, 1.5f, 24};    ///< where the scene camera rests
+    static inline const Vec3 kBattleView{0.84f, 0.6f, 19};  ///< where it hands the view to the rig
+
+    /// Starts a battle: the scene camera flies in, then the weapon's rig takes over.
+    void InitPlayerController(int weaponIndex);
+    /// Swaps the rig in a running battle.
+    void ChangeWeapon(int weaponIndex);
+    /// Takes away the rig, the bullets and every pending step of the battle, and makes input, pause, time scale and
+    /// physics step normal. The scene camera is on again and stands still. Safe at any time.
+    void ClearBattle();
+    void AddBullet(int count);
+    // No offer is made at the start of a battle.
+    void CheckTryWeaponPanel() const {}
+    void CheckSuperWeaponPanel() const {}
+    // For the rig's drag aiming, when there is one.
+    void SetRecoverSpeed(const std::string& str);
+    void SetMinXValue(const std::string& str);
+    void SetMaxXValue(const std::string& str);
+    void SetMinYValue(const std::string& str);
+    void SetMaxYValue(const std::string& str);
+    void SetMoveScale(const std::string& str);
+
     // Menus and ads (the ways back to the menu are in GameManagerMenu.cpp)
 
     int WhitchAd = 0;            ///< the reason of the pending rewarded ad, 1 to 15
@@ -125,6 +147,11 @@ private:
     Routine WaitToDo(float waitTime, std::function<void()> action);
     Routine PlayTheSound(AudioType type, float waittime);
 
+    void MakeRig(int weaponIndex);
+    void RemoveRig();
+    void HandViewToRig();
+
+    RoutineHandle pendingLoad;  ///< hands a new rig its shots
     int bulletNumber = 0;
     int nowScore = 0;
     int currentmoney = 0;
