@@ -30,6 +30,20 @@ TEST(MeshCutter, PiecesAreClosedAndAddUpToTheWhole) {
     }
 }
 
+TEST(MeshCutter, ABadgeOnASurfaceDoesNotCostThePiecesTheirLids) {
+    const Color flesh = Rgb(0xff0000);
+    const std::vector<Polygon> model = FacesOf(BuildMesh([](MeshBuilder& b) {
+        b.Box(Vec3(1), kWhite);
+        b.Disc(0.5f, kBlack).At(0, 0, 0.502f).Around(4);
+    }));
+    RandomStream random(3);
+    for (auto piece : CutIntoPieces(model, 20, random, flesh)) {
+        std::erase_if(piece, [](const Polygon& face) { return face[0].color == kBlack; });
+        EXPECT_NEAR(VolumeOf(piece), VolumeOf(piece, {2, 3, 1}), 0.005f);
+        EXPECT_EQ(piece.back()[0].color, flesh);
+    }
+}
+
 class Fracture : public EngineTest {
 protected:
     static GameObject& Crate() {

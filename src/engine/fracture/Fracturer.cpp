@@ -125,11 +125,13 @@ void Fracturer::Break(GameObject& target) {
             own->SetEnabled(false);
         }
     target.SetActive(false);
+    if (renderers.empty()) return;
     for (MeshRenderer* renderer : renderers) renderer->object().GetOrAdd<BreakMark>().broken = true;
 
     RandomStream& random = Service<Debris>().random;
+    const Color inside = renderers[0]->mesh->inside();
     const int count = std::min(fragmentCount, kMaxLiveFragments);
-    for (std::vector<Polygon>& piece : CutIntoPieces(Merged(renderers, origin), count, random)) {
+    for (std::vector<Polygon>& piece : CutIntoPieces(Merged(renderers, origin), count, random, inside)) {
         const Bounds bounds = BoundsOf(piece);
         TransformPolygons(piece, glm::translate(Mat4(1), -bounds.center()));
         GameObject& fragment = GameObject::Create("Fragment");

@@ -10,24 +10,38 @@ namespace {
 using Piece = std::vector<Polygon>;
 using Loop = std::vector<Vec3>;
 
-/// Joins a cut's edges into closed loops. What stays open belongs to a sheet, which needs no lid.
-std::vector<Loop> ClosedLoops(std::vector<std::array<Vec3, 2>> edges, float tolerance) {
+using Edge = std::array<Vec3, 2>;
+
+/// Moves the edges that join into closed loops, with gaps below `tolerance`, to `loops`.
+void TakeClosedLoops(std::vector<Edge>& edges, float tolerance, std::vector<Loop>& loops) {
     const auto gap = [](Vec3 a, Vec3 b) { return glm::dot(a - b, a - b); };
-    std::vector<Loop> loops;
+    std::vector<Edge> open;
     while (!edges.empty()) {
-        Loop loop{edges.back()[0]};
-        Vec3 end = edges.back()[1];
+        std::vector<Edge> chain{edges.back()};
         edges.pop_back();
+        const auto opening = [&] { return gap(chain.front()[0], chain.back()[1]); };
+        const auto gapTo = [&](const Edge& edge) { return gap(edge[0], chain.back()[1]); };
         while (!edges.empty()) {
-            const auto next = std::ranges::min_element(edges, {}, [&](const auto& edge) { return gap(edge[0], end); });
-            if (gap((*next)[0], end) >= std::min(tolerance * tolerance, gap(loop[0], end))) break;
-            loop.push_back(end);
-            end = (*next)[1];
-            *next = edges.back();
+            const auto next = std::ranges::min_element(edges, {}, gapTo);
+            if (gapTo(*next) >= std::min(tolerance * tolerance, opening())) break;
+            chain.push_back(std::exchange(*next, edges.back()));
             edges.pop_back();
         }
-        if (loop.size() >= 3 && gap(loop[0], end) < tolerance * tolerance) loops.push_back(std::move(loop));
+        if (opening() >= tolerance * tolerance) {
+            open.insert(open.end(), chain.begin(), chain.end());
+            continue;
+        }
+        Loop& loop = loops.emplace_back();
+        for (const Edge& edge : chain) loop.push_back(edge[0]);
     }
+    edges = std::move(open);
+}
+
+/// Exact joins come first, so that a badge lying on a surface cannot lead that surface's loop astray. What stays open
+/// belongs to a sheet, which needs no lid.
+std::vector<Loop> ClosedLoops(std::vector<Edge> edges, float modelRadius) {
+    std::vector<Loop> loops;
+    for (float tolerance : {2e-5f, 1e-3f, 2e-2f}) TakeClosedLoops(edges, tolerance * modelRadius, loops);
     return loops;
 }
 
@@ -42,9 +56,9 @@ Loop Straightened(const Loop& loop) {
     return kept;
 }
 
-void AddLids(PolygonSplit& split, Vec3 normal, Color inside, float tolerance) {
+void AddLids(PolygonSplit& split, Vec3 normal, Color inside, float modelRadius) {
     const Quat toPlane(normal, kForward);
-    for (const Loop& seam : ClosedLoops(std::move(split.seam), tolerance)) {
+    for (const Loop& seam : ClosedLoops(std::move(split.seam), modelRadius)) {
         const Loop loop = Straightened(seam);
         std::vector<Vec2> outline;
         for (Vec3 point : loop) outline.emplace_back(toPlane * point);
@@ -93,11 +107,12 @@ Bounds BoundsOf(const std::vector<Polygon>& polygons) {
     return bounds;
 }
 
-std::vector<std::vector<Polygon>> CutIntoPieces(std::vector<Polygon> model, int count, RandomStream& random) {
+std::vector<std::vector<Polygon>> CutIntoPieces(std::vector<Polygon> model, int count, RandomStream& random,
+                                                Color inside) {
     if (model.empty()) return {};
-    const Color inside = Lerp(MeanSurface(model).color, Rgb(0xfff4dc), 0.4f);
+    if (inside == kClear) inside = Lerp(MeanSurface(model).color, Rgb(0xfff4dc), 0.4f);
     std::vector<Bounds> bounds{BoundsOf(model)};
-    const float tolerance = bounds[0].radius() * 0.01f;
+    const float modelRadius = bounds[0].radius();
     std::vector<Piece> pieces;
     pieces.push_back(std::move(model));
 
@@ -110,7 +125,7 @@ std::vector<std::vector<Polygon>> CutIntoPieces(std::vector<Polygon> model, int 
             pieces[largest] = std::move(split.below.empty() ? split.above : split.below);
             continue;
         }
-        AddLids(split, normal, inside, tolerance);
+        AddLids(split, normal, inside, modelRadius);
         bounds[largest] = BoundsOf(split.below);
         bounds.push_back(BoundsOf(split.above));
         pieces[largest] = std::move(split.below);

@@ -9,8 +9,8 @@ Bounds Bounds::Transformed(const Mat4& transform) const {
     return {middle - reach, middle + reach};
 }
 
-Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices)
-    : vertices_(std::move(vertices)), indices_(std::move(indices)) {
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, Color inside)
+    : vertices_(std::move(vertices)), indices_(std::move(indices)), inside_(inside) {
     static uint64_t lastId = 0;
     id_ = ++lastId;
     if (!vertices_.empty()) bounds_ = {vertices_[0].position, vertices_[0].position};

@@ -34,18 +34,21 @@ struct Bounds {
 /// it runs clockwise. Make one with `MeshBuilder`.
 class Mesh {
 public:
-    Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
+    Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, Color inside = kClear);
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
     int triangleCount() const { return int(indices_.size() / 3); }
     const Bounds& bounds() const { return bounds_; }
+    /// The colour that shows where it breaks; clear when none was chosen.
+    Color inside() const { return inside_; }
     /// Never used twice in a process, unlike an address.
     uint64_t id() const { return id_; }
 
 private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
+    Color inside_;
     Bounds bounds_;
     uint64_t id_;
 };

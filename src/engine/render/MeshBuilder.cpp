@@ -245,7 +245,7 @@ MeshPart MeshBuilder::Group(const std::function<void(MeshBuilder&)>& build) {
 MeshPtr MeshBuilder::Build() const {
     std::vector<Polygon> model;
     for (const auto& part : parts_) part->AppendTo(model);
-    return MeshFromPolygons(model);
+    return MeshFromPolygons(model, inside_);
 }
 
 MeshPtr BuildMesh(const std::function<void(MeshBuilder&)>& build) {

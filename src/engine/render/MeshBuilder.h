@@ -140,11 +140,15 @@ public:
     /// Several shapes that are placed and copied as one.
     MeshPart Group(const std::function<void(MeshBuilder&)>& build);
 
+    /// The colour that shows where the model breaks, as the flesh of a fruit; otherwise a paler shade of its surface.
+    void SetInside(Color color) { inside_ = color; }
+
     MeshPtr Build() const;
 
 private:
     MeshPart::Data& NewPart(float creaseDegrees);
     std::vector<std::unique_ptr<MeshPart::Data>> parts_;
+    Color inside_ = kClear;
 };
 
 MeshPtr BuildMesh(const std::function<void(MeshBuilder&)>& build);

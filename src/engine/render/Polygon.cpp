@@ -86,7 +86,7 @@ void TransformPolygons(std::vector<Polygon>& polygons, const Mat4& transform) {
     }
 }
 
-MeshPtr MeshFromPolygons(const std::vector<Polygon>& polygons) {
+MeshPtr MeshFromPolygons(const std::vector<Polygon>& polygons, Color inside) {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::unordered_map<std::string_view, uint32_t> known;
@@ -106,7 +106,7 @@ MeshPtr MeshFromPolygons(const std::vector<Polygon>& polygons) {
             previous = next;
         }
     }
-    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices), inside);
 }
 
 PolygonSplit SplitPolygons(std::vector<Polygon> polygons, Vec3 normal, float height) {

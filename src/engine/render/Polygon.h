@@ -19,7 +19,7 @@ void AppendPolygons(const Mesh& mesh, std::vector<Polygon>& polygons);
 /// Normals follow, and a mirroring transform keeps the faces outwards.
 void TransformPolygons(std::vector<Polygon>& polygons, const Mat4& transform);
 /// Equal corners become one vertex.
-MeshPtr MeshFromPolygons(const std::vector<Polygon>& polygons);
+MeshPtr MeshFromPolygons(const std::vector<Polygon>& polygons, Color inside = kClear);
 
 /// Faces sorted by a plane, with those that cross it cut in two.
 struct PolygonSplit {

@@ -41,6 +41,7 @@ void FizzBadge(MeshBuilder& b, float radius, float height) {
 }  // namespace
 
 void Pear(MeshBuilder& b) {
+    b.SetInside(Rgb(0xFFF6C8));
     b.Lathe({{0.07f, 0},
              {0.16f, 0.04f},
              {0.205f, 0.12f},
@@ -60,6 +61,7 @@ void Pear(MeshBuilder& b) {
 }
 
 void Apple(MeshBuilder& b) {
+    b.SetInside(Rgb(0xFFF2C0));
     b.Lathe({{0, 0.025f},
              {0.09f, 0},
              {0.17f, 0.06f},
@@ -77,6 +79,7 @@ void Apple(MeshBuilder& b) {
 }
 
 void Pineapple(MeshBuilder& b) {
+    b.SetInside(Rgb(0xFFE765));
     constexpr int kRows = 6, kAround = 9;
     const auto rind = [](float row, float column, float out) {
         const float t = Clamp01(row / kRows), angle = 2 * kPi * column / kAround;
@@ -94,7 +97,7 @@ void Pineapple(MeshBuilder& b) {
                 .Paint([&](Vec3 p) { return p == tip ? Rgb(0xFFE455) : Rgb(0xDD8612); })
                 .Around(kAround);
     }
-    b.Cylinder(0.09f, 0.42f, kLeaf, 6).At(0, 0.21f, 0);
+    b.Lathe({{0.09f, 0}, {0.16f, 0.13f}, {0.16f, 0.29f}, {0.09f, 0.42f}}, kLeaf, 7);
     Leaf(b, 0.19f, 0.09f, kLeaf).Turn(42, 0, 0).At(0, 0.41f, 0.03f).Around(6);
     Leaf(b, 0.25f, 0.09f, kGreen).Turn(14, 36, 0).At(0, 0.42f, 0).Around(5);
     b.Cone(0.035f, 0.28f, kGreen, 4).At(0, 0.56f, 0);
@@ -103,6 +106,7 @@ void Pineapple(MeshBuilder& b) {
 void Melon(MeshBuilder& b) {
     // A quarter is cut away to show the flesh.
     const Color rind = Rgb(0xC5D46E), flesh = Rgb(0xFFA040);
+    b.SetInside(flesh);
     b.Group([&](MeshBuilder& melon) {
          constexpr float kRadius = 0.26f;
          const auto on = [](int column, int row) {
@@ -128,6 +132,7 @@ void Melon(MeshBuilder& b) {
 }
 
 void Watermelon(MeshBuilder& b) {
+    b.SetInside(Rgb(0xFF4458));
     b.Lathe({{0, -0.32f},
              {0.11f, -0.285f},
              {0.2f, -0.19f},
@@ -230,6 +235,7 @@ void RoundBottle(MeshBuilder& b) {
 }
 
 void ColaCan(MeshBuilder& b) {
+    b.SetInside(kSteel);
     b.Lathe({{0.115f, 0},
              {0.15f, 0.04f},
              {0.15f, 0.43f},
@@ -247,6 +253,7 @@ void ColaCan(MeshBuilder& b) {
 }
 
 void BigCola(MeshBuilder& b) {
+    b.SetInside(Rgb(0x6A3320));
     b.Lathe({{0.1f, 0},
              {0.14f, 0.04f},
              {0.14f, 0.11f},

@@ -67,6 +67,7 @@ void FrisbeeBox(MeshBuilder& b) {
 }
 
 void PetrolDrum(MeshBuilder& b) {
+    b.SetInside(kSteel);
     b.Lathe({{0.225f, 0},
              {0.225f, 0.03f},
              {0.21f, 0.04f},
@@ -131,6 +132,7 @@ void RecyclingBin(MeshBuilder& b) {
 }
 
 void Mailbox(MeshBuilder& b) {
+    b.SetInside(kSteel);
     const auto arch = [](float radius, float wall) {
         Outline outline{{-radius, -wall}, {radius, -wall}};
         for (Vec3 point : ArcPath(radius, 0, 180, 7)) outline.emplace_back(point);
@@ -152,6 +154,7 @@ void Mailbox(MeshBuilder& b) {
 }
 
 void PrizeMachine(MeshBuilder& b) {
+    b.SetInside(kSteel);
     b.BevelBox({0.46f, 0.42f, 0.3f}, 0.03f, kRed).Gloss(0.6f).At(0, 0.29f, 0);
     b.Box({0.5f, 0.16f, 0.38f}, kPurple).Taper(0.95f, 0.85f).At(0, 0.08f, 0.02f);
     Patch(b, {0.22f, 0.06f}, kInk).Turn(-10, 0, 0).At(0, 0.07f, 0.202f);

@@ -109,6 +109,7 @@ void BaseballCap(MeshBuilder& b) {
 }
 
 void ToyCar(MeshBuilder& b) {
+    b.SetInside(kSteel);
     // Seen from the side.
     b.BevelBox({0.68f, 0.17f, 0.32f}, 0.045f, kRed).Gloss().At(0, 0.17f, 0);
     b.Extrude({{-0.26f, 0.24f}, {-0.21f, 0.41f}, {-0.14f, 0.45f}, {0.04f, 0.45f}, {0.1f, 0.41f}, {0.18f, 0.24f}}, 0.29f,
