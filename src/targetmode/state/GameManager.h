@@ -137,6 +137,13 @@ public:
     int zhalan = 2;     ///< of a fence
     int Tiezhalan = 3;  ///< of an iron fence
 
+    /// Stops the cannon and, a second later, pops the lottery machine up and starts it. Only in a running battle.
+    void OBJ2BIG_methord(GameObject& objtrans);
+    /// Shrinks the machine away and has it pay. Does nothing unless it shows.
+    void OBJ2SMALL(GameObject& objtrans);
+    /// Puts the machine away at once, unpaid, and drops a pop-up that is pending. The game state stays.
+    void CancelLottery(GameObject& objtrans);
+
 private:
     void OnCreate() override;
     void Start() override;
@@ -152,6 +159,9 @@ private:
     void HandViewToRig();
 
     RoutineHandle pendingLoad;  ///< hands a new rig its shots
+    Routine OBJ2BIG(Ref<GameObject> objtrans);
+
+    RoutineHandle lotteryPopUp_;
     int bulletNumber = 0;
     int nowScore = 0;
     int currentmoney = 0;
