@@ -1,6 +1,7 @@
 #include "Exhibits.h"
 
 #include "content/models/TargetModels.h"
+#include "content/models/WeaponModels.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -18,6 +19,7 @@ constexpr MeshSet kSets[] = {
     {"targets", models::kTargetKinds, models::Target},
     {"shields", models::kShieldKinds, models::Shield},
     {"trophies", models::kTrophyKinds, models::Trophy},
+    {"weapons", models::kWeaponKinds, [](int index) { return models::Weapon(index).whole; }},
 };
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace corvenly::models {
 namespace {
 
 constexpr std::array<GunDesign, kWeaponKinds> kDesigns{
-    BoothRifle,   BrickSmg,     PumpShotgun,     PopPistol,   SheriffPistol, BeeSmg,     TwinShotgun,  PencilRifle,
-    SplashPistol, BananaSmg,    TrumpetShotgun,  CandyRifle,  CometPistol,   GumballSmg, SharkShotgun, CarrotRifle,
-    DragonPistol, CarouselSmg,  FireworkShotgun, FrostRifle,  ThunderRifle,  RoyalRifle};
+    BoothRifle,   BrickSmg,    PumpShotgun,     PopPistol,  SheriffPistol, BeeSmg,     TwinShotgun,  PencilRifle,
+    SplashPistol, BananaSmg,   TrumpetShotgun,  CandyRifle, CometPistol,   GumballSmg, SharkShotgun, CarrotRifle,
+    DragonPistol, CarouselSmg, FireworkShotgun, FrostRifle, ThunderRifle,  RoyalRifle};
 
 }  // namespace
 

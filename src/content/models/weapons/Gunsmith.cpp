@@ -48,7 +48,12 @@ void Gunsmith::Grip(Color color, Color trim) {
 }
 
 void Gunsmith::Stock(Color color, Color pad) {
-    Slab({{-0.05f, 0.145f}, {-0.14f, 0.125f}, {-0.18f, 0.145f}, {-0.3f, 0.145f}, {-0.3f, -0.02f}, {-0.13f, 0.062f},
+    Slab({{-0.05f, 0.145f},
+          {-0.14f, 0.125f},
+          {-0.18f, 0.145f},
+          {-0.3f, 0.145f},
+          {-0.3f, -0.02f},
+          {-0.13f, 0.062f},
           {-0.05f, 0.07f}},
          0.066f, color);
     Block({-0.325f, -0.032f}, {-0.29f, 0.155f}, 0.078f, pad);

@@ -1,29 +1,15 @@
 #pragma once
 
 #include "content/models/WeaponModels.h"
-#include "engine/render/MeshBuilder.h"
+#include "content/models/targets/Toybox.h"
 
 namespace corvenly::models {
 
-/// The plastics and metals that toy guns are made of.
+/// The toy box's paints, and a few more.
 namespace toy {
-inline constexpr Color kRed = Rgb(0xF5413F);
-inline constexpr Color kOrange = Rgb(0xFF8A1E);
-inline constexpr Color kYellow = Rgb(0xFFD92E);
-inline constexpr Color kLime = Rgb(0x8FE032);
-inline constexpr Color kGreen = Rgb(0x27B45A);
-inline constexpr Color kTeal = Rgb(0x17C7BC);
-inline constexpr Color kIce = Rgb(0xA8E9FF);
-inline constexpr Color kBlue = Rgb(0x2F8BFF);
-inline constexpr Color kNavy = Rgb(0x2C3A8C);
-inline constexpr Color kPurple = Rgb(0x9352F2);
-inline constexpr Color kPink = Rgb(0xFF6BB2);
-inline constexpr Color kCream = Rgb(0xFFF3DA);
-inline constexpr Color kWood = Rgb(0xC9772F);
-inline constexpr Color kCork = Rgb(0xEDBF7E);
-inline constexpr Color kGold = Rgb(0xFFC226);
-inline constexpr Color kSteel = Rgb(0xBFCBE0);
-inline constexpr Color kInk = Rgb(0x35284F);
+using namespace toybox;
+inline constexpr Color kLime = Rgb(0x8FE032), kIce = Rgb(0xA8E9FF), kRose = Rgb(0xFF6BB2), kWalnut = Rgb(0xC9772F),
+                       kCork = Rgb(0xEDBF7E);
 }  // namespace toy
 
 /// The parts that guns share. A point is (z, y): how far forward of the grip, and how far above it.

@@ -9,8 +9,9 @@ using namespace toy;
 void BrickSmg(Gunsmith& g) {
     g.Grip(kNavy, kYellow);
     g.Block({-0.08f, 0.065f}, {0.27f, 0.178f}, 0.092f, kLime);
-    g.Block({0.17f, 0.056f}, {0.29f, 0.186f}, 0.102f, kGreen);
-    for (float z : {0.2f, 0.23f, 0.26f}) g.Badge(RoundedOutline({0.014f, 0.07f}, 0.006f, 2), {z, 0.12f}, 0.051f, kYellow);
+    g.Block({0.17f, 0.056f}, {0.29f, 0.186f}, 0.102f, kLeaf);
+    for (float z : {0.2f, 0.23f, 0.26f})
+        g.Badge(RoundedOutline({0.014f, 0.07f}, 0.006f, 2), {z, 0.12f}, 0.051f, kYellow);
     g.Badge(StarOutline(0.03f, 0.014f), {-0.02f, 0.12f}, 0.046f, kCream);
     g.Magazine(0.15f, 0.21f, kYellow, kOrange);
     g.WireStock(kYellow, kNavy);
@@ -36,31 +37,37 @@ void BeeSmg(Gunsmith& g) {
     g.Nozzle(0.42f, 0.034f, kOrange);
     g.Sights(-0.03f, 0.245f, 0.214f, kOrange);
     g.Action(0.03f, [&] {
-        g.shapes().Ellipsoid({0.008f, 0.08f, 0.04f}, kIce, 8).Turn(-42, 0, 0).Turn(0, 0, -35).At(0.082f, 0.21f, 0.09f)
-            .Gloss().Glow(0.3f).MirrorX();
+        g.shapes()
+            .Ellipsoid({0.008f, 0.08f, 0.04f}, kIce, 8)
+            .Turn(-42, 0, 0)
+            .Turn(0, 0, -35)
+            .At(0.082f, 0.21f, 0.09f)
+            .Gloss()
+            .Glow(0.3f)
+            .MirrorX();
     });
 }
 
 void BananaSmg(Gunsmith& g) {
-    g.Grip(kWood, kYellow);
+    g.Grip(kWalnut, kYellow);
     g.Slab({{-0.08f, 0.068f}, {0.22f, 0.068f}, {0.22f, 0.175f}, {-0.04f, 0.175f}, {-0.08f, 0.145f}}, 0.084f, kTeal);
     g.Badge(RoundedOutline({0.16f, 0.022f}, 0.01f), {0.09f, 0.1f}, 0.042f, kCream);
     const auto banana = CurvePath({{0, 0.08f, 0.16f}, {0, -0.03f, 0.175f}, {0, -0.11f, 0.24f}, {0, -0.13f, 0.31f}}, 2);
     g.shapes().TaperedTube(banana, {0.032f, 0.042f, 0.04f, 0.033f, 0.011f}, kYellow).Gloss(0.4f);
     g.shapes().Sphere(0.014f, kInk, 6).At(banana.back());
-    g.Pipe(0.22f, 0.42f, 0.036f, kLime).Band(0.27f, 0.282f, kGreen).Band(0.34f, 0.352f, kGreen);
-    g.Slab({{-0.07f, 0.12f}, {-0.16f, 0.16f}, {-0.24f, 0.14f}, {-0.3f, 0.04f}, {-0.19f, 0.035f}, {-0.11f, 0.07f}}, 0.05f,
-           kGreen);
+    g.Pipe(0.22f, 0.42f, 0.036f, kLime).Band(0.27f, 0.282f, kLeaf).Band(0.34f, 0.352f, kLeaf);
+    g.Slab({{-0.07f, 0.12f}, {-0.16f, 0.16f}, {-0.24f, 0.14f}, {-0.3f, 0.04f}, {-0.19f, 0.035f}, {-0.11f, 0.07f}},
+           0.05f, kLeaf);
     g.Badge({{0.1f, 0.03f}, {0, 0.022f}, {-0.1f, -0.03f}, {0, 0.004f}}, {-0.18f, 0.085f}, 0.025f, kLime);
-    g.Nozzle(0.46f, 0.044f, kPink);
+    g.Nozzle(0.46f, 0.044f, kRose);
     g.Sights(-0.02f, 0.435f, 0.205f, kYellow);
-    g.Bolt(0.1f, kPink);
+    g.Bolt(0.1f, kRose);
 }
 
 void GumballSmg(Gunsmith& g) {
     g.Grip(kTeal, kCream);
     g.Slab({{-0.09f, 0.07f}, {0.28f, 0.07f}, {0.32f, 0.12f}, {0.28f, 0.175f}, {-0.05f, 0.175f}, {-0.1f, 0.13f}}, 0.09f,
-           kPink)
+           kRose)
         .Band(0.108f, 0.128f, kCream);
     constexpr std::array kFlavours{kRed, kYellow, kBlue, kLime, kPurple, kOrange};
     const Vec3 jar{0, -0.012f, 0.225f};
@@ -84,12 +91,17 @@ void CarouselSmg(Gunsmith& g) {
     g.shapes().Sphere(0.02f, kGold, 6).At(0, axle.y, -0.155f).Gloss();
     g.Pipe(-0.05f, 0.19f, 0.066f, kPurple).Band(-0.05f, -0.03f, kGold).Band(0.165f, 0.19f, kGold);
     g.Badge(StarOutline(0.036f, 0.017f), {0.07f, 0.12f}, 0.066f, kGold);
-    g.Drum({0.2f, -0.005f}, 0.068f, kPink, kGold);
+    g.Drum({0.2f, -0.005f}, 0.068f, kRose, kGold);
     g.Sights(-0.01f, 0.17f, 0.218f, kGold);
     g.MuzzleAt(0.5f);
     g.Action(0.03f, [&] {
         const Vec3 off = axle + Vec3(0, 0.038f, 0);
-        g.shapes().Cylinder(0.016f, 0.32f, kSteel, 6).Along(kForward).At(off + Vec3(0, 0, 0.34f)).Gloss().Around(6, kForward, axle);
+        g.shapes()
+            .Cylinder(0.016f, 0.32f, kSteel, 6)
+            .Along(kForward)
+            .At(off + Vec3(0, 0, 0.34f))
+            .Gloss()
+            .Around(6, kForward, axle);
         g.shapes().Disc(0.01f, kInk, 6).At(off + Vec3(0, 0, 0.501f)).Around(6, kForward, axle);
         g.Pipe(0.3f, 0.325f, 0.062f, kRed);
         g.Pipe(0.44f, 0.475f, 0.062f, kGold);
