@@ -6,7 +6,6 @@
 #include "ballmode/pieces/PieceKinds.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
-#include "framework/core/Event.h"
 #include "framework/data/Records.h"
 
 namespace corvenly {
@@ -15,7 +14,7 @@ class MissionNOTICE;
 
 /// The ball mode's field controller: it owns the arena, builds a level, spawns every piece and works the cannon.
 ///
-/// A level runs: `missionNotice->ShowMissionNotice()`, the build, `BuildFinished`, the start offer, `StartPlay`, and at
+/// A level runs: `missionNotice->ShowMissionNotice()`, the build, the start offer, `StartPlay`, and at
 /// last `EndLevel`. Pieces, shadows and effects are pooled and keep world scale under the canvas; a piece is as large
 /// as its shadow. Run the routines on this component, so that the end of the level stops them.
 class SpwanLittleBoll_2D : public Component {
@@ -106,14 +105,6 @@ public:
     /// Stops the banners, the build and the prizes, and takes every piece and the funnel off the field.
     void ReclyCallallBoll();
     void DestroyZhalan();
-
-    // What the battle panel listens to
-
-    Event<> BuildFinished;      ///< time for the start offer
-    Event<> ProgressChanged;    ///< read `progress()`
-    Event<int> BiscuitSmashed;  ///< with the shots that it is worth
-    Event<> SlotMachineOpened;  ///< time for the lottery
-    PieceList starSlots;        ///< the panel's stars: each is shown when a collected star has flown to it
 
     // The build and the start offer (LevelBuild.cpp)
 

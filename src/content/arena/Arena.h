@@ -9,10 +9,7 @@ class SpwanLittleBoll_2D;
 /// Where things are in the ball arena, in canvas units from the middle of the screen.
 namespace arena {
 inline constexpr float kHalfWidth = 490;  ///< to the inner face of a side wall
-inline constexpr float kFloor = -740;     ///< the plinth below it is free for the battle panel
-/// The fascia above this height is free for the battle panel too, except for the cannon in its middle.
-inline constexpr float kFascia = 730;
-inline constexpr float kCannonHalfWidth = 160;
+inline constexpr float kFloor = -840;
 }  // namespace arena
 
 /// Builds the arena, its cannon and the start banners as the rearmost layer of the canvas. It takes no taps from the
