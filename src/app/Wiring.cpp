@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "framework/core/GameLink.h"
+#include "menus/hub/UIController.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -8,6 +9,10 @@ namespace {
 
 GameManager& game() {
     return GameManager::Instance();
+}
+
+UIController& hub() {
+    return UIController::Instance();
 }
 
 class Link : public GameLink {
@@ -20,9 +25,9 @@ class Link : public GameLink {
     int currentMoneyForTween() const override { return game().currentMoneyForTween; }
     void SetCurrentMoneyForTween(int amount) override { game().currentMoneyForTween = amount; }
 
-    bool isDownLock() const override { return false; }
-    GameObject& flyPos() const override { throw std::logic_error("the scene has no menu"); }
-    void ShowCurrentMoney(int) override { throw std::logic_error("the scene has no menu"); }
+    bool isDownLock() const override { return hub().IsDownLock(); }
+    GameObject& flyPos() const override { return *hub().flyPos; }
+    void ShowCurrentMoney(int amount) override { hub().ShowCurrentMoney(amount); }
 
     void SetUpRewardBox(UIBase&, int, bool) override { throw std::logic_error("the scene has no reward box"); }
 };

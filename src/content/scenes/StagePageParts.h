@@ -8,11 +8,11 @@ namespace corvenly {
 
 class StagePage;
 
-/// The snapping level carousel, 1080 x 330, with the cell templates "level" and "1item".
+/// The snapping level carousel, 1080 x 270, with the cell templates "level" and "1item".
 kit::Node AddLevelCarousel(const kit::Node& parent, StagePage& page);
-/// "btn_Play", 600 x 200, with its `ButtonSCALE`.
+/// "btn_Play", 560 x 176, with its `ButtonSCALE`.
 kit::Node AddPlayButton(const kit::Node& parent, StagePage& page);
-/// The selected weapon between its arrows, 760 x 300. The models and their camera go under `studio`, off the canvas.
+/// The selected weapon between its arrows, 800 x 210. The models and their camera go under `studio`, off the canvas.
 kit::Node AddWeaponPreview(const kit::Node& parent, GameObject& studio, StagePage& page);
 
 }  // namespace corvenly

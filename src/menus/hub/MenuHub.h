@@ -9,6 +9,7 @@
 
 namespace corvenly {
 
+class AddMoneyTween;
 class UIController;
 
 /// The main menu: its pages and tabs, its bars, coin grants and prompts. The three controllers differ only in what
@@ -18,6 +19,7 @@ public:
     Ref<GameObject> LastOpen;         ///< the page entry that is open
     Ref<GameObject> currentSlect_BG;  ///< the tab highlight that is shown
 
+    const Ref<GameObject>& homePage(UIPanelType type) const { return list_HomePanel.at(size_t(type)); }
     /// The component of a home page; null for other types and for a page that the scene lacks.
     UIBase* GetPanel(UIPanelType type) const;
     template <class T>
@@ -77,7 +79,7 @@ protected:
     /// An active burst from the pool, at the centre of the effects layer.
     GameObject& TakeBurst(const Template& burst);
     /// Ten coins and the amount in floating words; the caller starts the flight.
-    class AddMoneyTween& ShowWalletBurst(int count);
+    AddMoneyTween& ShowWalletBurst(int count);
     /// Shows the upgrade shop and makes the level's wallet the menu's.
     void RestoreUpgradeShop();
 

@@ -99,6 +99,13 @@ public:
     std::vector<int> allLookedADLevel;  ///< completed-level counts whose ad step has run
 
     void ShowRewardAD(int ADindex);
+    /// Brings the stage page and its camera back behind the success panel, with the next level centred.
+    void SuccessLoadScene();
+    /// Leaves a battle of any mode for the menu. The target mode always ends on its stage page, with the bars, the
+    /// camera and the music back and the level whole; the other modes show or hide home page 0.
+    void BackToMain_LittleBoll(bool Success, bool showStagePanle);
+    /// The same, after bringing the bars back and entering the hub.
+    void BackToMain(bool Success, bool showStagePanle);
 
     // Weapon cards
 

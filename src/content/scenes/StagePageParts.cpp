@@ -1,0 +1,99 @@
+#include "content/scenes/StagePageParts.h"
+
+#include "content/models/WeaponModels.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/ListView.h"
+#include "framework/ui/ButtonPulses.h"
+#include "menus/stages/LevelItem.h"
+#include "menus/stages/StagePage.h"
+
+namespace corvenly {
+namespace {
+
+constexpr float kCellWidth = 226, kCarouselHeight = 270;
+constexpr int kPictureWidth = 560, kPictureHeight = 260;
+
+void BuildLevelCell(GameObject& root) {
+    auto& cell = root.Add<LevelItem>();
+    const kit::Node content = kit::Node(root).Size(kCellWidth, kCarouselHeight).Group("Content");
+    content.Add<CanvasGroup>();
+    cell.mContentRootObj = content;
+    cell.bg = content.Icon("bg", "menus/rosette", 256);
+    content.Label("Caption", text::kLevel, 30).Size(130, 40).At(0, 48);
+    cell.text_Level = content.Label("text_Level", "", 88).Size(150, 104).At(0, -10);
+    const kit::Node stars = content.Stars("Stars", 66).At(0, -98);
+    cell.starList = stars.Refs<GameObject>("Star");
+}
+
+/// Seen from the side, a little from the front, and about as wide as the picture.
+void AddWeaponModel(GameObject& parent, int index) {
+    const MeshPtr& mesh = models::Weapon(index).whole;
+    const Bounds bounds = mesh->bounds();
+    const bool pistol = bounds.size().z < 0.52f;
+    // The page enlarges a pistol when it shows it.
+    const float scale = pistol ? 0.92f : std::min(1.12f / bounds.size().z, 0.5f / bounds.size().y);
+    GameObject& turned = parent.AddChild(std::to_string(index)).AddChild("Turned");
+    turned.SetLocalEulerAngles({-5, 104, 0});
+    turned.SetLocalScale(scale);
+    turned.AddChild("Mesh", -bounds.center()).Add<MeshRenderer>(mesh);
+    turned.parent()->SetActive(false);
+}
+
+void BuildWeaponStudio(GameObject& studio, StagePage& page) {
+    GameObject& stand = studio.AddChild("WeaponPreview", {0, 50, 0});
+    page.modelContent = stand.AddChild("modelContent");
+    for (int i = 0; i < models::kWeaponKinds; ++i) AddWeaponModel(*page.modelContent, i);
+
+    auto& camera = stand.AddChild("renderGunCamera", {0, 0, -3}).Add<Camera>();
+    camera.fieldOfView = 11;
+    camera.farClip = 6;
+    page.renderGunCamera = camera;
+    page.rewardGunRawImage = camera.FilmIntoTexture(kPictureWidth, kPictureHeight);
+    page.qiangRawImage = camera.FilmIntoTexture(kPictureWidth / 2, kPictureHeight / 2);
+}
+
+}  // namespace
+
+kit::Node AddLevelCarousel(const kit::Node& parent, StagePage& page) {
+    const kit::Node carousel = parent.Group("Carousel", kScreenWidth, kCarouselHeight);
+    carousel.Picture("Rail", art::kWellDark, kScreenWidth + 80, 130);
+    // Shows through the blank cells at both ends of the list.
+    carousel.Icon("Emblem", icon::kTarget, 150);
+    const kit::Node list =
+        carousel.List("listView2", {kScreenWidth, kCarouselHeight}, {"level", BuildLevelCell}, Flow::LeftToRight, 0);
+    page.listView2 = list;
+    page.listView2->itemTemplates.emplace_back("1item", BuildLevelCell);
+    page.listView2->snap = true;
+    return carousel;
+}
+
+kit::Node AddPlayButton(const kit::Node& parent, StagePage& page) {
+    const kit::Node button = parent.Button("btn_Play", icon::kPlay, text::kPlay).Size(560, 176);
+    page.btn_Play = button;
+    page.scaleButton = button.Add<ButtonSCALE>();
+    return button;
+}
+
+kit::Node AddWeaponPreview(const kit::Node& parent, GameObject& studio, StagePage& page) {
+    BuildWeaponStudio(studio, page);
+    const kit::Node preview = parent.Group("WeaponPreview", 800, 210);
+    preview.Picture("Plate", art::kWellDark, 660, 150);
+    preview.Picture("Light", art::kGlow, 620, 300).Tint(kWhite.WithAlpha(0.7f));
+    preview.View("Picture", kPictureWidth, kPictureHeight).Bob(6).Get<RawImage>().texture = page.qiangRawImage;
+    page.btn_Left = preview.IconButton("btn_Left", icon::kArrowLeft, Hue::Yellow).At(-336, 0);
+    page.btn_Right = preview.IconButton("btn_Right", icon::kArrowRight, Hue::Yellow).At(336, 0);
+
+    // These show only for a moment, when the weapon changes.
+    const Color unseen = kWhite.WithAlpha(0);
+    page.text_WeaponCount = preview.Label("text_WeaponCount", "").Size(340, 60).At(-130, 130).Tint(unseen);
+    page.text_WeaponLevelText = preview.Label("text_WeaponLevelText", text::kLevel)
+                                    .Size(190, 60)
+                                    .At(150, 130)
+                                    .Align(Anchor::kRight)
+                                    .Tint(unseen);
+    page.text_WeaponLevel = preview.Label("text_WeaponLevel", "").Size(50, 60).At(275, 130).Tint(unseen);
+    return preview;
+}
+
+}  // namespace corvenly

@@ -1,0 +1,91 @@
+#include "menus/hub/MenuHub.h"
+
+#include "engine/platform/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/JuHuaPanel.h"
+#include "framework/ui/TipsPanel.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/trophies/TrophyPanel.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr float kBarTravel = 300;
+
+bool InMenu() {
+    return GameManager::Instance().gameState == GameState::Menu;
+}
+
+void SlideBar(const Ref<RectTransform>& bar, float y, float time) {
+    if (!bar) return;
+    KillTweens(bar->object());
+    bar->object().GetOrAdd<CanvasGroup>().blocksRaycasts = y == 0;
+    if (time > 0)
+        TweenAnchoredPosition(*bar, {0, y}, time);
+    else
+        bar->SetAnchoredPosition({0, y});
+}
+
+void SlideBars(float distance, float time) {
+    const UIController& hub = UIController::Instance();
+    SlideBar(hub.tr_UpPanel, distance, time);
+    SlideBar(hub.tr_DownPanel, -distance, time);
+}
+
+}  // namespace
+
+UIBase* MenuHub::GetPanel(UIPanelType type) const {
+    const size_t index = size_t(type);
+    if (index >= list_HomePanel.size() || !list_HomePanel[index]) return nullptr;
+    const GameObject* page = list_HomePanel[index]->parent();
+    return page ? page->Get<UIBase>() : nullptr;
+}
+
+void MenuHub::Update() {
+    if (!Input::KeyPressed(Key('X'))) return;
+    if (const Ref<GameObject>& spinner = UIController::Instance().JuHuaPanel)
+        spinner->Need<corvenly::JuHuaPanel>().CloseMySelf();
+}
+
+void MenuHub::HideDownPanel(float time) {
+    SlideBars(kBarTravel, time);
+}
+
+void MenuHub::ShowDownPanel(float time) {
+    SlideBars(0, time);
+}
+
+void MenuHub::ShowTips(const std::string& str) {
+    TipsPanel::tipsStr() = str;
+    UIManager::Instance().PushTips(UIPanelType::TipsPanel, false);
+}
+
+Routine MenuHub::mShowRate() {
+    co_await Until([] { return GameManager::Instance().HaveShowRate; });
+    co_await Until(InMenu);
+    UIManager::Instance().PushPanel(UIPanelType::RatePanel);
+}
+
+Routine MenuHub::TrophyTween(int index) {
+    co_await Until([] { return GameManager::Instance().GetTrophy; });
+    co_await Until(InMenu);
+    GameManager::Instance().GetTrophy = false;
+    auto* page = UIController::Instance().GetPanel<TrophyPanel>(UIPanelType::TrophyPanel);
+    if (!page || !btn_Trophy) co_return;
+
+    GameObject& trophy = rawImage_Trophy->object();
+    KillTweens(trophy);
+    Guang->Play();
+    rawImage_Trophy->rectTransform().SetAnchoredPosition({0, 0});
+    rawImage_Trophy->texture = page->LivePicture(index);
+    trophy.SetLocalScale(0);
+    TweenScale(trophy, 1.5f, 0.7f).OnComplete([this, &trophy] {
+        TweenScale(trophy, 0, 0.5f).SetDelay(0.2f);
+        TweenMove(trophy, btn_Trophy->object().position(), 0.5f).SetDelay(0.2f).OnComplete([this] { Guang->Stop(); });
+    });
+}
+
+}  // namespace corvenly

@@ -1,0 +1,81 @@
+#include "menus/hub/UIController.h"
+
+#include <numeric>
+
+#include "engine/ui/Text.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/EventCenter.h"
+#include "framework/save/SaveData.h"
+#include "framework/ui/AddMoneyTween.h"
+#include "framework/ui/UIManager.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kRateAtLevel = 20, kPlaneRateAtLevel = 5, kPacedRateFromLevel = 10;
+constexpr int kStarsForRanking = 20;
+constexpr int kAirdropWeapon = 1;
+
+void AskForRatingAt(int completedLevels) {
+    if (SaveData::Instance().completeLevel == completedLevels) UIManager::Instance().PushPanel(UIPanelType::RatePanel);
+}
+
+}  // namespace
+
+void UIController::OnCreate() {
+    LastOpen = list_HomePanel.front();
+    EventCenter::AddListener(EventTypeEnum::ShowTips, this, &MenuHub::ShowTips);
+    if (startBulletText) startBulletText->SetText(std::to_string(GameManager::Instance().startBulletNum));
+}
+
+void UIController::Start() {
+    // Also in a scene without the upgrade shop: the rate prompt pays into this wallet.
+    GameManager& game = GameManager::Instance();
+    game.currentMoneyForButton = int(SaveData::Instance().CurrentMoney);
+    game.SetCurrentmoney(game.currentMoneyForButton);
+}
+
+void UIController::Enter(bool /*isplayDoubleReward*/) {
+    RestoreUpgradeShop();
+    AskForRatingAt(kRateAtLevel);
+}
+
+void UIController::AddMoneyNum(int gotmoneystate, int count) {
+    ShowWalletBurst(count).SetStart(gotmoneystate);
+}
+
+void UIControllerLittleBoll::OnCreate() {
+    LastOpen = homePage(UIPanelType::StagePanel);
+    currentSlect_BG = select_Stage;
+    BindMainButtons();
+}
+
+void UIControllerLittleBoll::Start() {
+    // The header follows the save record by itself, and the singleton relays the toasts.
+    AudioManager::Instance().ChangeBgm(AudioType::主界面BGM);
+    Enter();
+    if (!SaveData::Instance().List_WeaponGot.Contains(kAirdropWeapon)) AirdropMove();
+}
+
+void UIControllerLittleBoll::Enter() {
+    GameManager& game = GameManager::Instance();
+    const SaveData& save = SaveData::Instance();
+    UIManager& panels = UIManager::Instance();
+    if (!game.HaveShowRate && save.completeLevel >= kPacedRateFromLevel && save.completeLevel % 2 == 1 &&
+        panels.GetUI(UIPanelType::SuccessPanel)) {
+        game.HaveShowRate = true;
+        UIController::Instance().ShowRate();
+    }
+
+    const int stars = std::accumulate(save.list_LevelStarCount.begin(), save.list_LevelStarCount.end(), 0);
+    if (stars - save.lastTotalStar >= kStarsForRanking) panels.PushPanel(UIPanelType::RankPanel);
+}
+
+void UIControllerFlyPlane::Enter() {
+    RestoreUpgradeShop();
+    ShowCurrentMoney(GameManager::Instance().currentMoneyForButton);
+    AskForRatingAt(kPlaneRateAtLevel);
+}
+
+}  // namespace corvenly

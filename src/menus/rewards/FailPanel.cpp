@@ -1,0 +1,60 @@
+#include "menus/rewards/FailPanel.h"
+
+#include "engine/ui/Button.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/EventCenter.h"
+#include "framework/services/LogServerManager.h"
+#include "framework/ui/UIEventListener.h"
+#include "framework/ui/UIManager.h"
+#include "targetmode/state/GameManager.h"
+#include "targetmode/weapons/WeaponScript.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kReviveAd = 2;
+
+}  // namespace
+
+void FailPanel::Start() {
+    UIEventListener::GET(btn_Yes).OnClick.Add(this, &FailPanel::btn_YesClick);
+    UIEventListener::GET(btn_No).OnClick.Add(this, &FailPanel::btn_NoClick);
+    UIEventListener::GET(btn_Free).OnClick.Add(this, &FailPanel::btn_FreeClick);
+    EventCenter::AddListener(EventTypeEnum::AdRespawn, this, &FailPanel::Ad2CallBack);
+}
+
+bool FailPanel::open() const {
+    return UIManager::Instance().GetTopObj() == this;
+}
+
+void FailPanel::btn_YesClick() {
+    if (open()) GameManager::Instance().ShowRewardAD(kReviveAd);
+}
+
+void FailPanel::Revive() {
+    if (!open()) return;
+    GameManager& game = GameManager::Instance();
+    game.SetBulletNumber(game.script_nowWeapon->fullLoad());
+    game.script_nowWeapon->Reload();
+    game.gameState = GameState::Battle;
+    PopSelf();
+}
+
+void FailPanel::btn_NoClick() {
+    if (!open()) return;
+    PopSelf();
+    UIManager::Instance().PopPanel("BattlePanel(Clone)");
+    GameManager& game = GameManager::Instance();
+    game.BackToMain_LittleBoll(false, true);
+    LogServerManager::Instance().LogMissionPassEvent(std::to_string(game.nowLevel), 0);
+}
+
+void FailPanel::SetData() {
+    btn_No->object().SetActive(true);
+    btn_Yes->object().SetActive(true);
+    btn_Free->object().SetActive(false);
+    GameManager::Instance().GetTrophy = false;
+    AudioManager::Instance().PlaySound(AudioType::失败);
+}
+
+}  // namespace corvenly

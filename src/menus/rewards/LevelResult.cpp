@@ -1,0 +1,56 @@
+#include "menus/rewards/LevelResult.h"
+
+#include "engine/ui/Image.h"
+#include "framework/save/SaveData.h"
+#include "framework/services/LogServerManager.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/trophies/TrophyPanel.h"
+#include "targetmode/hud/BattlePanel.h"
+#include "targetmode/levels/TargetManager.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly::LevelResult {
+
+int StarsFor(float score, float fullScore) {
+    constexpr std::array kShares{0.4f, 0.6f, 0.8f};
+    const float ratio = score / fullScore;
+    return int(std::ranges::count_if(kShares, [ratio](float share) { return ratio >= share; }));
+}
+
+int CoinsFor(int level) {
+    return level * 2 + 100;
+}
+
+void StoreStars(int stars) {
+    int& stored = SaveData::Instance().list_LevelStarCount.at(size_t(GameManager::Instance().nowLevel));
+    stored = std::max(stored, stars);
+}
+
+bool CompleteLevel() {
+    int& completed = SaveData::Instance().completeLevel;
+    const int level = GameManager::Instance().nowLevel;
+    if (completed >= level) return false;
+    completed = level;
+    return true;
+}
+
+void HandOverTrophy() {
+    if (!GameManager::Instance().GetTrophy) return;
+    const int trophy = TargetManager::Instance().TrophyID - 1;
+    UIController::Instance().ShowTrophy(trophy);
+    if (auto* hud = UIManager::Instance().GetUI<BattlePanel>(UIPanelType::BattlePanel))
+        hud->rawImage_Trophy->object().SetActive(false);
+    TrophyPanel::GetTrophy(trophy);
+}
+
+void PayCoins(int level, bool doubled) {
+    constexpr int kBurstCoins = 5;
+    const int times = doubled ? 2 : 1;
+    const int coins = CoinsFor(level) * times;
+    UIController::Instance().AddMoney(coins, false, kBurstCoins * times);
+    // "Settlement, double" and "settlement, single".
+    LogServerManager::Instance().LogMoneyChange(coins, doubled ? "结算双倍" : "结算单倍");
+}
+
+}  // namespace corvenly::LevelResult

@@ -1,0 +1,110 @@
+#include "menus/rewards/SuccessPanel.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Ui.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/EventCenter.h"
+#include "framework/services/LogServerManager.h"
+#include "framework/ui/UIEventListener.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/rewards/LevelResult.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kDoubleRewardAd = 1;
+constexpr float kStarSeconds = 0.5f, kQuickStarSeconds = 0.3f;
+
+}  // namespace
+
+void StarPanel::ResetPanel() {
+    for (const Ref<GameObject>& star : array_StarObj) star->SetActive(false);
+}
+
+void StarPanel::OnExit() {
+    object().SetActive(false);
+    if (rewardBox) rewardBox->SetActive(false);
+    guang->object().SetActive(false);
+}
+
+Routine StarPanel::StarTween(int starCount) {
+    guang->object().SetActive(true);
+    for (size_t i = 0; i < array_Star.size() && int(i) < starCount; ++i) {
+        co_await Seconds(kStarSeconds);
+        array_Star[i]->Play();
+        co_await NextFrame();
+        array_StarObj.at(i)->SetActive(true);
+        AudioManager::Instance().PlaySound(AudioType::星星出现);
+    }
+}
+
+Routine StarPanel::showGotStarts(int startcount) {
+    for (size_t i = 0; i < array_StarObj.size() && int(i) < startcount; ++i) {
+        co_await Seconds(kQuickStarSeconds);
+        array_StarObj[i]->SetActive(true);
+    }
+}
+
+void SuccessPanel::Start() {
+    UIEventListener::GET(btn_Get).OnClick.Add(this, &SuccessPanel::btn_GetClick);
+    UIEventListener::GET(btn_Double).OnClick.Add(this, &SuccessPanel::btn_AdGetClick);
+    EventCenter::AddListener(EventTypeEnum::AdDoubleLevelReward, this, &SuccessPanel::Ad1CallBack);
+}
+
+void SuccessPanel::OnEnter() {
+    StarPanel::OnEnter();
+    ResetPanel();
+    SetStar();
+    SetData();
+    GameManager::Instance().SuccessLoadScene();
+    RandomToReward();
+}
+
+void SuccessPanel::SetStar() {
+    const GameManager& game = GameManager::Instance();
+    const int stars = LevelResult::StarsFor(float(game.NowScore()), float(game.LevelScore));
+    LevelResult::StoreStars(stars);
+    StartRoutine(StarTween(stars));
+    LogServerManager::Instance().LogMissionPassEvent(std::to_string(game.nowLevel), stars);
+}
+
+void SuccessPanel::SetData() {
+    wonLevel_ = GameManager::Instance().nowLevel;
+    unpaid_ = true;
+    text_Money->SetText(std::to_string(LevelResult::CoinsFor(wonLevel_)));
+    LevelResult::CompleteLevel();
+    LevelResult::HandOverTrophy();
+    AudioManager::Instance().PlaySound(AudioType::胜利);
+}
+
+void SuccessPanel::RandomToReward() {
+    isHaveRewardBox = true;
+    rewardBox->SetActive(true);
+}
+
+void SuccessPanel::btn_AdGetClick() {
+    GameManager::Instance().ShowRewardAD(kDoubleRewardAd);
+}
+
+void SuccessPanel::Collect(bool doubled) {
+    if (!std::exchange(unpaid_, false)) return;
+    LevelResult::PayCoins(wonLevel_, doubled);
+    PopSelf();
+    UIManager::Instance().PopPanel("BattlePanel(Clone)");
+    GameManager::Instance().BackToMain_LittleBoll(true, true);
+    UIController::Instance().Enter(doubled);
+    EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, isHaveRewardBox);
+}
+
+void StartPanel::Start() {
+    UIEventListener::GET(btn_Start).OnClick.Add(this, &StartPanel::btn_GetClick);
+}
+
+void StartPanel::OnEnter() {
+    StarPanel::OnEnter();
+    GameManager::Instance().SuccessLoadScene();
+}
+
+}  // namespace corvenly

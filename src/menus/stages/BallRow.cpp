@@ -1,0 +1,29 @@
+#include "menus/stages/BallRow.h"
+
+#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "engine/scene/Random.h"
+#include "framework/data/DataManager.h"
+#include "framework/save/SaveData.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kDrawnFromLevel = 120, kDrawnRows = 50;
+
+}  // namespace
+
+bool ChooseBallRow(int level) {
+    const int completed = SaveData::Instance().completeLevel;
+    const int row = completed < kDrawnFromLevel ? level - 1 : completed - 1 - kDrawnRows + Random::Range(0, kDrawnRows);
+    const std::vector<BallLevelData>& rows = DataManager::Instance().list_BallLevelData;
+    if (size_t(row) >= rows.size()) return false;
+    SpwanLittleBoll_2D::instance->initBallLevelData = rows[size_t(row)];
+    return true;
+}
+
+void ChooseBallLevel(int level) {
+    if (ChooseBallRow(level)) GameManager::Instance().nowLevel = level;
+}
+
+}  // namespace corvenly

@@ -1,0 +1,46 @@
+#include "menus/stages/StagePanelLittleBoll.h"
+
+#include "engine/ui/ListView.h"
+#include "framework/core/AudioManager.h"
+#include "framework/save/SaveData.h"
+#include "framework/services/LogServerManager.h"
+#include "framework/ui/ButtonPulses.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/stages/BallRow.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+
+void StagePanelLittleBoll::OnCreate() {
+    StagePage::OnCreate();
+    SetUpList("1item");
+    Init();
+}
+
+void StagePanelLittleBoll::OnEnable() {
+    StartRoutine(scaleButton->Kahishisuofang());
+}
+
+void StagePanelLittleBoll::Start() {
+    BindPlay();
+    ChooseBallRow(SaveData::Instance().completeLevel + 1);
+    StartList();
+}
+
+void StagePanelLittleBoll::MyLoadScene(ListView&, ListItem& item) {
+    ChooseBallLevel(item.index());
+}
+
+void StagePanelLittleBoll::btn_PlayClick() {
+    UIController& hub = UIController::Instance();
+    hub.ShowUpgradeShop(false);
+    AudioManager::Instance().PlaySound(AudioType::按钮点击);
+    GameManager::Instance().gameState = GameState::Battle;
+    StopAllRoutines();
+    UIManager::Instance().PushPanel(UIPanelType::BattlePanelLittleBoll);
+    object().SetActive(false);
+    LogServerManager::Instance().LogStartBattle();
+}
+
+}  // namespace corvenly
