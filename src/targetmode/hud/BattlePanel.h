@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ class Text;
 /// The target mode's HUD. It keeps the score and decides the battle, from `OnEnter` until `OnExit` or `Dismiss`.
 class BattlePanel : public UIBase {
 public:
+    /// The shares of the level score at which the three stars light. The first also passes the level.
+    static constexpr std::array kGoalShares{0.4f, 0.6f, 0.8f};
+
     Ref<GameObject> bulletContent;
     Template item_Bullet;
     std::vector<Ref<GameObject>> list_Bullet;  ///< an icon for each shot left

@@ -37,6 +37,10 @@ public:
     // These play the sound.
     static void GetAudioPlay(ETargetType _targetType);
     static void GetAudioPlay(EDamBoardType _boardType, bool isbroken);
+    /// The current weapon's own sound for a moment of its animations, if there is such a sound: 0 firing, 1 reloading,
+    /// 2 chambering, 3 aiming.
+    static void PlayWeaponFireAudio(float _num);
+    static void PlayWeaponFireAudio(const std::string& audioName);
 
     /// Both ends are included.
     static int Range(int _min, int _max);

@@ -22,6 +22,8 @@ NAMED_ENUM(EWeaponName, SR01, SMG01, ShotGun01, Pistol01, Pistol05, SMG05, ShotG
 /// aim. The `Animator` beside it has the states "Aim", "AimShoot", "Back" and "Reload", and the flag "Aim".
 class WeaponScript : public Component {
 public:
+    static inline const Vec3 kPelletScale{0.025f, 0.025f, 0.05f};
+
     // Set when the rig is made.
     int id = 0;  ///< the weapon's index
     WeaponData mData;

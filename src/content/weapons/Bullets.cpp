@@ -1,0 +1,93 @@
+#include "content/weapons/Bullets.h"
+
+#include "content/weapons/RigLayout.h"
+#include "content/weapons/RigModels.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "targetmode/state/GameManager.h"
+#include "targetmode/weapons/BulletScript.h"
+#include "targetmode/weapons/WeaponScript.h"
+
+namespace corvenly {
+namespace {
+
+constexpr float kRadius = 0.01f;
+constexpr float kRange = 40;
+/// The launch force over one step: a bullet's speed is this divided by its mass.
+constexpr float kLaunchImpulse = 4;
+constexpr float kSpeed = 60;
+constexpr float kRifleSpeed = 100;  ///< it is mostly seen in slow motion
+
+/// `side` is 1 for the right and -1 for the left. It draws over the rig's two cameras.
+Template FollowCamera(std::string name, float side) {
+    return Template(std::move(name), [side](GameObject& root) {
+        root.SetActive(false);
+        root.SetLocalPosition({0.1f * side, 0.04f, -0.5f});
+        root.SetLocalEulerAngles({0, -3 * side, 0});
+        auto& camera = root.Add<Camera>();
+        camera.fieldOfView = kRangeFov;
+        camera.nearClip = 0.05f;
+        camera.depth = 2;
+        camera.cullingMask = ~MaskOf({kWeaponLayer});
+    });
+}
+
+ParticleSystem& AddTrail(GameObject& parent) {
+    return parent.AddChild("Trail", {0, 0, -0.16f})
+        .Add<ParticleSystem>(ParticleStyle{.look = ParticleLook::Dot,
+                                           .rate = 420,
+                                           .loop = true,
+                                           .life = 0.12f,
+                                           .size = {0.045f, 0.06f},
+                                           .sizeOverLife = {1, 0.3f},
+                                           .colors = {Rgb(0xffe27a, 0.8f), kWhite.WithAlpha(0.8f)},
+                                           .fadeOut = 0.8f,
+                                           .worldSpace = true});
+}
+
+/// `scale` is that of the root; the parts undo it.
+BulletScript& BuildBullet(GameObject& root, float speed, Vec3 scale = Vec3(1)) {
+    root.SetLocalScale(scale);
+    auto& body = root.Add<Rigidbody>();
+    body.mass = kLaunchImpulse / speed;
+    body.useGravity = false;
+    body.continuous = true;
+    root.Add<SphereCollider>(kRadius / scale.z);
+
+    auto& bullet = root.Add<BulletScript>();
+    bullet.destroyAfter = kRange / speed;
+    bullet.layer = MaskOf({"Target", "EasterEggs"});
+    GameObject& parts = root.AddChild("Parts");
+    parts.SetLocalScale(1.0f / scale);
+    bullet.SlowCamera = parts.AddChild(FollowCamera("SlowCamera", 1));
+    bullet.LeftSlowCamera = parts.AddChild(FollowCamera("LeftSlowCamera", -1));
+    bullet.bulletObj = parts.AddChild("bulletObj");
+    bullet.bulletObj->SetActive(false);
+    bullet.SP_bullet = bullet.bulletObj->AddChild("SP_bullet");
+    bullet.SP_bullet->Add<MeshRenderer>(models::Bullet(), Material{.castsShadow = false});
+    bullet.pt = AddTrail(*bullet.SP_bullet);
+    return bullet;
+}
+
+void BuildRifleBullet(GameObject& root) {
+    BulletScript& bullet = BuildBullet(root, kRifleSpeed);
+    root.Add<Animator>().AddState("Flight", 1).Event(0, [&bullet] {
+        if (!GameManager::Instance().ShowSlowCamera) return;
+        bullet.OpenFollowCam();
+        bullet.SetTimeScale();
+    });
+}
+
+}  // namespace
+
+Template BulletOf(WeaponType type) {
+    if (type == WeaponType::SR) return Template("RifleBullet", BuildRifleBullet);
+    if (type == WeaponType::ShotGun)
+        return Template("Pellet", [](GameObject& root) { BuildBullet(root, kSpeed, WeaponScript::kPelletScale); });
+    return Template("Bullet", [](GameObject& root) { BuildBullet(root, kSpeed); });
+}
+
+}  // namespace corvenly
