@@ -26,8 +26,9 @@ private:
     void Smoothness() override;
     void Displace(float degrees);
 
-    /// The angles last written, which read back differently once x has passed a quarter turn.
+    /// The angles last written and the rotation they gave, which reads back differently once x passes a quarter turn.
     Vec3 written_{};
+    Quat result_ = kNoRotation;
 };
 
 }  // namespace corvenly

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "engine/physics3d/Rigidbody.h"
+#include "targetmode/supports/PoleControl.h"
+
+// The five supports from which targets and shield boards hang.
+namespace corvenly {
+
+class DiBanControl;
+
+/// What the five share: a row of places, each with a target or, on the first three lines, perhaps a board.
+class DanglingSupport : public PoleControl {
+protected:
+    using PoleControl::PoleControl;
+
+    bool mayHaveBoards() const { return line <= 3; }
+    bool carriesTrophy() const;
+    /// Draws what `diban` and `board` show and records one code for each place.
+    void InitPos() override;
+    static Rigidbody& Hinge(GameObject& point, Rigidbody& anchor);
+
+    std::vector<bool> holdsBoard;  ///< by place
+};
+
+/// Makes as many hanging points as the line's plan has slots, between the first and the last child of `pole`.
+class BuiltDanglingSupport : public DanglingSupport {
+public:
+    Ref<GameObject> pole;
+    Ref<PoleMove> poleMove;      ///< on "圆形柱子", the round bar
+    float maxOffset = 0;         ///< half the distance between two hanging points
+    std::vector<int> boradList;  ///< the slot numbers chosen for boards
+
+    /// Builds the slots without filling or storing them.
+    virtual void MainFunction();
+
+protected:
+    /// `rig` names the template of a hanging target. Boards are drawn among the slots and `spareCandidates` blanks.
+    BuiltDanglingSupport(ECreateType kind, std::string_view rig, int spareCandidates)
+        : DanglingSupport(kind), rig_(rig), spareCandidates_(spareCandidates) {}
+
+    void OnCreate() override;
+    virtual void SetUpRig(PoleRotate& rotator);
+    void MainFunction2();
+    void CreateGameObjects();
+
+    // Steps of the motion levels.
+    void SlideTargets();
+    void SwingTargets();
+    /// Every mover on or below `pole`.
+    MoverList poleMovers() const;
+
+    MoverList rigRotators;
+
+private:
+    void OnEnable() override { isStart = false; }
+    void ExtraMain() override { MainFunction2(); }
+    void ExtraIsSaved() override;
+    void ExtraNotSaved() override;
+
+    int slotCount() const;
+    void SetDanglingPolePostion();
+    void CreateBoardt();
+    void BoardLogic();
+    void HangBoard(GameObject& point);
+    void HangTarget(GameObject& point);
+
+    std::string_view rig_;
+    int spareCandidates_;
+};
+
+/// Level 1 slides the targets (B), 2 also the bar (A), 3 also swings the targets (C).
+class DanglingPoleControl : public BuiltDanglingSupport {
+public:
+    DanglingPoleControl() : BuiltDanglingSupport(ECreateType::只有悬挂支架, "悬挂靶子", 1) {}
+
+private:
+    void SetTargetAction(int difficulty) override;
+    void RunRecipe(int difficulty) override;
+    void ActionA() override { OwnDirections(groupA); }
+    void ActionB() override { SlideTargets(); }
+    void ActionC() override { SwingTargets(); }
+};
+
+/// Level 1 swings the support (C), 2 also slides the bar (A), 3 also the targets (B).
+class SwingDanglingPoleControl : public BuiltDanglingSupport {
+public:
+    SwingDanglingPoleControl() : BuiltDanglingSupport(ECreateType::只有前后摇摆支架, "悬挂靶子", 1) {}
+
+    Ref<PoleRotate> poleRotate;  ///< on "前后摇摆", the swing
+
+private:
+    void OnCreate() override;
+    void SetUpRig(PoleRotate& rotator) override;
+    void RunRecipe(int difficulty) override;
+    void ActionA() override { OwnDirections(groupA); }
+    void ActionB() override { SlideTargets(); }
+    void ActionC() override { poleRotate->reverseDirection = RandomDirection(); }
+};
+
+/// Level 1 drives the carriage (A), 2 also slides the bar (B), 3 also swings the targets (C).
+class DanglingMovePoleControl : public BuiltDanglingSupport {
+public:
+    DanglingMovePoleControl() : BuiltDanglingSupport(ECreateType::只有移动支架, "悬挂靶子2", 0) {}
+
+    MoverList luntaiList;  ///< the wheels
+    Ref<PoleMove> carMove;
+    WheelTimer wheelTimer;
+
+    void MainFunction() override;
+
+private:
+    void OnCreate() override;
+    void ActionA() override;
+    void ActionB() override { OwnDirections(groupB); }
+    void ActionC() override { SwingTargets(); }
+    void ApplyMotion() override;
+};
+
+/// Has four hanging points in its template, with a board for each motion level. Level 1 starts the main mover (A), and
+/// level 2 also turns the targets (B).
+class FourPointSupport : public DanglingSupport {
+public:
+    /// Child 0 of each is the target's rig, with the slot as child 0 of its child 1; child 1 is a hidden board.
+    ObjectList dotList;
+    Ref<Rigidbody> pole;  ///< when set, the boards hang from it on hinges
+
+    Routine WaitToStartMove(Ref<DiBanControl> plate);
+
+protected:
+    using DanglingSupport::DanglingSupport;
+
+    /// Collects the slots; `mainMover` becomes group A.
+    void Prepare(PoleRotateAndMoveControl& mainMover);
+
+private:
+    void ExtraIsSaved() override;
+    void InitPos() override;
+    void ActionA() override { OwnDirections(groupA); }
+    void ApplyMotion() override;
+    /// Turns the places marked in `holdsBoard` into boards.
+    void ShowBoards();
+};
+
+class OneDanglingPoleControl : public FourPointSupport {
+public:
+    OneDanglingPoleControl() : FourPointSupport(ECreateType::只有直立支架) {}
+    Ref<PoleMove> mainPoleM;
+
+private:
+    void OnCreate() override { Prepare(*mainPoleM); }
+};
+
+class DanglingRotatePoleControl : public FourPointSupport {
+public:
+    DanglingRotatePoleControl() : FourPointSupport(ECreateType::只有旋转吊挂支架) {}
+    Ref<PoleRotate> mainPoleR;
+
+private:
+    void OnCreate() override { Prepare(*mainPoleR); }
+};
+
+}  // namespace corvenly
