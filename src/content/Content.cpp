@@ -4,12 +4,14 @@
 #include "content/effects/Effects.h"
 #include "content/panels/ConsentPanel.h"
 #include "content/panels/Feedback.h"
+#include "content/supports/Supports.h"
 
 namespace corvenly {
 
 void RegisterContent() {
     RegisterSoundSources();
     RegisterEffects();
+    RegisterSupports();
     RegisterFeedback();
     RegisterConsentPanel();
 }

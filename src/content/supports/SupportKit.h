@@ -47,7 +47,7 @@ GameObject& Pedestal(GameObject& parent, Vec3 position);
 inline constexpr float kWheelRadius = 0.18f;
 inline constexpr float kChassisHeight = 0.45f;
 /// A solid cart, 0.6 deep, that rolls along x. The rotators of its wheels, which are its direct children, are added to
-/// `wheels`; unreversed, they roll towards -x at `unitsPerSecond`.
+/// `wheels`; unreversed, they roll towards -x at `unitsPerSecond`, which may be negative.
 GameObject& Chassis(GameObject& parent, std::string name, Vec3 position, float length, Color color, MoverList& wheels,
                     float unitsPerSecond = 0.6f);
 
@@ -56,6 +56,12 @@ GameObject& Chassis(GameObject& parent, std::string name, Vec3 position, float l
 GameObject& Slot(GameObject& parent, Vec3 position, float scale = 1, bool plate = true, std::string name = "底板");
 /// Gives an object a `DamBoardInfo` and the eight boards, which stand on its origin or with `hanging` hang from it.
 void MakeShield(GameObject& object, bool hanging);
+/// Gives an object the twelve trophies as its children, all hidden.
+void MakeTrophy(GameObject& object);
+
+/// Shapes for a mesh: a rod with cream stripes, and a row of `count` lit bulbs.
+MeshPart StripedRod(MeshBuilder& b, Vec3 from, Vec3 to, float radius, Color color, float stripe = 0.3f);
+void Bulbs(MeshBuilder& b, Vec3 from, Vec3 to, int count, float radius = 0.05f);
 
 // Movers in seconds and degrees. Each is added stopped, for its support to start.
 

@@ -9,6 +9,7 @@
 #include "targetmode/levels/LinePlan.h"
 #include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleControl.h"
+#include "targetmode/weapons/ParticleManager.h"
 
 namespace corvenly {
 namespace {
@@ -62,7 +63,9 @@ void CheckStoredLine(const LevelSaveInfo& record, ECreateType kind, bool mayCarr
 
 }  // namespace
 
-void TargetManager::OnCreate() {}
+void TargetManager::OnCreate() {
+    object().GetOrAdd<ParticleManager>();
+}
 
 void TargetManager::LoadLevel(int level, ECreateType _eCreateType) {
     Level = level;
@@ -246,14 +249,14 @@ void TargetManager::OpenCurrentLevel(int _level, ECreateType type) {
 
 void TargetManager::RemakeCurrentLevel(int _level, ECreateType type) {
     SaveData::Instance().SaveLevelDic.erase(_level < 0 ? Level : _level);
-    SaveManager::Instance().Save();
+    SaveManager::Save();
     OpenCurrentLevel(_level, type);
-    SaveManager::Instance().Save();
+    SaveManager::Save();
 }
 
 void TargetManager::ClearAllLevel() {
     SaveData::Instance().SaveLevelDic.clear();
-    SaveManager::Instance().Save();
+    SaveManager::Save();
 }
 
 GameObject& TargetManager::CreateObject(std::string_view path, Vec3 position, Quat rotation, bool temp) {

@@ -1,0 +1,13 @@
+#include "content/supports/Supports.h"
+
+#include "content/supports/SupportKit.h"
+
+namespace corvenly {
+
+void RegisterSupports() {
+    RegisterTemplate(ModelPath("奖杯"), parts::MakeTrophy);
+    RegisterDanglingSupports();
+    RegisterFixedGroups();
+}
+
+}  // namespace corvenly
