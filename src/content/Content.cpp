@@ -2,6 +2,7 @@
 
 #include "content/SoundSources.h"
 #include "content/effects/Effects.h"
+#include "content/environments/Environments.h"
 #include "content/panels/ConsentPanel.h"
 #include "content/panels/Feedback.h"
 #include "content/supports/Supports.h"
@@ -11,6 +12,7 @@ namespace corvenly {
 void RegisterContent() {
     RegisterSoundSources();
     RegisterEffects();
+    RegisterEnvironments();
     RegisterSupports();
     RegisterFeedback();
     RegisterConsentPanel();

@@ -22,7 +22,8 @@ void PaintShore(MeshBuilder& b) {
     Strip(b, {-0.92f, 8}, {0.92f, 26}, Rgb(0x9A6538), 2).At(kLookout.x, 0, 0);
     for (int plank = 0; plank < 44; ++plank) {
         const float z = 8 + plank * 0.41f, half = 1 + 0.04f * (plank * 7 % 3);
-        Strip(b, {-half, z}, {half, z + 0.36f}, Lerp(Rgb(0xD9985A), Rgb(0xEDB878), plank * 5 % 4 / 3.0f), 3).At(kLookout.x, 0, 0);
+        Strip(b, {-half, z}, {half, z + 0.36f}, Lerp(Rgb(0xD9985A), Rgb(0xEDB878), plank * 5 % 4 / 3.0f), 3)
+            .At(kLookout.x, 0, 0);
     }
     for (int stripe = 0; stripe < 5; ++stripe)
         Strip(b, {2.6f, 9.6f + stripe * 0.36f}, {3.7f, 9.96f + stripe * 0.36f}, stripe % 2 ? kWhite : kTeal, 2);
@@ -35,7 +36,10 @@ MeshPtr Palm() {
             return int(at.y / 0.81f) % 2 ? kWood : Rgb(0xBC7F45);
         });
         for (int tier = 0; tier < 2; ++tier)
-            toybox::Leaf(b, 3.3f - 0.6f * tier, 1.2f, tier ? kGreen : kLeaf).Turn(72 - 42.0f * tier, 30.0f * tier, 0).At(crown).Around(6, kUp, crown);
+            toybox::Leaf(b, 3.3f - 0.6f * tier, 1.2f, tier ? kGreen : kLeaf)
+                .Turn(72 - 42.0f * tier, 30.0f * tier, 0)
+                .At(crown)
+                .Around(6, kUp, crown);
         b.Sphere(0.26f, kDarkWood, 6).At(crown + Vec3(0, -0.25f, 0.3f)).Around(3, kUp, crown);
     });
 }
@@ -97,15 +101,20 @@ void Beach(Scenery& s) {
     s.Ground(Rgb(0xFADC9A), PaintShore);
     s.Place(BuildMesh([](MeshBuilder& b) { Water(b, kShore, 1, kWhite, 3).Glow(); }), {}).Yaw(0).Orbit(6, {0, 0, 0.9f});
     const auto starfish = [](Color color) {
-        return BuildMesh([&](MeshBuilder& b) { b.Extrude(StarOutline(0.13f, 0.055f), 0.04f, color).Turn(90, 0, 0).At(0, 0.02f, 0); });
+        return BuildMesh([&](MeshBuilder& b) {
+            b.Extrude(StarOutline(0.13f, 0.055f), 0.04f, color).Turn(90, 0, 0).At(0, 0.02f, 0);
+        });
     };
-    const MeshPtr shell = BuildMesh([](MeshBuilder& b) { b.Dome(0.07f, kWhite, 8).Sectors(8, {kWhite, kPink}).Scale(1, 0.5f, 1.2f); });
+    const MeshPtr shell = BuildMesh([](MeshBuilder& b) {
+        b.Dome(0.07f, kWhite, 8).Sectors(8, {kWhite, kPink}).Scale(1, 0.5f, 1.2f);
+    });
     s.Litter({starfish(Rgb(0xFF6B4A)), shell, starfish(kPurple), shell}, 70, 1.15f);
 
     AddPier(s);
     s.Place(Lighthouse(), Spot(10.5f, 85), 1.25f);
     const MeshPtr palm = Palm();
-    for (Vec2 at : {Vec2(-27, 25), {-36, 22}, {-46, 26}, {27, 26}, {34, 28}, {47, 22}}) s.Place(palm, Spot(at.x, at.y), s.random.Range(0.9f, 1.2f)).Yaw(at.x < 0 ? 170 : 10);
+    for (Vec2 at : {Vec2(-27, 25), {-36, 22}, {-46, 26}, {27, 26}, {34, 28}, {47, 22}})
+        s.Place(palm, Spot(at.x, at.y), s.random.Range(0.9f, 1.2f)).Yaw(at.x < 0 ? 170 : 10);
     s.Place(Hill(Rgb(0xFADC9A), Rgb(0x7BD052)), Spot(26, 100), 4);
     s.Scatter({palm}, 3, {22, 30}, {95, 99}, {1.6f, 2.1f});
     s.Place(Parasol(kRed), Spot(-31, 21));
@@ -117,9 +126,12 @@ void Beach(Scenery& s) {
     int boat = 0;
     for (Vec2 at : {Vec2(3.5f, 62), {18, 52}, {38, 75}, {-19, 48}, {0, 150}})
         s.Place(boats[boat++ % 3], Spot(at.x, at.y)).Orbit(5, {0, 0.12f, 0}, {0.15f, 0, 0}, s.random.Value());
-    const MeshPtr crest = BuildMesh([](MeshBuilder& b) { b.Sheet({{-1, 0}, {1, 0}, {0.2f, 0.16f}, {-0.2f, 0.2f}}, kWhite).Glow(); });
+    const MeshPtr crest = BuildMesh([](MeshBuilder& b) {
+        b.Sheet({{-1, 0}, {1, 0}, {0.2f, 0.16f}, {-0.2f, 0.2f}}, kWhite).Glow();
+    });
     for (int i = 0; i < 36; ++i)
-        s.Place(crest, Spot(i * 2.8f - 50, s.random.Range(48.0f, 95.0f))).Orbit(4, {0, 0.1f, 0}, {0.5f, 0, 0}, s.random.Value());
+        s.Place(crest, Spot(i * 2.8f - 50, s.random.Range(48.0f, 95.0f)))
+            .Orbit(4, {0, 0.1f, 0}, {0.5f, 0, 0}, s.random.Value());
     s.Scatter({Hill(Rgb(0x2FA58C), Rgb(0x6BD07A))}, 4, {-56, 60}, {240, 260}, {9, 16});
     s.Clouds(kWhite, Rgb(0xCDF0FF), 14);
     AddBirds(s, Spot(4, 55, 19), kWhite);

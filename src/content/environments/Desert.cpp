@@ -8,7 +8,8 @@ constexpr Color kCactus = Rgb(0x4DB05A);
 void PaintTrail(MeshBuilder& b) {
     Blots(b, Rgb(0xE8A55E), 44, {0.7f, 1.5f}, 5);
     Strip(b, {-1.3f, -60}, {1.3f, 26}, Rgb(0xFAD293), 2).At(kLookout.x, 0, 0);
-    for (float side : {-1.0f, 1.0f}) Strip(b, {-0.08f, -60}, {0.08f, 26}, Rgb(0xE3AC69), 3).At(kLookout.x + side * 0.7f, 0, 0);
+    for (float side : {-1.0f, 1.0f})
+        Strip(b, {-0.08f, -60}, {0.08f, 26}, Rgb(0xE3AC69), 3).At(kLookout.x + side * 0.7f, 0, 0);
     // A railway crosses in front of the first line.
     Strip(b, {-30, 10.1f}, {30, 11.7f}, Rgb(0xC79A78), 3);
     Strip(b, {-14, 10.2f}, {-13.74f, 11.6f}, kDarkWood, 4).Repeat(50, {0.6f, 0, 0});
@@ -20,7 +21,12 @@ MeshPtr Cactus() {
         b.Capsule(0.42f, 4.4f, kCactus).Sectors(8, {kCactus, kLeaf}).At(0, 1.8f, 0);
         for (float side : {-1.0f, 1.0f}) {
             const float y = 1.7f + side * 0.35f;
-            b.TaperedTube({{0, y, 0}, {side * 0.8f, y, 0}, {side * 1.05f, y + 0.35f, 0}, {side * 1.05f, y + 1.2f, 0}, {side * 1.05f, y + 1.4f, 0}}, {0.26f, 0.26f, 0.27f, 0.27f, 0.1f}, kCactus);
+            b.TaperedTube({{0, y, 0},
+                           {side * 0.8f, y, 0},
+                           {side * 1.05f, y + 0.35f, 0},
+                           {side * 1.05f, y + 1.2f, 0},
+                           {side * 1.05f, y + 1.4f, 0}},
+                          {0.26f, 0.26f, 0.27f, 0.27f, 0.1f}, kCactus);
         }
         b.Sphere(0.2f, kPink, 6).At(0.1f, 4.05f, 0.1f);
     });
@@ -43,7 +49,8 @@ MeshPtr Storefront(Color wall, Color trim) {
     return BuildMesh([&](MeshBuilder& b) {
         const Color glass = Rgb(0x4A3A66);
         b.Box({5, 4, 4}, wall.Shaded(0.85f)).At(0, 2, -2);
-        b.Extrude(MirroredOutline({{0, 0}, {2.7f, 0}, {2.7f, 5.2f}, {1.6f, 5.2f}, {1.6f, 5.9f}, {0, 6.5f}}), 0.3f, wall);
+        b.Extrude(MirroredOutline({{0, 0}, {2.7f, 0}, {2.7f, 5.2f}, {1.6f, 5.2f}, {1.6f, 5.9f}, {0, 6.5f}}), 0.3f,
+                  wall);
         b.Sheet(RoundedOutline({2.8f, 0.9f}, 0.3f), trim).At(0, 5.1f, 0.17f);
         toybox::StarBadge(b, 0.34f, wall).At(-0.8f, 5.1f, 0.2f).Repeat(3, {0.8f, 0, 0});
         b.Box({5.8f, 0.18f, 1.7f}, trim).Turn(16, 0, 0).At(0, 2.7f, 0.9f);
@@ -87,7 +94,8 @@ void Desert(Scenery& s) {
     s.Litter({pebble, Tuft(Rgb(0xA8A640)), pebble}, 110, 0.5f);
     s.Enclose(RailFence(Rgb(0xB97A45)));
 
-    const MeshPtr shops[] = {Storefront(kTeal, kCream), Storefront(Rgb(0xE8604C), kCream), Storefront(kCream, kBlue), Storefront(Rgb(0x9A78D8), kYellow)};
+    const MeshPtr shops[] = {Storefront(kTeal, kCream), Storefront(Rgb(0xE8604C), kCream), Storefront(kCream, kBlue),
+                             Storefront(Rgb(0x9A78D8), kYellow)};
     int shop = 0;
     for (Vec2 at : {Vec2(-11, 50), {10, 52}, {-4.8f, 66}, {4.4f, 70}, {-19, 45}, {19, 46}, {38, 38}, {-41, 38}})
         s.Place(shops[shop++ % 4], Spot(at.x, at.y)).Yaw(at.x > 0 ? at.x + 22 : at.x - 22);
@@ -95,7 +103,8 @@ void Desert(Scenery& s) {
     s.Place(Wagon(), Spot(-30, 32));
     s.Place(Tent(kOrange, kCream), Spot(28, 52), 1.2f);
     const MeshPtr cactus = Cactus();
-    for (Vec2 at : {Vec2(-7.5f, 37), {6.5f, 38}, {-24, 37}, {28, 29}, {-36, 23}, {44, 21}, {-47, 28}}) s.Place(cactus, Spot(at.x, at.y), s.random.Range(0.75f, 1.05f));
+    for (Vec2 at : {Vec2(-7.5f, 37), {6.5f, 38}, {-24, 37}, {28, 29}, {-36, 23}, {44, 21}, {-47, 28}})
+        s.Place(cactus, Spot(at.x, at.y), s.random.Range(0.75f, 1.05f));
     s.Scatter({cactus}, 14, {-54, 54}, {80, 110}, {1, 1.6f});
     s.Scatter({Rock(Rgb(0xD98452), 1), Rock(Rgb(0xC46E4E), 6)}, 12, {-52, 52}, {35, 42}, {0.7f, 1.5f});
     s.Scatter({Mesa(0.6f, 1), Mesa(0.16f, 2), Mesa(0.35f, 3)}, 10, {-56, 56}, {160, 200}, {26, 42});
@@ -104,7 +113,9 @@ void Desert(Scenery& s) {
                 b.Disc(17, kWhite, 24).Gradient(Rgb(0xFFE9A0), Rgb(0xFFFBE0));
                 b.Sheet({{-2.6f, 20}, {2.6f, 20}, {0, 28}}, Rgb(0xFFF3BC)).Around(14, kForward);
             }),
-            Spot(-9, 300, 104), 0.7f).Luminous().Spin(kForward, 120);
+            Spot(-9, 300, 104), 0.7f)
+        .Luminous()
+        .Spin(kForward, 120);
     s.Clouds(Rgb(0xFFFCF2), Rgb(0xFFDDB8), 8);
     AddHotAirBalloon(s, Spot(30, 100, 28), 1.3f, kRed, kYellow);
     AddBirds(s, Spot(7, 70, 25), Rgb(0x5A3A4A));

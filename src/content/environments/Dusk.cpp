@@ -6,16 +6,19 @@ namespace {
 /// A tiled square, with a carpet between two rows of footlights.
 void PaintSquare(MeshBuilder& b) {
     const Outline tile{{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
-    for (int row = 0; row < 19; ++row) Decal(b, tile, Rgb(0x7A5CC0)).At(kLookout.x - 16, 0, 22 - 2.0f * row).Repeat(17, {2, 0, 0});
+    for (int row = 0; row < 19; ++row)
+        Decal(b, tile, Rgb(0x7A5CC0)).At(kLookout.x - 16, 0, 22 - 2.0f * row).Repeat(17, {2, 0, 0});
     Strip(b, {-0.9f, 7}, {0.9f, 26}, kGold, 2).At(kLookout.x, 0, 0).Glow(0.5f);
     Strip(b, {-0.8f, 7}, {0.8f, 26}, Rgb(0xD8367A), 3).At(kLookout.x, 0, 0).Glow(0.3f);
     Decal(b, StarOutline(0.36f, 0.17f), kLamplight, 4).At(kLookout.x, 0, 9.4f).Glow(0.8f).Repeat(10, {0, 0, 1.5f});
-    for (float side : {-1.0f, 1.0f}) b.Dome(0.06f, kLamplight, 6).At(kLookout.x + side * 1.02f, 0, 9).Glow().Repeat(18, {0, 0, 0.75f});
+    for (float side : {-1.0f, 1.0f})
+        b.Dome(0.06f, kLamplight, 6).At(kLookout.x + side * 1.02f, 0, 9).Glow().Repeat(18, {0, 0, 0.75f});
 }
 
 void AddNightSky(Scenery& s) {
     const MeshPtr star = BuildMesh([](MeshBuilder& b) { b.Sheet(StarOutline(1, 0.32f, 4), kCream); });
-    for (int i = 0; i < 130; ++i) s.Place(star, Spot(i - 65.0f, 280, s.random.Range(60.0f, 300.0f)), s.random.Range(0.8f, 2.2f)).Luminous();
+    for (int i = 0; i < 130; ++i)
+        s.Place(star, Spot(i - 65.0f, 280, s.random.Range(60.0f, 300.0f)), s.random.Range(0.8f, 2.2f)).Luminous();
     const MeshPtr moon = BuildMesh([](MeshBuilder& b) {
         b.Disc(11, kWhite, 28).Gradient(Rgb(0xFFDFA8), Rgb(0xFFFAE0));
         for (Vec3 crater : {Vec3(4, 3, 2.4f), {-3, -4, 3}, {-4, 4.5f, 1.5f}, {4.5f, -4, 1.2f}})
@@ -70,11 +73,13 @@ void Dusk(Scenery& s) {
     s.Place(Booth(kOrange, 1), Spot(-1.5f, 50));
     s.Place(Booth(kRed, 1), Spot(26, 36));
     s.Place(Booth(kBlue, 1), Spot(-35, 29));
-    s.Scatter({RoundTree(Rgb(0x2C2A78), Rgb(0x3F5AA8)), Pine(Rgb(0x2C2A78), Rgb(0x35408F))}, 28, {-54, 54}, {62, 80}, {1.1f, 1.7f});
+    s.Scatter({RoundTree(Rgb(0x2C2A78), Rgb(0x3F5AA8)), Pine(Rgb(0x2C2A78), Rgb(0x35408F))}, 28, {-54, 54}, {62, 80},
+              {1.1f, 1.7f});
     s.Scatter({Hill(Rgb(0x3A2A88), Rgb(0x4A349A))}, 9, {-58, 58}, {160, 190}, {10, 18});
 
     const MeshPtr lantern = BuildMesh([](MeshBuilder& b) {
-        b.Sheet(MirroredOutline({{0, 0}, {0.3f, 0.03f}, {0.46f, 0.75f}, {0.32f, 1.02f}, {0, 1.1f}}), kWhite).Gradient(kLamplight, kRed);
+        b.Sheet(MirroredOutline({{0, 0}, {0.3f, 0.03f}, {0.46f, 0.75f}, {0.32f, 1.02f}, {0, 1.1f}}), kWhite)
+            .Gradient(kLamplight, kRed);
     });
     for (int i = 0; i < 26; ++i)
         s.Place(lantern, Spot(i * 4.0f - 50, s.random.Range(50.0f, 80.0f), s.random.Range(13.0f, 30.0f)), 0.8f)

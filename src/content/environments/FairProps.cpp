@@ -15,16 +15,23 @@ void Flag(MeshBuilder& b, Vec3 foot, Color color) {
 /// A striped roof with a scalloped hem, which is at its origin.
 MeshPart Canopy(MeshBuilder& b, float radius, float height, Color stripe, Color cloth, float glow) {
     return b.Group([&](MeshBuilder& roof) {
-        roof.Lathe({{radius, 0}, {radius * 0.42f, height * 0.48f}, {0, height}}, cloth, 16).Sectors(16, {stripe, cloth}).Glow(glow * 0.45f);
-        roof.Disc(radius * 0.19f, kGold, 8).Scale(1, 0.75f, 1).Turn(0, 11.25f, 0)
-            .At(Euler(0, 11.25f, 0) * Vec3(0, -0.1f, radius * 0.97f)).Glow(glow).Around(16);
+        roof.Lathe({{radius, 0}, {radius * 0.42f, height * 0.48f}, {0, height}}, cloth, 16)
+            .Sectors(16, {stripe, cloth})
+            .Glow(glow * 0.45f);
+        roof.Disc(radius * 0.19f, kGold, 8)
+            .Scale(1, 0.75f, 1)
+            .Turn(0, 11.25f, 0)
+            .At(Euler(0, 11.25f, 0) * Vec3(0, -0.1f, radius * 0.97f))
+            .Glow(glow)
+            .Around(16);
         Flag(roof, {0, height - 0.1f, 0}, stripe);
     });
 }
 
 Outline Arch(float width, float height) {
     const float half = width / 2;
-    return MirroredOutline({{0, 0}, {half, 0}, {half, height - half}, {half * 0.7f, height - half * 0.3f}, {0, height}});
+    return MirroredOutline(
+        {{0, 0}, {half, 0}, {half, height - half}, {half * 0.7f, height - half * 0.3f}, {0, height}});
 }
 
 }  // namespace
@@ -33,7 +40,9 @@ MeshPtr Tent(Color stripe, Color cloth, float glow) {
     return BuildMesh([&](MeshBuilder& b) {
         b.Frustum(3.4f, 3.1f, 2.8f, cloth, 16).Sectors(16, {cloth, stripe}).At(0, 1.4f, 0).Glow(glow * 0.35f);
         Canopy(b, 3.6f, 3, stripe, cloth, glow).At(0, 2.8f, 0);
-        b.Sheet({{-1, 0}, {1, 0}, {0.3f, 1.5f}, {0, 2.3f}, {-0.3f, 1.5f}}, Lerp(Rgb(0x4A2A5E), kLamplight, glow)).At(0, 0, 3.42f).Glow(glow);
+        b.Sheet({{-1, 0}, {1, 0}, {0.3f, 1.5f}, {0, 2.3f}, {-0.3f, 1.5f}}, Lerp(Rgb(0x4A2A5E), kLamplight, glow))
+            .At(0, 0, 3.42f)
+            .Glow(glow);
     });
 }
 
@@ -46,7 +55,10 @@ MeshPtr Booth(Color stripe, float glow) {
         for (int i = 0; i < 7; ++i) {
             const Color color = i % 2 ? kCream : stripe;
             const float x = (i - 3) * 0.48f;
-            b.Extrude({{-1.1f, 0}, {1.1f, 0}, {0, 0.9f}}, 0.48f, color).Turn(0, 90, 0).At(x, 2.45f, 0).Glow(glow * 0.4f);
+            b.Extrude({{-1.1f, 0}, {1.1f, 0}, {0, 0.9f}}, 0.48f, color)
+                .Turn(0, 90, 0)
+                .At(x, 2.45f, 0)
+                .Glow(glow * 0.4f);
             b.Disc(0.24f, color, 8).Scale(1, 0.8f, 1).At(x, 2.4f, 1.11f).Glow(glow * 0.4f);
         }
         for (int i = 0; i < 3; ++i) b.Sphere(0.22f, kPartyColors[i + 1], 6).At(0.8f * (i - 1), 1.22f, 0.4f);
@@ -58,11 +70,15 @@ MeshPtr Carousel(Color stripe, float glow) {
         b.Cylinder(3.6f, 0.5f, stripe, 16).Band(0.1f, 0.3f, kCream).At(0, 0.25f, 0);
         b.Cylinder(0.8f, 3.2f, kLamplight, 8).Sectors(8, {kLamplight, kOrange}).At(0, 2, 0).Glow(glow);
         Canopy(b, 3.9f, 2.2f, stripe, kCream, glow).At(0, 3.6f, 0);
-        const Outline pony{{-0.8f, -0.7f}, {-0.35f, -0.25f}, {0.3f, -0.25f}, {0.8f, -0.6f}, {0.6f, 0.35f}, {0.95f, 0.3f}, {0.55f, 0.85f}, {0.2f, 0.25f}, {-0.6f, 0.25f}};
+        const Outline pony{{-0.8f, -0.7f}, {-0.35f, -0.25f}, {0.3f, -0.25f}, {0.8f, -0.6f}, {0.6f, 0.35f},
+                           {0.95f, 0.3f},  {0.55f, 0.85f},   {0.2f, 0.25f},  {-0.6f, 0.25f}};
         for (int i = 0; i < 6; ++i) {
             const Quat turn = Euler(0, 60.0f * i, 0);
             b.Rod({0, 0.5f, 2.9f}, {0, 3.6f, 2.9f}, 0.06f, kGold, 3).Turn(turn).Glow(glow);
-            b.Extrude(pony, 0.35f, kPartyColors[i]).Turn(turn).At(turn * Vec3(0, 1.5f + 0.5f * (i % 2), 2.9f)).Glow(glow * 0.5f);
+            b.Extrude(pony, 0.35f, kPartyColors[i])
+                .Turn(turn)
+                .At(turn * Vec3(0, 1.5f + 0.5f * (i % 2), 2.9f))
+                .Glow(glow * 0.5f);
         }
     });
 }
@@ -100,7 +116,8 @@ MeshPtr Cottage(Color wall, Color roof, Color window) {
 
 MeshPtr Coaster(Color track, Color frame, float glow) {
     return BuildMesh([&](MeshBuilder& b) {
-        const auto path = CurvePath({{-17, 0, 0}, {-12, 6, 0}, {-8, 11, 0}, {-3, 3, 0}, {2, 8, 0}, {7, 2.5f, 0}, {12, 5.5f, 0}, {17, 0, 0}}, 5);
+        const auto path = CurvePath(
+            {{-17, 0, 0}, {-12, 6, 0}, {-8, 11, 0}, {-3, 3, 0}, {2, 8, 0}, {7, 2.5f, 0}, {12, 5.5f, 0}, {17, 0, 0}}, 5);
         b.Tube(path, 0.32f, track, 4).Glow(glow);
         for (size_t i = 2; i + 3 < path.size(); i += 2) {
             b.Rod(path[i] * Vec3(1, 0, 1), path[i], 0.11f, frame, 3);
@@ -112,7 +129,10 @@ MeshPtr Coaster(Color track, Color frame, float glow) {
 
 MeshPtr PicketFence(Color color) {
     return BuildMesh([&](MeshBuilder& b) {
-        b.Sheet(MirroredOutline({{0, 0}, {0.12f, 0}, {0.12f, 0.85f}, {0, 1.02f}}), color).At(-1.8f, 0, 0.03f).Repeat(10, {0.4f, 0, 0}).Glow(0.3f);
+        b.Sheet(MirroredOutline({{0, 0}, {0.12f, 0}, {0.12f, 0.85f}, {0, 1.02f}}), color)
+            .At(-1.8f, 0, 0.03f)
+            .Repeat(10, {0.4f, 0, 0})
+            .Glow(0.3f);
         Patch(b, {4, 0.1f}, color.Shaded(0.88f)).At(0, 0.3f, 0).Repeat(2, {0, 0.38f, 0});
     });
 }
@@ -135,7 +155,10 @@ MeshPtr Garland(Color post, bool lanterns) {
             if (lanterns)
                 b.Disc(0.17f, kWhite).Gradient(kLamplight, kPartyColors[i]).At(sag(x) - Vec3(0, 0.16f, 0)).Glow();
             else
-                b.Sheet({{-0.24f, 0}, {0.24f, 0}, {0, -0.5f}}, kPartyColors[i]).Turn(0, 0, x * 14).At(sag(x)).Glow(0.5f);
+                b.Sheet({{-0.24f, 0}, {0.24f, 0}, {0, -0.5f}}, kPartyColors[i])
+                    .Turn(0, 0, x * 14)
+                    .At(sag(x))
+                    .Glow(0.5f);
         }
     });
 }
@@ -152,7 +175,9 @@ MeshPtr BalloonBunch() {
 
 void AddHotAirBalloon(Scenery& s, Vec3 position, float scale, Color stripe, Color cloth) {
     const MeshPtr balloon = BuildMesh([&](MeshBuilder& b) {
-        b.Lathe({{0.4f, 1.1f}, {1.5f, 2.6f}, {1.9f, 3.7f}, {1.65f, 4.7f}, {0.9f, 5.4f}, {0, 5.6f}}, cloth, 12).Sectors(12, {stripe, cloth}).Glow(0.25f);
+        b.Lathe({{0.4f, 1.1f}, {1.5f, 2.6f}, {1.9f, 3.7f}, {1.65f, 4.7f}, {0.9f, 5.4f}, {0, 5.6f}}, cloth, 12)
+            .Sectors(12, {stripe, cloth})
+            .Glow(0.25f);
         b.Box({0.7f, 0.5f, 0.7f}, kDarkWood).At(0, 0.25f, 0);
         b.Rod({0.3f, 0.5f, 0}, {0.4f, 1.2f, 0}, 0.03f, kInk, 3).MirrorX();
     });
@@ -180,9 +205,13 @@ void AddBigWheel(Scenery& s, Vec3 position, float scale, Color frame, float glow
     for (int i = 0; i < kCabins; ++i) {
         const MeshPtr cabin = BuildMesh([&](MeshBuilder& b) {
             const Color color = kPartyColors[i % kPartyColors.size()];
-            b.Lathe({{0.6f, -2}, {0.95f, -1.5f}, {0.95f, -0.7f}, {0, 0}}, color, 6).Band(-1.3f, -0.8f, kCream).At(0, 0, 0.5f).Glow(glow * 0.8f);
+            b.Lathe({{0.6f, -2}, {0.95f, -1.5f}, {0.95f, -0.7f}, {0, 0}}, color, 6)
+                .Band(-1.3f, -0.8f, kCream)
+                .At(0, 0, 0.5f)
+                .Glow(glow * 0.8f);
         });
-        s.Place(cabin, hub, scale).Orbit(kSecondsARound, facing * Vec3(-kRadius * scale, 0, 0), kUp * kRadius * scale, float(i) / kCabins);
+        s.Place(cabin, hub, scale)
+            .Orbit(kSecondsARound, facing * Vec3(-kRadius * scale, 0, 0), kUp * kRadius * scale, float(i) / kCabins);
     }
 }
 

@@ -19,14 +19,17 @@ void PaintFields(MeshBuilder& b) {
     RandomStream random(4);
     for (int i = 0; i < 80; ++i) {
         const Vec3 at{kLookout.x + (i % 3 - 1) * 0.54f + random.Range(-0.07f, 0.07f), 0, 8 + i * 0.185f};
-        Decal(b, CircleOutline(random.Range(0.2f, 0.26f), 7), Lerp(Rgb(0xF0DDB8), Rgb(0xE0C496), random.Value()), 3).Turn(0, i * 50.0f, 0).At(at);
+        Decal(b, CircleOutline(random.Range(0.2f, 0.26f), 7), Lerp(Rgb(0xF0DDB8), Rgb(0xE0C496), random.Value()), 3)
+            .Turn(0, i * 50.0f, 0)
+            .At(at);
     }
 }
 
 MeshPtr Barn() {
     return BuildMesh([](MeshBuilder& b) {
         b.Extrude(MirroredOutline({{0, 0}, {4, 0}, {4, 4}, {2.7f, 6.6f}, {0, 8}}), 7, kBarnRed);
-        b.Extrude(MirroredOutline({{0, 7.9f}, {2.65f, 6.5f}, {4.2f, 3.5f}, {4.6f, 3.7f}, {2.95f, 6.9f}, {0, 8.45f}}), 7.6f, kCream);
+        b.Extrude(MirroredOutline({{0, 7.9f}, {2.65f, 6.5f}, {4.2f, 3.5f}, {4.6f, 3.7f}, {2.95f, 6.9f}, {0, 8.45f}}),
+                  7.6f, kCream);
         Patch(b, {3.8f, 3.6f}, kCream).At(0, 1.8f, 3.53f);
         Patch(b, {3.3f, 3.1f}, kBarnRed.Shaded(0.8f)).At(0, 1.8f, 3.56f);
         Patch(b, {0.26f, 4.5f}, kCream).Turn(0, 0, 47).At(0, 1.8f, 3.6f).MirrorX();
@@ -45,7 +48,12 @@ void AddWindmill(Scenery& s, Vec3 position, float scale) {
     });
     const MeshPtr sails = BuildMesh([](MeshBuilder& b) {
         b.Box({0.24f, 6.5f, 0.2f}, kDarkWood).At(0, 3.25f, 0).Around(4, kForward);
-        Patch(b, {1.5f, 4.8f}, kWhite).Band(-0.9f, -0.75f, kWood).Band(0.75f, 0.9f, kWood).At(0.85f, 4, 0).Glow(0.4f).Around(4, kForward);
+        Patch(b, {1.5f, 4.8f}, kWhite)
+            .Band(-0.9f, -0.75f, kWood)
+            .Band(0.75f, 0.9f, kWood)
+            .At(0.85f, 4, 0)
+            .Glow(0.4f)
+            .Around(4, kForward);
         b.Disc(0.5f, kBarnRed, 8).At(0, 0, 0.2f);
     });
     const Quat facing = s.Place(tower, position, scale).rotation;
@@ -70,7 +78,10 @@ MeshPtr Sunflower() {
 
 MeshPtr FallenLeaf(Color color) {
     return BuildMesh([&](MeshBuilder& b) {
-        Decal(b, MirroredOutline({{0, -0.1f}, {0.09f, -0.05f}, {0.05f, -0.02f}, {0.11f, 0.05f}, {0.04f, 0.04f}, {0, 0.14f}}), color, 4);
+        Decal(
+            b,
+            MirroredOutline({{0, -0.1f}, {0.09f, -0.05f}, {0.05f, -0.02f}, {0.11f, 0.05f}, {0.04f, 0.04f}, {0, 0.14f}}),
+            color, 4);
     });
 }
 
@@ -98,11 +109,13 @@ void Farm(Scenery& s) {
     const MeshPtr bale = HayBale();
     s.Scatter({bale}, 10, {-50, 50}, {43, 50}, {0.9f, 1.1f});
     s.Scatter({bale}, 2, {36, 44}, {23, 25}, 1);
-    const std::vector trees{RoundTree(kBarnRed, kOrange), RoundTree(kOrange, kYellow), RoundTree(Rgb(0xA8324E), Rgb(0xF0604A)), RoundTree(Rgb(0x7C9A30), Rgb(0xD2D04A))};
+    const std::vector trees{RoundTree(kBarnRed, kOrange), RoundTree(kOrange, kYellow),
+                            RoundTree(Rgb(0xA8324E), Rgb(0xF0604A)), RoundTree(Rgb(0x7C9A30), Rgb(0xD2D04A))};
     s.Scatter(trees, 32, {-54, 54}, {72, 95}, {1.3f, 2.1f});
     s.Scatter(trees, 2, {40, 51}, {31, 35}, {1.4f, 1.7f});
     s.Scatter(trees, 2, {-51, -42}, {31, 35}, {1.4f, 1.7f});
-    s.Scatter({Hill(Rgb(0xD9962E), kStraw), Hill(Rgb(0x8FA83A), Rgb(0xC4CC4E)), Hill(Rgb(0xC4622E), Rgb(0xF09A40))}, 10, {-58, 58}, {140, 170}, {11, 17});
+    s.Scatter({Hill(Rgb(0xD9962E), kStraw), Hill(Rgb(0x8FA83A), Rgb(0xC4CC4E)), Hill(Rgb(0xC4622E), Rgb(0xF09A40))}, 10,
+              {-58, 58}, {140, 170}, {11, 17});
     s.Scatter({Hill(Rgb(0x9A6A9A), Rgb(0x9070B0))}, 6, {-60, 60}, {225, 240}, {26, 36});
     s.Clouds(Rgb(0xFFF8E8), Rgb(0xFFC9A0), 15);
     AddHotAirBalloon(s, Spot(-10, 100, 27), 1.2f, kTeal, kCream);

@@ -20,7 +20,9 @@ void PaintLawn(MeshBuilder& b) {
 void Meadow(Scenery& s) {
     s.look.fogEnd = 330;
     s.Ground(Rgb(0x79C944), PaintLawn);
-    s.Litter({Flower(kWhite, kGold), Tuft(Rgb(0x55B03A)), Flower(kPink, kYellow), Tuft(Rgb(0x55B03A)), Flower(kYellow, kOrange)}, 170, 0.95f);
+    s.Litter({Flower(kWhite, kGold), Tuft(Rgb(0x55B03A)), Flower(kPink, kYellow), Tuft(Rgb(0x55B03A)),
+              Flower(kYellow, kOrange)},
+             170, 0.95f);
     s.Enclose(PicketFence(kSnow));
     s.Enclose(Garland(kCream, false));
 
@@ -40,8 +42,11 @@ void Meadow(Scenery& s) {
     for (float bearing : {-33.0f, -14.0f, 21.0f}) s.Place(balloons, Spot(bearing, 37));
 
     s.Scatter({Bush(kLeaf, kGreen), Bush(kLeaf, Rgb(0x9BDD4A))}, 16, {-52, 52}, {36, 41}, {0.9f, 1.4f});
-    s.Scatter({RoundTree(kLeaf, Rgb(0x86DB4B)), RoundTree(Rgb(0x23905A), kGreen), RoundTree(Rgb(0xF078AA), Rgb(0xFFC4DD))}, 30, {-54, 54}, {66, 84}, {1.1f, 1.7f});
-    s.Scatter({Hill(Rgb(0x5DB94C), Rgb(0x9ADF5C)), Hill(Rgb(0x45A85A), Rgb(0x7CCF5E))}, 9, {-58, 58}, {140, 165}, {10, 16});
+    s.Scatter(
+        {RoundTree(kLeaf, Rgb(0x86DB4B)), RoundTree(Rgb(0x23905A), kGreen), RoundTree(Rgb(0xF078AA), Rgb(0xFFC4DD))},
+        30, {-54, 54}, {66, 84}, {1.1f, 1.7f});
+    s.Scatter({Hill(Rgb(0x5DB94C), Rgb(0x9ADF5C)), Hill(Rgb(0x45A85A), Rgb(0x7CCF5E))}, 9, {-58, 58}, {140, 165},
+              {10, 16});
     s.Scatter({Hill(Rgb(0x4BA58A), Rgb(0x62B996))}, 6, {-60, 60}, {230, 250}, {26, 36});
     s.Clouds(kWhite, Rgb(0xCFE6FF), 17);
     AddHotAirBalloon(s, Spot(-9.5f, 90, 25), 1.3f, kOrange, kYellow);

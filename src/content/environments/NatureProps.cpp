@@ -20,7 +20,9 @@ MeshPtr Cloud(Color top, Color underside, int seed) {
 
 MeshPtr Hill(Color foot, Color top) {
     return BuildMesh([&](MeshBuilder& b) {
-        b.Lathe({{3, 0}, {2.2f, 0.42f}, {1.4f, 0.78f}, {0.7f, 0.95f}, {0, 1}}, top, 12).Gradient(foot, top).Scale(1, 1, 0.5f);
+        b.Lathe({{3, 0}, {2.2f, 0.42f}, {1.4f, 0.78f}, {0.7f, 0.95f}, {0, 1}}, top, 12)
+            .Gradient(foot, top)
+            .Scale(1, 1, 0.5f);
     });
 }
 
@@ -45,7 +47,9 @@ MeshPtr Pine(Color needles, Color frosting) {
     return BuildMesh([&](MeshBuilder& b) {
         b.Cylinder(0.22f, 1, kDarkWood, 5).At(0, 0.5f, 0);
         for (int tier = 0; tier < 3; ++tier)
-            b.Cone(1.6f - 0.4f * tier, 2, needles, 8).Band(-0.45f + 0.15f * tier, 1, frosting).At(0, 1.7f + 1.15f * tier, 0);
+            b.Cone(1.6f - 0.4f * tier, 2, needles, 8)
+                .Band(-0.45f + 0.15f * tier, 1, frosting)
+                .At(0, 1.7f + 1.15f * tier, 0);
     });
 }
 
@@ -57,7 +61,9 @@ MeshPtr Bush(Color shade, Color light) {
 }
 
 MeshPtr Rock(Color color, int seed) {
-    return BuildMesh([&](MeshBuilder& b) { b.Sphere(0.7f, color, 6).Roughen(0.16f, seed).Flat().Scale(1.2f, 0.8f, 1).At(0, 0.2f, 0); });
+    return BuildMesh([&](MeshBuilder& b) {
+        b.Sphere(0.7f, color, 6).Roughen(0.16f, seed).Flat().Scale(1.2f, 0.8f, 1).At(0, 0.2f, 0);
+    });
 }
 
 MeshPtr Flower(Color petals, Color heart) {
@@ -69,7 +75,11 @@ MeshPtr Flower(Color petals, Color heart) {
 
 MeshPtr Tuft(Color color) {
     return BuildMesh([&](MeshBuilder& b) {
-        b.Cone(0.022f, 0.14f, color, 3).Gradient(color, color.Shaded(1.25f)).Turn(24, 0, 0).At(0, 0.06f, 0.04f).Around(3);
+        b.Cone(0.022f, 0.14f, color, 3)
+            .Gradient(color, color.Shaded(1.25f))
+            .Turn(24, 0, 0)
+            .At(0, 0.06f, 0.04f)
+            .Around(3);
     });
 }
 
@@ -78,7 +88,9 @@ void AddBirds(Scenery& s, Vec3 center, Color color) {
         b.Sheet(MirroredOutline({{0, -0.12f}, {0.4f, 0.17f}, {1, 0.08f}, {0.42f, 0.36f}, {0, 0.08f}}), color);
     });
     for (int i = 0; i < 3; ++i)
-        s.Place(bird, center + Vec3(i, 1.3f * i, 0), 0.9f - 0.12f * i).Luminous().Orbit(26, {9, 1, 0}, {0, 1.5f, 5}, 0.05f * i);
+        s.Place(bird, center + Vec3(i, 1.3f * i, 0), 0.9f - 0.12f * i)
+            .Luminous()
+            .Orbit(26, {9, 1, 0}, {0, 1.5f, 5}, 0.05f * i);
 }
 
 }  // namespace corvenly::scenery

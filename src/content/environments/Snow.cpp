@@ -12,10 +12,23 @@ void PaintPond(MeshBuilder& b) {
     const Vec3 pond{kLookout.x, 0, 7.6f};
     Decal(b, CircleOutline(5.1f, 28), Rgb(0xBFDDF8), 2).At(pond);
     Decal(b, CircleOutline(4.8f, 28), kWhite, 3).Gradient(Rgb(0x6CC4F2), Rgb(0xA6E6FA)).At(pond);
-    const Outline arm = MirroredOutline({{0, 0}, {0.07f, 0}, {0.07f, 2.2f}, {0.8f, 2.9f}, {0.7f, 3}, {0.07f, 2.45f}, {0.07f, 3.3f}, {0.5f, 3.75f}, {0.4f, 3.85f}, {0.07f, 3.55f}, {0, 4.4f}});
+    const Outline arm = MirroredOutline({{0, 0},
+                                         {0.07f, 0},
+                                         {0.07f, 2.2f},
+                                         {0.8f, 2.9f},
+                                         {0.7f, 3},
+                                         {0.07f, 2.45f},
+                                         {0.07f, 3.3f},
+                                         {0.5f, 3.75f},
+                                         {0.4f, 3.85f},
+                                         {0.07f, 3.55f},
+                                         {0, 4.4f}});
     Decal(b, arm, Rgb(0xE8F8FF), 4).At(pond).Around(6, kUp, pond);
     for (int side : {-1, 1})
-        Decal(b, CircleOutline(0.075f, 8), Rgb(0xBCCFF0), 2).Scale(1, 2, 1).At(kLookout.x + side * 0.17f, 0, 13.3f + side * 0.2f).Repeat(13, {0, 0, 0.8f});
+        Decal(b, CircleOutline(0.075f, 8), Rgb(0xBCCFF0), 2)
+            .Scale(1, 2, 1)
+            .At(kLookout.x + side * 0.17f, 0, 13.3f + side * 0.2f)
+            .Repeat(13, {0, 0, 0.8f});
 }
 
 MeshPtr Snowman(Color scarf) {
@@ -38,7 +51,10 @@ MeshPtr FestiveTree() {
         b.Extrude(StarOutline(0.45f, 0.2f), 0.1f, kGold).At(0, 5.2f, 0).Glow();
         const Color baubles[] = {kRed, kGold, kPink};
         for (int tier = 0; tier < 3; ++tier)
-            b.Sphere(0.13f, baubles[tier], 6).At(0, 0.95f + 1.15f * tier, 1.42f - 0.36f * tier).Glow(0.7f).Around(9 - 2 * tier);
+            b.Sphere(0.13f, baubles[tier], 6)
+                .At(0, 0.95f + 1.15f * tier, 1.42f - 0.36f * tier)
+                .Glow(0.7f)
+                .Around(9 - 2 * tier);
     });
 }
 
@@ -83,7 +99,8 @@ void Snow(Scenery& s) {
     for (Vec2 at : {Vec2(-46, 26), {-43, 38}, {29, 33}, {48, 23}}) s.Place(pine, Spot(at.x, at.y), 1.2f);
     s.Scatter({Hill(kShadedSnow, kWhite)}, 14, {-52, 52}, {38, 44}, {0.6f, 1.1f});
     s.Scatter({Hill(kShadedSnow, kWhite)}, 8, {-58, 58}, {125, 145}, {7, 11});
-    s.Scatter({Mountain(Rgb(0x6F7FD0), kWhite, 1), Mountain(Rgb(0x5F8AD0), kWhite, 5)}, 10, {-58, 58}, {220, 260}, {44, 70});
+    s.Scatter({Mountain(Rgb(0x6F7FD0), kWhite, 1), Mountain(Rgb(0x5F8AD0), kWhite, 5)}, 10, {-58, 58}, {220, 260},
+              {44, 70});
     s.Clouds(kWhite, Rgb(0xE2D4FA), 11);
     s.Drift(ParticleLook::Disc, {kWhite}, 0.1f, 40);
 }
