@@ -23,7 +23,8 @@ PoleControl& RangeTest::supportOn(int line) const {
 std::vector<std::string> RangeTest::Shown(const GameObject& under) {
     std::vector<std::string> shown;
     for (const Collider* collider : under.GetAllInChildren<Collider>())
-        if (collider->object().layer() == LayerByName("Target")) shown.push_back(collider->tag() + " " + collider->name());
+        if (collider->object().layer() == LayerByName("Target"))
+            shown.push_back(collider->tag() + " " + collider->name());
     return shown;
 }
 

@@ -108,18 +108,18 @@ TEST_F(TargetManagerTest, ALevelThatCannotBeBuiltIsLoggedAndLeftEmpty) {
 
 TEST_F(TargetManagerTest, ALayoutThatDoesNotFitIsDrawnAnew) {
     const std::map<int, LevelSaveInfo> misfits[] = {
-        {{1, {0, 2, 只有轮胎组合靶子, {1, 2}}}},              // too few codes
-        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 3, 4}}}},        // too many
-        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 37}}}},          // a board where none can be
-        {{4, {0, 2, 只有悬挂支架, {1, 37}}}},                 // the same on a high line
-        {{1, {0, 2, 只有直立支架, {1, 2, 3, 4, 37, 38}}}},    // boards beyond the last place
-        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 100}}}},         // a trophy on a level without one
-        {{1, {0, 2, 只有轮胎组合靶子, {-1, -1, 16}}}},        // nothing that scores
-        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 1 << 30}}}},     // a wild code
-        {{1, {-7, 2, 只有轮胎组合靶子, {1, 2, 3}}}},          // a wild motion level
-        {{1, {0, 1 << 30, 只有悬挂支架, {}}}},                // a wild slot count
-        {{1, {0, 2, ECreateType(77), {1, 2}}}},               // a wild kind
-        {{0, {0, 2, 只有悬挂支架, {1, 2}}}},                  // wild lines
+        {{1, {0, 2, 只有轮胎组合靶子, {1, 2}}}},            // too few codes
+        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 3, 4}}}},      // too many
+        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 37}}}},        // a board where none can be
+        {{4, {0, 2, 只有悬挂支架, {1, 37}}}},               // the same on a high line
+        {{1, {0, 2, 只有直立支架, {1, 2, 3, 4, 37, 38}}}},  // boards beyond the last place
+        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 100}}}},       // a trophy on a level without one
+        {{1, {0, 2, 只有轮胎组合靶子, {-1, -1, 16}}}},      // nothing that scores
+        {{1, {0, 2, 只有轮胎组合靶子, {1, 2, 1 << 30}}}},   // a wild code
+        {{1, {-7, 2, 只有轮胎组合靶子, {1, 2, 3}}}},        // a wild motion level
+        {{1, {0, 1 << 30, 只有悬挂支架, {}}}},              // a wild slot count
+        {{1, {0, 2, ECreateType(77), {1, 2}}}},             // a wild kind
+        {{0, {0, 2, 只有悬挂支架, {1, 2}}}},                // wild lines
         {{1 << 30, {0, 2, 只有悬挂支架, {1, 2}}}},
     };
     for (const auto& misfit : misfits) {

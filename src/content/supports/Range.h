@@ -13,7 +13,7 @@ class TargetManager;
 inline const std::array<Vec3, 5> kLineAnchors{{
     {0.84f, 0.12f, 7},
     {0.84f, 3.1f, 1},
-    {0.84f, 6.7f, -5},
+    {0.84f, 7.2f, -5},
     {7.0f, 3.7f, -5},
     {-5.32f, 3.7f, -5},
 }};
