@@ -31,19 +31,20 @@ public:
     /// Counts the explosion.
     virtual void Waitfoe3ifGotZHAYAO();
     virtual void Exploed();
-    /// The bomb is merging into another.
+    /// The bomb leaves the field without going off.
     virtual void Defuse() { Reset(); }
 
-    /// Takes the bomb off the live list and shows its effect (texiao).
+    /// Counts the explosion, takes the bomb off the live list and shows its effect (texiao).
     void Playtexiao();
     void Setzhadanshijian(int zhadanshijian) { alltime = zhadanshijian; }
     void SetExploedridus() { exploedRidus = 1; }
     void StartTimer();
+    /// Three seconds on, if no bomb is left, ends the level: won with a star, lost without.
+    Routine waitfoe3ifGotZHAYAO();
 
 protected:
     /// What the fuse does at 0.
     virtual void FuseEnded();
-    void Start() override;
 
     // The steps that explosions are made of.
     void Bang();

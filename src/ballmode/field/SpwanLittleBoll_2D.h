@@ -36,6 +36,8 @@ public:
     Ref<GameObject> menuEffectLayer;               ///< over the panels
     Ref<MissionNOTICE> missionNotice;
 
+    static inline const Vec3 kCameraRest{0, 0, -1231.7f};
+
     // Templates. Xiaoqiu: ball; binggan: biscuit; loudou: funnel; yaojiangji: slot machine.
 
     std::vector<Template> kindsOfxiaoqiu, kindsOfXiaoqiuShadows;  ///< small, middle, big, huge
@@ -172,8 +174,6 @@ public:
     void FirstSpwanXIAOQIU();
 
 private:
-    struct Arrival;
-    struct Door;
     using Spawner = void (SpwanLittleBoll_2D::*)(int);
 
     void OnCreate() override;
@@ -181,11 +181,9 @@ private:
     void Update() override;
 
     void FillTables();
+    std::array<PieceList*, 5> liveLists();
     GameObject& TakePiece(const Template& piece, Vec3 position);
     void GiveShadow(GameObject& piece, const Template& itsShadow);
-    GameObject& Spawn(const Arrival& arrival, const Template& piece, const Template& itsShadow, Vec3 position);
-    void Enter(const Arrival& arrival, const Template& piece, const Template& itsShadow, const Door* door);
-    void Drop(const Template& piece, const Template& itsShadow);
     Routine Repeat(int count, float gap, std::function<void(int)> spawn);
     Routine GrantFour(Spawner spawn);
     Routine SpawnBySize(std::vector<int> counts, Spawner spawn);
