@@ -63,7 +63,8 @@ void BreakStone(GameObject& stone, const StoneRule& rule) {
     if (rule.splits) CollectStar(stone);
     const bool split = rule.splits && SplitStone(stone, stone.Need<StoneTYPE>().stoneType);
 
-    if (rule.puff == Puff::All || (rule.puff == Puff::Split && split) || (rule.puff == Puff::NotGold && !IsGoldStone(tier)))
+    if (rule.puff == Puff::All || (rule.puff == Puff::Split && split) ||
+        (rule.puff == Puff::NotGold && !IsGoldStone(tier)))
         field.ShowEffect(field.qiuxiaoshi, position);
     if (rule.splits)
         arenasound::StoneBreaks();
@@ -135,7 +136,8 @@ bool SplitStone(GameObject& stone, ScaleEnum size) {
     if (split == std::end(kSplits)) return false;
     Field& field = Field::Instance();
     const Template& fragment = (split->gold ? field.kindsOfGoldStone : field.kindsOfStone).at(split->fragmentSize);
-    const Template& shadow = (split->gold ? field.kindsOfGoldStoneShadows : field.kindsOfStoneShadows).at(split->fragmentSize);
+    const Template& shadow =
+        (split->gold ? field.kindsOfGoldStoneShadows : field.kindsOfStoneShadows).at(split->fragmentSize);
     for (int i = 0; i < 2; ++i)
         field.allExploadStoneDic.push_back(field.Place(fragment, shadow, Vec3(Vec2(stone.position()), 0)));
     return true;

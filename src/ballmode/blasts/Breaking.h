@@ -10,7 +10,7 @@ namespace corvenly {
 enum class Puff { None, Split, NotGold, All };
 
 struct StoneRule {
-    bool pays = false;  ///< money, a biscuit's shots, and progress for a small stone
+    bool pays = false;    ///< money, a biscuit's shots, and progress for a small stone
     bool splits = false;  ///< and collects star balls; a beam has done both when it touched the stone
     Puff puff = Puff::None;
 };

@@ -74,7 +74,8 @@ GameObject& Field::Unload() {
     Ref<GameObject>& loaded = isFasheSHIZIXING ? boll1 : boll2;
     // A piece kept from the last level was hidden, so the pool may have handed it to someone else since.
     const bool waiting = loaded && loaded->activeSelf() && !loaded->Need<FollowShadow>().followShadow;
-    if (!waiting) loaded = TakePiece(isFasheSHIZIXING ? SHIZIXINGZY : kindsOfxiaoqiu.at(random), spwanpoint->position());
+    if (!waiting)
+        loaded = TakePiece(isFasheSHIZIXING ? SHIZIXINGZY : kindsOfxiaoqiu.at(random), spwanpoint->position());
     return *loaded;
 }
 
@@ -83,7 +84,8 @@ void Field::FirstSpwanXIAOQIU() {
     isFasheSHIZIXING = Random::Range(0, 100) < int(GameManager::Instance().addShizixingPersentReal * 100);
     if (!isFasheSHIZIXING) random = Random::Range(0, int(kindsOfxiaoqiu.size()));
 
-    GameObject& piece = TakePiece(isFasheSHIZIXING ? SHIZIXINGZY : kindsOfxiaoqiu[random], SpwanpointPrepare->position());
+    GameObject& piece =
+        TakePiece(isFasheSHIZIXING ? SHIZIXINGZY : kindsOfxiaoqiu[random], SpwanpointPrepare->position());
     (isFasheSHIZIXING ? boll1 : boll2) = piece;
     RectOf(piece).SetSize(isFasheSHIZIXING ? kBombPreview : kBallPreview);
     piece.Need<Rigidbody2D>().simulated = false;

@@ -94,8 +94,7 @@ void SpwanLittleBoll_2D::ReclyCallallBoll() {
         if (auto* bomb = child->Get<Counter>()) bomb->Reset();
         Remove(*child);
     }
-    for (PieceList* list : liveLists())
-        list->clear();
+    for (PieceList* list : liveLists()) list->clear();
     Destroy(std::exchange(loudou, nullptr));
 }
 
@@ -113,8 +112,7 @@ void SpwanLittleBoll_2D::Remove(GameObject& piece) {
         pool.CloseGameObjectImmediately(itsShadow);
     }
     pool.CloseGameObjectImmediately(piece);
-    for (PieceList* list : liveLists())
-        std::erase(*list, Ref<GameObject>(piece));
+    for (PieceList* list : liveLists()) std::erase(*list, Ref<GameObject>(piece));
 }
 
 void SpwanLittleBoll_2D::ShowEffect(const Template& effect, Vec3 position, Quat rotation) {
