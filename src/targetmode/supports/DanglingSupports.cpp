@@ -29,7 +29,7 @@ void DanglingSupport::InitPos() {
     const std::vector<int> targets = PoleTools::AppearTargetType(line, diban, false);
     const std::vector<int> boards = PoleTools::AppearBoardType(line, board);
     auto nextTarget = targets.begin(), nextBoard = boards.begin();
-    for (bool isBoard : holdsBoard) levelInfo.PoleActionList.push_back(isBoard ? *nextBoard++ : *nextTarget++);
+    for (Place place : tempAmountList) levelInfo.PoleActionList.push_back(place == kBoard ? *nextBoard++ : *nextTarget++);
 }
 
 Rigidbody& DanglingSupport::Hinge(GameObject& point, Rigidbody& anchor) {
@@ -103,8 +103,9 @@ void BuiltDanglingSupport::BoardLogic() {
 
 void BuiltDanglingSupport::CreateGameObjects() {
     for (int number = 1; number <= slotCount(); ++number) {
-        holdsBoard.push_back(std::ranges::count(boradList, number) > 0);
-        holdsBoard.back() ? HangBoard(pole->child(number)) : HangTarget(pole->child(number));
+        const bool isBoard = std::ranges::count(boradList, number) > 0;
+        tempAmountList.push_back(isBoard ? kBoard : kTarget);
+        isBoard ? HangBoard(pole->child(number)) : HangTarget(pole->child(number));
     }
 }
 
@@ -211,13 +212,13 @@ void DanglingMovePoleControl::ApplyMotion() {
 
 void FourPointSupport::Prepare(PoleRotateAndMoveControl& mainMover) {
     for (const Ref<GameObject>& point : dotList) diban.push_back(SlotUnder(*point));
-    holdsBoard.assign(dotList.size(), false);
+    tempAmountList.assign(dotList.size(), kTarget);
     groupA = {mainMover};
 }
 
 void FourPointSupport::ExtraIsSaved() {
     const std::vector<int>& codes = levelInfo.PoleActionList;
-    for (size_t i = 0; i < std::min(codes.size(), holdsBoard.size()); ++i) holdsBoard[i] = slotcode::IsBoard(codes[i]);
+    for (size_t i = 0; i < std::min(codes.size(), dotList.size()); ++i) if (slotcode::IsBoard(codes[i])) tempAmountList[i] = kBoard;
     ShowBoards();
 }
 
@@ -225,7 +226,7 @@ void FourPointSupport::InitPos() {
     if (mayHaveBoards()) {
         // The first place, index 0, always keeps its target.
         for (int index : PoleTools::AddRandomValue(motionLevel() - (carriesTrophy() ? 1 : 0), 3))
-            if (index >= 0) holdsBoard.at(size_t(index)) = true;
+            if (index >= 0) tempAmountList.at(size_t(index)) = kBoard;
     }
     ShowBoards();
     DanglingSupport::InitPos();
@@ -233,7 +234,7 @@ void FourPointSupport::InitPos() {
 
 void FourPointSupport::ShowBoards() {
     for (size_t i = 0; i < dotList.size(); ++i) {
-        if (!holdsBoard[i]) continue;
+        if (tempAmountList[i] != kBoard) continue;
         GameObject& point = *dotList[i];
         point.child(0).SetActive(false);
         point.child(1).SetActive(true);

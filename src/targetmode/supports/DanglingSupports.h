@@ -19,7 +19,8 @@ protected:
     void InitPos() override;
     static Rigidbody& Hinge(GameObject& point, Rigidbody& anchor);
 
-    std::vector<bool> holdsBoard;  ///< by place
+    enum Place { kBoard = -1, kTarget = 1 };
+    std::vector<Place> tempAmountList;  ///< what hangs at each place
 };
 
 /// Makes as many hanging points as the line's plan has slots, between the first and the last child of `pole`.
@@ -137,7 +138,7 @@ private:
     void InitPos() override;
     void ActionA() override { OwnDirections(groupA); }
     void ApplyMotion() override;
-    /// Turns the places marked in `holdsBoard` into boards.
+    /// Turns the places marked in `tempAmountList` into boards.
     void ShowBoards();
 };
 
