@@ -1,6 +1,7 @@
 #include "content/supports/Range.h"
 
 #include "content/supports/SupportKit.h"
+#include "engine/physics3d/Collider.h"
 #include "targetmode/levels/TargetManager.h"
 
 namespace corvenly {
@@ -15,6 +16,8 @@ constexpr float kDeckThickness = 0.22f;
 constexpr float kLegX = kHalfWidth - 0.12f;
 constexpr float kLegZ = kHalfDepth - 0.15f;
 constexpr float kLegRadius = 0.11f;
+constexpr float kClothZ = -0.1f;
+constexpr float kSunburstRadius = 2.45f;
 constexpr Color kNight = Rgb(0x35307F), kDusk = Rgb(0x4A43A3);
 
 /// A fan of points round the lower half of a circle, or with a negative `depth` round the upper half.
@@ -68,9 +71,8 @@ void Pennants(MeshBuilder& b, Color color) {
 /// A dark sunburst at the back of the deck, against which the targets stand out.
 void Sunburst(MeshBuilder& b, Color rim) {
     constexpr int kRays = 11;
-    constexpr float kRadius = 2.45f;
     const Vec3 middle{0, 0, -kHalfDepth - 0.02f};
-    const std::vector<Vec3> edge = ArcPath(kRadius, 0, 180, kRays);
+    const std::vector<Vec3> edge = ArcPath(kSunburstRadius, 0, 180, kRays);
     for (size_t i = 0; i < kRays; ++i)
         b.Face({{}, edge[i], edge[i + 1]}, i % 2 ? kDusk : kNight).At(middle).Glow(0.5f).TwoSided();
     b.Tube(edge, 0.1f, rim, 4).At(middle).Glow(0.2f);
@@ -78,7 +80,17 @@ void Sunburst(MeshBuilder& b, Color rim) {
         const Vec3 at = middle + edge[i] + kForward * 0.11f;
         Bulbs(b, at, at, 1, 0.07f);
     }
-    b.Extrude(StarOutline(0.38f, 0.18f), 0.08f, kGold).At(middle + Vec3(0, kRadius + 0.2f, 0.14f)).Glow(0.35f);
+    b.Extrude(StarOutline(0.38f, 0.18f), 0.08f, kGold).At(middle + Vec3(0, kSunburstRadius + 0.2f, 0.14f)).Glow(0.35f);
+}
+
+/// A starry backcloth, which keeps the scenery from behind the first line's targets.
+void Backcloth(MeshBuilder& b, float height) {
+    constexpr int kFolds = 12;
+    constexpr float kFold = 2 * kLegX / kFolds;
+    for (int i = 0; i < kFolds; ++i)
+        b.Box({kFold, height - 0.1f, 0.04f}, i % 2 ? kDusk : kNight).At(kFold * (float(i) + 0.5f) - kLegX, -height / 2 - 0.05f, kClothZ).Glow(0.5f);
+    for (int row = 0; row < 2; ++row)
+        b.Sheet(StarOutline(0.07f, 0.03f), Rgb(0x8F88E0)).At(-1.8f + 0.45f * float(row), -1.05f - 0.5f * float(row), kClothZ + 0.03f).Repeat(5 - row, kRight * 0.9f).Glow();
 }
 
 /// Curtains tied to the booth's posts, and three rows of painted waves between them.
@@ -135,6 +147,7 @@ void Booth(MeshBuilder& b, float height, Color color) {
     Deck(b, kBlue);
     Awning(b, color);
     Legs(b, height, color);
+    Backcloth(b, height);
     BoothDressing(b, height);
     Sunburst(b, kGold);
 }
@@ -145,6 +158,7 @@ void Tower(MeshBuilder& b, float height, Color color) {
     Legs(b, height, color);
     Bunting(b, -1.1f);
     Pennants(b, color);
+    Sunburst(b, color);
 }
 
 struct Stand {
@@ -161,10 +175,14 @@ constexpr std::array<Stand, 5> kStands{{
     {Tower, kPurple, false},
 }};
 
-/// The deck and the four legs.
+/// The deck and, on a raised stand, the four legs and two boxes that fill most of the sunburst.
 std::vector<Bounds> StandBoxes(float height) {
     std::vector<Bounds> boxes{{{-kHalfWidth, -kDeckThickness, -kHalfDepth}, {kHalfWidth, 0, kHalfDepth}}};
     if (height <= kDeckThickness) return boxes;
+    for (Vec2 corner : {Vec2(0.9f, 0.45f), Vec2(0.5f, 0.87f)}) {
+        const Vec2 size = corner * kSunburstRadius;
+        boxes.push_back({{-size.x, 0, -kHalfDepth - 0.1f}, {size.x, size.y, -kHalfDepth}});
+    }
     for (float x : {-kLegX, kLegX})
         for (float z : {-kLegZ, kLegZ})
             boxes.push_back({{x - kLegRadius, -height, z - kLegRadius}, {x + kLegRadius, 0, z + kLegRadius}});
@@ -187,6 +205,10 @@ TargetManager& BuildTargetManager(GameObject& parent) {
         stands.push_back(style.permanent ? nullptr : &stand);
         anchors.push_back(range.AddChild(fmt::format("line{}", i + 1), place));
     }
+    // The booth's backcloth stops bullets too.
+    const float boothHeight = kLineAnchors[1].y;
+    range.At("stand2").Add<BoxCollider>(Vec3(2 * kLegX, boothHeight - kDeckThickness, 0.04f), Vec3(0, -boothHeight / 2, kClothZ));
+
     auto& manager = range.Add<TargetManager>();
     manager.polePosList = std::move(anchors);
     manager.standList = std::move(stands);
