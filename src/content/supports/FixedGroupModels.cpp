@@ -43,10 +43,10 @@ void IronFence(MeshBuilder& b, const Piece& piece) {
     const float width = WidthOf(piece), height = RailHeight(piece), gap = kSlotSpacing / 4;
     const int bars = piece.slots * 4 - 1;
     const float first = gap - width / 2;
-    b.Rod({first, 0.1f, 0}, {first, height - 0.05f, 0}, 0.025f, kNavy, 4).Repeat(bars, kRight * gap).Gloss();
+    b.Rod({first, 0.1f, 0}, {first, height - 0.05f, 0}, 0.025f, kSteel, 4).Repeat(bars, kRight * gap).Gloss();
     b.Sheet(StarOutline(0.1f, 0.045f, 4), kGold).At(first, height * 0.55f, 0.03f).Repeat(bars, kRight * gap);
-    b.Box({width, 0.06f, 0.06f}, kNavy).At(0, 0.13f, 0).Repeat(2, kUp * (height - 0.38f));
-    b.Box({0.11f, height - 0.05f, 0.11f}, kNavy).At(width / 2, height / 2 - 0.025f, 0).MirrorX();
+    b.Box({width, 0.06f, 0.06f}, kSteel).At(0, 0.13f, 0).Repeat(2, kUp * (height - 0.38f));
+    b.Box({0.11f, height - 0.05f, 0.11f}, kSteel).At(width / 2, height / 2 - 0.025f, 0).MirrorX();
     b.Frustum(0.16f, 0.09f, 0.14f, kGold, 6).At(width / 2, 0.07f, 0).MirrorX().Gloss();
     b.BevelBox({width + 0.16f, 0.09f, 0.46f}, 0.025f, kTeal).At(0, height - 0.045f, 0).Gloss();
 }

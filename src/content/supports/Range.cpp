@@ -88,9 +88,14 @@ void Backcloth(MeshBuilder& b, float height) {
     constexpr int kFolds = 12;
     constexpr float kFold = 2 * kLegX / kFolds;
     for (int i = 0; i < kFolds; ++i)
-        b.Box({kFold, height - 0.1f, 0.04f}, i % 2 ? kDusk : kNight).At(kFold * (float(i) + 0.5f) - kLegX, -height / 2 - 0.05f, kClothZ).Glow(0.5f);
+        b.Box({kFold, height - 0.1f, 0.04f}, i % 2 ? kDusk : kNight)
+            .At(kFold * (float(i) + 0.5f) - kLegX, -height / 2 - 0.05f, kClothZ)
+            .Glow(0.5f);
     for (int row = 0; row < 2; ++row)
-        b.Sheet(StarOutline(0.07f, 0.03f), Rgb(0x8F88E0)).At(-1.8f + 0.45f * float(row), -1.05f - 0.5f * float(row), kClothZ + 0.03f).Repeat(5 - row, kRight * 0.9f).Glow();
+        b.Sheet(StarOutline(0.07f, 0.03f), Rgb(0x8F88E0))
+            .At(-1.8f + 0.45f * float(row), -1.05f - 0.5f * float(row), kClothZ + 0.03f)
+            .Repeat(5 - row, kRight * 0.9f)
+            .Glow();
 }
 
 /// Curtains tied to the booth's posts, and three rows of painted waves between them.
@@ -207,7 +212,8 @@ TargetManager& BuildTargetManager(GameObject& parent) {
     }
     // The booth's backcloth stops bullets too.
     const float boothHeight = kLineAnchors[1].y;
-    range.At("stand2").Add<BoxCollider>(Vec3(2 * kLegX, boothHeight - kDeckThickness, 0.04f), Vec3(0, -boothHeight / 2, kClothZ));
+    range.At("stand2").Add<BoxCollider>(Vec3(2 * kLegX, boothHeight - kDeckThickness, 0.04f),
+                                        Vec3(0, -boothHeight / 2, kClothZ));
 
     auto& manager = range.Add<TargetManager>();
     manager.polePosList = std::move(anchors);

@@ -29,7 +29,8 @@ void DanglingSupport::InitPos() {
     const std::vector<int> targets = PoleTools::AppearTargetType(line, diban, false);
     const std::vector<int> boards = PoleTools::AppearBoardType(line, board);
     auto nextTarget = targets.begin(), nextBoard = boards.begin();
-    for (Place place : tempAmountList) levelInfo.PoleActionList.push_back(place == kBoard ? *nextBoard++ : *nextTarget++);
+    for (Place place : tempAmountList)
+        levelInfo.PoleActionList.push_back(place == kBoard ? *nextBoard++ : *nextTarget++);
 }
 
 Rigidbody& DanglingSupport::Hinge(GameObject& point, Rigidbody& anchor) {
@@ -218,7 +219,8 @@ void FourPointSupport::Prepare(PoleRotateAndMoveControl& mainMover) {
 
 void FourPointSupport::ExtraIsSaved() {
     const std::vector<int>& codes = levelInfo.PoleActionList;
-    for (size_t i = 0; i < std::min(codes.size(), dotList.size()); ++i) if (slotcode::IsBoard(codes[i])) tempAmountList[i] = kBoard;
+    for (size_t i = 0; i < std::min(codes.size(), dotList.size()); ++i)
+        if (slotcode::IsBoard(codes[i])) tempAmountList[i] = kBoard;
     ShowBoards();
 }
 
