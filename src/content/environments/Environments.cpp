@@ -37,6 +37,7 @@ const Scenery& SceneryOf(int index) {
 void AddFloor(GameObject& scene) {
     GameObject& floor = scene.AddChild("Floor");
     floor.SetTag("Floor");
+    floor.SetLayer("Ground");
     floor.Add<BoxCollider>(Vec3(200, 2, 200), Vec3(0, -1, 0));
 }
 

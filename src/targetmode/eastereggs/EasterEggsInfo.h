@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Math.h"
 #include "framework/core/AudioType.h"
 
 namespace corvenly {
 
+class PoleMove;
 enum class EParticleType;
 
 enum class EEasterEggs { Null = -1, Bat, Envelope, Balloon, Ibex };
@@ -24,11 +24,11 @@ public:
 
     /// Starts its life; called after it has come out of the pool.
     virtual void Init() = 0;
-    virtual void Broken() = 0;
+    void Broken();
     /// A hit that leaves it some `Hp`.
     virtual void OnHit() = 0;
-    virtual void Pause() = 0;
-    virtual void Replay() = 0;
+    void Pause();
+    void Replay();
 
 protected:
     static constexpr float kLifetime = 20;  ///< seconds, of the kinds that do not leave by themselves
@@ -40,7 +40,9 @@ protected:
     /// Hides it, which gives it back to the pool, and resets its clock and movers.
     void Retire();
     void RestartMovers();
-    void PlayHit(Vec3 position) const;
+    void PlayHit() const;
+    /// Where the effect of a hit plays.
+    virtual GameObject& body() const { return object(); }
 
     void OnCreate() override;
     void OnEnable() override;
@@ -53,6 +55,7 @@ private:
 
     bool lastPause = false;  ///< the pause state last applied
     std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<PoleMove>> movers;
 };
 
 }  // namespace corvenly

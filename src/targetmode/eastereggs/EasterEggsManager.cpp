@@ -2,7 +2,7 @@
 
 #include "engine/scene/Prelude.h"
 #include "framework/core/GameObjectPool.h"
-#include "targetmode/eastereggs/EasterEggsInfo.h"
+#include "targetmode/eastereggs/EasterEggs.h"
 
 namespace corvenly {
 namespace {
@@ -29,7 +29,7 @@ void EasterEggsManager::CreateEnvelope(Vec3 _pos) {
 }
 
 void EasterEggsManager::CreateBat(Vec3 _pos) {
-    Release(_bat, _pos);
+    Release(_bat, _pos).Need<BatController>().NumberMovers(1);
 }
 
 }  // namespace corvenly
