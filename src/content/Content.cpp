@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/SoundSources.h"
+#include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/environments/Environments.h"
 #include "content/panels/ConsentPanel.h"
@@ -13,6 +14,8 @@ void RegisterContent() {
     RegisterSoundSources();
     RegisterEffects();
     RegisterEnvironments();
+    RegisterEasterEggs();
+    RegisterAnimals();
     RegisterSupports();
     RegisterFeedback();
     RegisterConsentPanel();

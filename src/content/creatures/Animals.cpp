@@ -49,7 +49,8 @@ Puppet BuildPuppet(GameObject& root, const AnimalModel& model) {
     const std::string key = std::string("Animal/") + model.name;
     const MeshPtr leg = MeshOnce(key + "/Leg", [&](MeshBuilder& b) {
         const float length = model.legLength, radius = model.legRadius;
-        b.Lathe({{radius * 1.1f, -length}, {radius, 0.09f - length}, {radius * 1.3f, 0.05f}}, model.leg, 6).Band(-length, 0.09f - length, model.hoof);
+        b.Lathe({{radius * 1.1f, -length}, {radius, 0.09f - length}, {radius * 1.3f, 0.05f}}, model.leg, 6)
+            .Band(-length, 0.09f - length, model.hoof);
     });
 
     Puppet puppet{&root.AddChild("Trunk"), {}, &root.AddChild("Stars", {0, 1.05f, 0.5f}), model.legLength + kHipDrop};
@@ -72,7 +73,9 @@ void BuildAnimal(GameObject& root, const AnimalModel& model) {
 
     auto& animator = root.Add<Animator>();
     animator.AddState("idle", 1).Loop().Pose([puppet](float) { puppet.Gallop(0, 0); }).When("RunBool", true, "run");
-    animator.AddState("run", 1.15f * model.scale / model.speed).Loop().Pose([puppet](float time) { puppet.Gallop(time * 2 * kPi, 1); });
+    animator.AddState("run", 1.15f * model.scale / model.speed).Loop().Pose([puppet](float time) {
+        puppet.Gallop(time * 2 * kPi, 1);
+    });
     animator.AddState("die", 5).Pose([puppet](float time) { puppet.KeelOver(time); });
 
     auto& agent = root.Add<NavAgent>();

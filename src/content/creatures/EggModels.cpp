@@ -19,7 +19,10 @@ void BalloonString(MeshBuilder& b, Color knot) {
 }
 
 void RoundBalloon(MeshBuilder& b) {
-    b.Lathe({{0, -0.38f}, {0.17f, -0.27f}, {0.3f, -0.06f}, {0.32f, 0.1f}, {0.26f, 0.26f}, {0.13f, 0.35f}, {0, 0.37f}}, kRed, 14).Gloss().Glow(0.3f);
+    b.Lathe({{0, -0.38f}, {0.17f, -0.27f}, {0.3f, -0.06f}, {0.32f, 0.1f}, {0.26f, 0.26f}, {0.13f, 0.35f}, {0, 0.37f}},
+            kRed, 14)
+        .Gloss()
+        .Glow(0.3f);
     StarBadge(b, 0.15f, kYellow).At(0, 0.06f, 0.325f).Glow(0.5f);
     BalloonString(b, kRed);
 }
@@ -35,12 +38,24 @@ void BearBalloon(MeshBuilder& b) {
 void Letter(MeshBuilder& b) {
     b.BevelBox({0.66f, 0.44f, 0.06f}, 0.015f, kSnow).Glow(0.4f);
     b.Sheet({{-0.31f, 0.2f}, {0.31f, 0.2f}, {0, -0.06f}}, kPink).At(0, 0, 0.033f).Glow(0.4f);
-    b.Extrude(MirroredOutline({{0, -0.1f}, {0.1f, 0.01f}, {0.09f, 0.07f}, {0.04f, 0.085f}, {0, 0.045f}}), 0.03f, kRed).At(0, -0.03f, 0.04f).Glow(0.4f);
-    for (int i = 0; i < 6; ++i) Patch(b, {0.07f, 0.035f}, i % 2 ? kBlue : kRed).At((i - 2.5f) * 0.105f, -0.185f, 0.033f);
+    b.Extrude(MirroredOutline({{0, -0.1f}, {0.1f, 0.01f}, {0.09f, 0.07f}, {0.04f, 0.085f}, {0, 0.045f}}), 0.03f, kRed)
+        .At(0, -0.03f, 0.04f)
+        .Glow(0.4f);
+    for (int i = 0; i < 6; ++i)
+        Patch(b, {0.07f, 0.035f}, i % 2 ? kBlue : kRed).At((i - 2.5f) * 0.105f, -0.185f, 0.033f);
 }
 
 void LetterWing(MeshBuilder& b) {
-    b.Extrude({{0, -0.06f}, {0.16f, -0.05f}, {0.15f, 0}, {0.25f, 0.04f}, {0.22f, 0.09f}, {0.33f, 0.2f}, {0.1f, 0.15f}, {0, 0.06f}}, 0.03f, kGold).Glow(0.4f);
+    b.Extrude({{0, -0.06f},
+               {0.16f, -0.05f},
+               {0.15f, 0},
+               {0.25f, 0.04f},
+               {0.22f, 0.09f},
+               {0.33f, 0.2f},
+               {0.1f, 0.15f},
+               {0, 0.06f}},
+              0.03f, kGold)
+        .Glow(0.4f);
 }
 
 void BatBody(MeshBuilder& b) {
@@ -52,8 +67,19 @@ void BatBody(MeshBuilder& b) {
 }
 
 void BatWing(MeshBuilder& b) {
-    b.Extrude({{0, -0.08f}, {0.1f, -0.05f}, {0.17f, -0.14f}, {0.24f, -0.03f}, {0.33f, -0.09f}, {0.35f, 0.03f}, {0.46f, 0.04f}, {0.22f, 0.22f}, {0, 0.08f}}, 0.025f, kBatFur)
-        .Gradient(kBatFur, kPink, kRight).Turn(35, 0, 0).Glow(0.25f);
+    b.Extrude({{0, -0.08f},
+               {0.1f, -0.05f},
+               {0.17f, -0.14f},
+               {0.24f, -0.03f},
+               {0.33f, -0.09f},
+               {0.35f, 0.03f},
+               {0.46f, 0.04f},
+               {0.22f, 0.22f},
+               {0, 0.08f}},
+              0.025f, kBatFur)
+        .Gradient(kBatFur, kPink, kRight)
+        .Turn(35, 0, 0)
+        .Glow(0.25f);
 }
 
 /// A pair that beats; `shoulder` is on the +x side.

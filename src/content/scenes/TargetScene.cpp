@@ -1,5 +1,6 @@
 #include "content/scenes/TargetScene.h"
 
+#include "content/creatures/Creatures.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/MenuTexts.h"
 #include "content/scenes/StagePageParts.h"
@@ -62,6 +63,7 @@ void BuildTargetScene(const MainSceneBase& base) {
     // The stage page builds its level as it is created, so these come before the canvas.
     BuildSceneCamera(base.root);
     BuildTargetManager(base.root);
+    BuildAnimalController(base.root);
     base.canvas.canvas.object().SetAsLastSibling();
 
     UIController& hub = BuildHub(base);

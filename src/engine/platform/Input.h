@@ -8,7 +8,20 @@
 namespace corvenly {
 
 /// Letters and digits are their upper-case characters: `Key('V')`.
-enum class Key : int { Backspace = 8, Enter = 13, Escape = 27, Space = ' ', Minus = '-', Equals = '=', Left = 128, Right, Up, Down, LeftShift, RightShift };
+enum class Key : int {
+    Backspace = 8,
+    Enter = 13,
+    Escape = 27,
+    Space = ' ',
+    Minus = '-',
+    Equals = '=',
+    Left = 128,
+    Right,
+    Up,
+    Down,
+    LeftShift,
+    RightShift
+};
 
 /// The pointer (the mouse or the first touch) and the keys, as they stand in this frame. Screen pixels.
 namespace Input {

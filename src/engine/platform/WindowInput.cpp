@@ -6,9 +6,11 @@ namespace corvenly {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_ESCAPE, Key::Escape},       {SDLK_SPACE, Key::Space},  {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},        {SDLK_DOWN, Key::Down}, {SDLK_MINUS, Key::Minus}, {SDLK_EQUALS, Key::Equals}, {SDLK_LSHIFT, Key::LeftShift}, {SDLK_RSHIFT, Key::RightShift},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_SPACE, Key::Space},   {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+    {SDLK_MINUS, Key::Minus},         {SDLK_EQUALS, Key::Equals}, {SDLK_LSHIFT, Key::LeftShift},
+    {SDLK_RSHIFT, Key::RightShift},
 };
 
 std::optional<Key> KeyOf(SDL_Keycode code) {

@@ -40,7 +40,8 @@ void PlayerControl::FixedUpdate() {
         object().SetEulerAngles({m_eulerX, m_eulerY, 0});
     }
     const float speed = Input::KeyHeld(Key::LeftShift) ? playerInfo.sprintSpeed : playerInfo.moveSpeed;
-    const Vec3 way = Flattened(object().forward()) * Input::Axis("Vertical") + Flattened(object().right()) * Input::Axis("Horizontal");
+    const Vec3 way = Flattened(object().forward()) * Input::Axis("Vertical") +
+                     Flattened(object().right()) * Input::Axis("Horizontal");
     object().TranslateWorld(way * speed * Time::delta());
 }
 

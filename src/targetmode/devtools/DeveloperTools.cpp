@@ -88,7 +88,7 @@ void TestStart::Probe() const {
 
 void TestManager::AddMoney() {
     SaveData& save = SaveData::Instance();
-    save.SetMoney(save.Money() + kMoneyGrant);
+    save.SetMoney(save.money() + kMoneyGrant);
 }
 
 void TestManager::GetTrophy() {

@@ -11,8 +11,8 @@ namespace corvenly {
 
 class RenderTexture;
 
-/// Keys: E builds the level, V draws it anew, N forgets all layouts and builds it, C forgets them, S saves, B lets out a
-/// bat; right Shift with = or - changes the time scale and = alone restores it. It also probes straight ahead.
+/// Keys: E builds the level, V draws it anew, N forgets all layouts and builds it, C forgets them, S saves, B lets out
+/// a bat; right Shift with = or - changes the time scale and = alone restores it. It also probes straight ahead.
 class TestStart : public Component {
 public:
     int level = 1;  ///< below 0, E and V take the current level
