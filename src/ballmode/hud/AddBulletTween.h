@@ -6,12 +6,14 @@
 
 namespace corvenly {
 
+class BattlePanelLittleBoll;
+
 /// A pooled burst of icons that fly into the shot counter, each adding one shot. It starts when it is activated, and
 /// ends with the level.
 class AddBulletTween : public Component {
 public:
     Template item_Money;  ///< one icon
-    int itemCount = 1;
+    int itemCount = 1;    ///< may be set after the activation: the first icon appears at once, the rest follow it
 
 protected:
     /// Whether an icon that arrives now adds its shot.
@@ -19,14 +21,15 @@ protected:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     Routine CreateItem();
     Routine waitToFly();
     void OnArrival();
+    void End();
 
     std::vector<Ref<GameObject>> list_Item;
+    Ref<BattlePanelLittleBoll> battlePanelLittleBoll;
 };
 
 /// The same burst, paying also after the level is won.

@@ -11,6 +11,11 @@ public:
 
     /// `index` counts the collected stars from 1. The star comes back to its ball on arrival, or when the level ends.
     void playStarFly(int index);
+    /// Ends the flight and puts the star back on its ball, hidden.
+    void Recall();
+
+private:
+    void Arrive(GameObject& slot);
 };
 
 }  // namespace corvenly

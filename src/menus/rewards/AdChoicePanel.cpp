@@ -1,0 +1,56 @@
+#include "menus/rewards/AdChoicePanel.h"
+
+#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "engine/ui/Button.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/EventCenter.h"
+#include "framework/ui/UIEventListener.h"
+#include "targetmode/state/GameManager.h"
+#include "targetmode/weapons/WeaponScript.h"
+
+namespace corvenly {
+
+void AdChoicePanel::Start() {
+    UIEventListener::GET(btn_Yes).OnClick.Add(this, &AdChoicePanel::btn_YesClick);
+    UIEventListener::GET(btn_No).OnClick.Add(this, &AdChoicePanel::btn_NoClick);
+    UIEventListener::GET(btn_Free).OnClick.Add(this, &AdChoicePanel::btn_FreeClick);
+    EventCenter::AddListener(adWatched_, this, &AdChoicePanel::Ad2CallBack);
+}
+
+void AdChoicePanel::OnEnter() {
+    UIBase::OnEnter();
+    SetData();
+}
+
+void AdChoicePanel::SetData() {
+    btn_No->object().SetActive(true);
+    btn_Yes->object().SetActive(true);
+    btn_Free->object().SetActive(false);
+    AudioManager::Instance().PlaySound(AudioType::失败);
+}
+
+void AdChoicePanel::btn_YesClick() {
+    GameManager& game = GameManager::Instance();
+    game.isPublish ? game.ShowRewardAD(adReason_) : Ad2CallBack();
+}
+
+void AdChoicePanel::btn_FreeClick() {
+    GameManager& game = GameManager::Instance();
+    game.SetBulletNumber(game.script_nowWeapon->fullLoad());
+    SpwanLittleBoll_2D::Instance().DestroyZhalan();
+    SpwanLittleBoll_2D::Instance().zhalan.clear();
+    game.script_nowWeapon->Reload();
+    game.gameState = GameState::Battle;
+    PopSelf();
+}
+
+Routine AdChoicePanel::AddBullet(int addCount) {
+    constexpr float kGapSeconds = 0.01f;
+    GameManager& game = GameManager::Instance();
+    for (int i = 0; i < addCount; ++i) {
+        game.SetBulletNumber(game.BulletNumber() + 1);
+        co_await Seconds(kGapSeconds);
+    }
+}
+
+}  // namespace corvenly

@@ -1,0 +1,20 @@
+#include "menus/upgrades/AddMoneyPanle.h"
+
+#include "engine/ui/Text.h"
+#include "framework/ui/AddMoneyTween.h"
+#include "menus/hub/UIController.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+
+void AddMoneyPanle::OnEnter() {
+    AdChoicePanel::OnEnter();
+    moneytext->SetText(std::to_string(*AddMoneyTween::RewardOf(AddMoneyTween::kOffer)));
+}
+
+void AddMoneyPanle::Ad2CallBack() {
+    UIController::Instance().PayIntoWallet(AddMoneyTween::kOffer);
+    PopSelf();
+}
+
+}  // namespace corvenly
