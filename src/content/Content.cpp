@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/SoundSources.h"
+#include "content/ballmenus/BallHud.h"
+#include "content/ballmenus/BallPanels.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/environments/Environments.h"
@@ -19,6 +21,8 @@ void RegisterContent() {
     RegisterSupports();
     RegisterFeedback();
     RegisterConsentPanel();
+    RegisterBallHud();
+    RegisterBallPanels();
 }
 
 }  // namespace corvenly

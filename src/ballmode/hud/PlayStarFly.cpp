@@ -21,7 +21,8 @@ void PlayStarFly::playStarFly(int index) {
 
 void PlayStarFly::Arrive(GameObject& slot) {
     slot.SetActive(true);
-    PlayEffect(SpwanLittleBoll_2D::Instance().gotStar, slot.position());
+    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
+    field.ShowMenuEffect(field.gotStar, slot.position());
     Recall();
     AudioManager::Instance().PlaySound(AudioType::星星);
 }

@@ -26,10 +26,12 @@ struct Prize {
 
 /// By `ReelSymbol`.
 constexpr Prize kPrizes[RewardGroup::kSymbols] = {
-    {"XIGUAMAX", [](Field& f) { f.spwanYaojiangxiguaMax(); }, [](Field& f) { f.spwanYaojiangxiguaNormal_methord(1, 7); }},
+    {"XIGUAMAX", [](Field& f) { f.spwanYaojiangxiguaMax(); },
+     [](Field& f) { f.spwanYaojiangxiguaNormal_methord(1, 7); }},
     {"xiaoqiuMAX", [](Field& f) { f.spwanYaojiangjixiaoqiuMax(); },
      [](Field& f) { f.spwanYaojiangjixiaoqiuNormal_method(4, 7); }},
-    {"SHIZIXINGMAX", [](Field& f) { f.spwanYaojiangSHIZIXINGMax(); }, [](Field& f) { f.spwanYaojiangSHIZIXINGNormal(); }},
+    {"SHIZIXINGMAX", [](Field& f) { f.spwanYaojiangSHIZIXINGMax(); },
+     [](Field& f) { f.spwanYaojiangSHIZIXINGNormal(); }},
     {"ZHAYAOMAX", [](Field& f) { f.spwanYaojiangZHAYAOMax(); }, [](Field& f) { f.spwanYaojiangZHAYAONormal(); }},
     {"STONEMAX", [](Field& f) { f.spwanYaojiangStoneNormal_METHORD(3, 13); },
      [](Field& f) { f.spwanYaojiangStoneNormal_METHORD(2, 7); }},

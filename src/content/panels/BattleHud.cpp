@@ -32,10 +32,10 @@ std::vector<Keyframe> Pop(float from, float to) {
         {from, Vec3(0)}, {from + beat, Vec3(1.18f)}, {from + 2 * beat, Vec3(1)}, {to - beat, Vec3(1)}, {to, Vec3(0)}};
 }
 
-void AddScoreBar(kit::Node hud, BattlePanel& panel) {
+void AddScoreBar(kit::Node hud, HudPanel& panel) {
     const kit::Node bar = hud.Bar("Score", Hue::Green, kBarWidth, 64).At(Anchor::kTop, kBarX, -100);
     panel.image_Score = bar["Fill"].Named("image_Score");
-    for (const float share : BattlePanel::kGoalShares) {
+    for (const float share : HudPanel::kGoalShares) {
         const kit::Node goal = bar.Icon("Goal", icon::kStarOff, 124).At(Anchor::kLeft, share * kBarWidth, 6);
         goal.Label("Text", "0", 40).At(0, -6);
         goal.Icon("Image", icon::kStar, 124).Hidden();
@@ -44,7 +44,7 @@ void AddScoreBar(kit::Node hud, BattlePanel& panel) {
     }
 }
 
-void AddShots(kit::Node hud, BattlePanel& panel) {
+void AddShots(kit::Node hud, HudPanel& panel) {
     const kit::Node shots = hud.Grid(25, kShotSize, 3).Named("bulletContent").Align(Anchor::kTopLeft);
     panel.bulletContent = shots.Pivot(Anchor::kTop).At(Anchor::kTop, kBarX, -172);
     panel.item_Bullet = Template("item_Bullet", [](GameObject& root) { kit::Node(root).Skin(kShot); });
@@ -55,14 +55,14 @@ void AddShots(kit::Node hud, BattlePanel& panel) {
     panel.text_AddBullet = granted.Amount("text_AddBullet", icon::kBullet, "+0", 90);
 }
 
-void AddAimAids(kit::Node hud, BattlePanel& panel) {
+void AddAimAids(kit::Node hud, HudPanel& panel) {
     panel.gameObject_Center = hud.Icon("gameObject_Center", kReticle, 132);
     const kit::Node grade = hud.Picture("image_Gread", art::kPill, 270, 76).At(0, 240);
     panel.image_Gread = grade;
     panel.text_Name = grade.Label("text_Name", "", 44).Tint(palette::kGold);
 }
 
-void AddPrizes(kit::Node hud, BattlePanel& panel) {
+void AddPrizes(kit::Node hud, HudPanel& panel) {
     const kit::Node points = hud.Picture("image_AddScore", kit::ButtonArt(Hue::Yellow), 250, 136);
     points.Add<CanvasGroup>();
     points.Label("Label", "+0", 84).At(0, 10);
@@ -83,17 +83,6 @@ kit::Node AddReadyGo(kit::Node hud) {
         .Scale(ready.object(), Pop(0, 0.6f))
         .Scale(go.object(), Pop(0.6f, 1))
         .Event(1, [&object = banner.object()] { object.SetActive(false); });
-    return banner;
-}
-
-kit::Node AddFinish(kit::Node hud, BattlePanel& panel) {
-    const kit::Node banner = hud.Group("gameObject_FinishTween").Hidden();
-    const kit::Node sign = banner.Group("Sign").At(0, kBannerHeight).Scale(0);
-    sign.Rays("Rays", 900);
-    sign.Ribbon(words::kFinish, Hue::Red, 720).Scale(1.25f);
-    banner.Add<Animator>().AddState("Show", 1).Scale(sign.object(), Pop(0, 1)).Event(1, [&panel] {
-        panel.FinishAnimationOnComplete();
-    });
     return banner;
 }
 
@@ -122,17 +111,32 @@ kit::Node AddHint(kit::Node hud) {
 void BuildBattleHud(GameObject& root) {
     auto& panel = root.Add<BattlePanel>();
     const kit::Node hud = kit::Screen(root).Group("Frame").Group("Content");
-    AddAimAids(hud, panel);
-    AddShots(hud, panel);
-    AddScoreBar(hud, panel);
+    AddScoreWidgets(hud, panel);
     panel.btn_Back = hud.IconButton("btn_Back", icon::kBack).At(Anchor::kTopLeft, 104, -104);
     panel.gameObject_Hint = AddHint(hud);
-    AddPrizes(hud, panel);
     panel.gameObject_ReadyTween = AddReadyGo(hud);
-    panel.gameObject_FinishTween = AddFinish(hud, panel);
+    panel.gameObject_FinishTween = AddFinishBanner(hud, panel);
 }
 
 }  // namespace
+
+void AddScoreWidgets(kit::Node hud, HudPanel& panel) {
+    AddAimAids(hud, panel);
+    AddShots(hud, panel);
+    AddScoreBar(hud, panel);
+    AddPrizes(hud, panel);
+}
+
+kit::Node AddFinishBanner(kit::Node hud, HudPanel& panel) {
+    const kit::Node banner = hud.Group("gameObject_FinishTween").Hidden();
+    const kit::Node sign = banner.Group("Sign").At(0, kBannerHeight).Scale(0);
+    sign.Rays("Rays", 900);
+    sign.Ribbon(words::kFinish, Hue::Red, 720).Scale(1.25f);
+    banner.Add<Animator>().AddState("Show", 1).Scale(sign.object(), Pop(0, 1)).Event(1, [&panel] {
+        panel.FinishAnimationOnComplete();
+    });
+    return banner;
+}
 
 void RegisterBattleHud() {
     RegisterTemplate("Prefabs/UI/BattlePanel", BuildBattleHud);

@@ -1,5 +1,6 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/scenes/BallScene.h"
 #include "content/weapons/SceneCamera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
@@ -46,6 +47,7 @@ void BuildMainScene(GameObject& scene, GameMode mode) {
             break;
 
         case GameMode::ball:
+            BuildBallScene(base);
             break;
 
         case GameMode::plane:

@@ -132,4 +132,10 @@ void BuildTabBar(const MainSceneBase& base, UIController& hub) {
     hub.redpoint2 = shop["Resting"].RedDot("redpoint2").At(Anchor::kTopRight, -34, -26);
 }
 
+void AddButtonHub(const MainSceneBase& base, const UIController& hub) {
+    auto& buttons = base.canvas.canvas.Add<UIControllerLittleBoll>();
+    static_cast<HubWidgets&>(buttons) = hub;
+    buttons.BindOtherTabs();
+}
+
 }  // namespace corvenly

@@ -29,4 +29,8 @@ kit::Node AddCoinCounter(const kit::Node& bar, UIController& hub);
 /// The five tabs. Call it once `list_HomePanel` is filled: a tab is lit while its page shows.
 void BuildTabBar(const MainSceneBase& base, UIController& hub);
 
+/// The second hub, which works the tabs and the buttons that open panels. It takes its widgets from the singleton, so
+/// call it last.
+void AddButtonHub(const MainSceneBase& base, const UIController& hub);
+
 }  // namespace corvenly

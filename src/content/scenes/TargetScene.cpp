@@ -82,11 +82,7 @@ void BuildTargetScene(const MainSceneBase& base) {
     BuildStagePage(menus);
     BuildTrophyPage(menus);
     menus.weapons.root.Add<StarterWeapons>();
-
-    // This hub works the tabs. It takes its widgets from the singleton, so it comes last.
-    auto& tabs = base.canvas.canvas.Add<UIControllerLittleBoll>();
-    static_cast<HubWidgets&>(tabs) = hub;
-    tabs.BindOtherTabs();
+    AddButtonHub(base, hub);
 }
 
 }  // namespace corvenly

@@ -1,55 +1,51 @@
 #include "framework/ui/AddMoneyTween.h"
 
-#include <optional>
-
-#include "engine/scene/Random.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameLink.h"
 #include "framework/core/GameObjectPool.h"
-#include "framework/core/TransformExtensions.h"
 #include "framework/save/SaveData.h"
+#include "framework/ui/BurstPiece.h"
 
 namespace corvenly {
 namespace {
 
-constexpr int kScatter = 100;  // canvas units to each side
-constexpr float kScatterSeconds = 0.2f, kCoinGapSeconds = 0.04f, kHoverSeconds = 0.1f;
+constexpr float kHoverSeconds = 0.1f;
 constexpr float kFlightSeconds = 0.07f, kRestSeconds = 1;
 constexpr float kPulseScale = 1.3f, kPulseSeconds = 0.15f;
 
-std::optional<int> RewardOf(int state) {
-    if (state == 0) return SaveData::Instance().completeLevel * 200 + 10000;
-    if (state == 1 || state == 2) return (300 + 50 * GameLink::Instance().nowLevel()) * state;
+}  // namespace
+
+std::optional<int> AddMoneyTween::RewardOf(int state) {
+    if (state == kOffer) return SaveData::Instance().completeLevel * 200 + 10000;
+    if (state == kBallLevel || state == kDoubledBallLevel) return (300 + 50 * GameLink::Instance().nowLevel()) * state;
     return std::nullopt;
 }
 
-}  // namespace
+GameObject& AddMoneyTween::counter() const {
+    return target ? *target : GameLink::Instance().flyPos();
+}
 
 void AddMoneyTween::SetStart(int gotmoneystate) {
-    StartRoutine(CreateItem(gotmoneystate));
+    reward_ = RewardOf(gotmoneystate);
+    StartRoutine(CreateItem());
 }
 
-Routine AddMoneyTween::CreateItem(int state) {
+Routine AddMoneyTween::CreateItem() {
     for (int i = 0; i < itemCount; ++i) {
-        GameObject& coin = GameObjectPool::Instance().CreateObject(item_Money, object());
-        TransformExtensions::InitTransformLocal(coin);
-        coin.SetActive(true);
-        list_Item.push_back(coin);
-        const Vec3 place{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter), 0};
-        TweenLocalMove(coin, place, kScatterSeconds);
-        co_await Seconds(kCoinGapSeconds);
+        list_Item.push_back(ScatterBurstPiece(item_Money, object()));
+        co_await Seconds(kBurstPieceGapSeconds);
     }
-    co_await waitToFly(state);
+    co_await waitToFly();
 }
 
-Routine AddMoneyTween::waitToFly(int state) {
+Routine AddMoneyTween::waitToFly() {
     co_await Seconds(kHoverSeconds);
     for (size_t i = 0; i < list_Item.size(); ++i) {
         ++addmoneyCount;
         if (!list_Item[i]) continue;
-        const Tween flight = TweenMove(*list_Item[i], GameLink::Instance().flyPos().position(), kFlightSeconds);
-        flight.SetEase(Ease::InQuart).OnComplete([this, state] { OnCoinLanded(state); });
+        const Tween flight = TweenMove(*list_Item[i], counter().position(), kFlightSeconds);
+        flight.SetEase(Ease::InQuart).OnComplete([this] { OnCoinLanded(); });
         const auto landed = [&flight] { return !flight.alive(); };
         co_await Until(landed);
     }
@@ -62,16 +58,18 @@ Routine AddMoneyTween::waitToFly(int state) {
     object().SetActive(false);
 }
 
-void AddMoneyTween::OnCoinLanded(int state) {
+void AddMoneyTween::OnCoinLanded() {
     GameLink& game = GameLink::Instance();
-    GameObject& counter = game.flyPos();
-    TweenScale(counter, kPulseScale, kPulseSeconds).OnComplete([&counter] { TweenScale(counter, 1, kPulseSeconds); });
+    GameObject& icon = counter();
+    TweenScale(icon, kPulseScale, kPulseSeconds).OnComplete([&icon] { TweenScale(icon, 1, kPulseSeconds); });
     AudioManager::Instance().PlaySound(AudioType::获得钱);
     Log::Info("1111111111111111111111");
 
     nowmoneyfortext = game.currentMoneyForButton();
-    if (const std::optional<int> reward = RewardOf(state)) {
-        nowmoneyfortext = game.currentMoneyForTween() - *reward + *reward / itemCount * addmoneyCount;
+    if (reward_) {
+        // An earlier burst that ends meanwhile clears the goal, and a purchase may spend coins that have yet to land.
+        const int goal = game.currentMoneyForTween() > 0 ? game.currentMoneyForTween() : nowmoneyfortext;
+        nowmoneyfortext = std::max(0, goal - *reward_ + *reward_ / itemCount * addmoneyCount);
         game.ShowCurrentMoney(nowmoneyfortext);
     }
 }

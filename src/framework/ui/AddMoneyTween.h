@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -9,18 +10,25 @@ namespace corvenly {
 /// A pooled burst of coins that fly into the money counter one by one and count it up.
 class AddMoneyTween : public Component {
 public:
+    /// The rewards that a burst can count into the upgrade wallet.
+    static constexpr int kOffer = 0, kBallLevel = 1, kDoubledBallLevel = 2;
+
     Template item_Money;  ///< one coin
     int itemCount = 0;
+    Ref<GameObject> target;  ///< where the coins fly; the menu's `flyPos` unless set
 
-    /// The state names the reward that is counted: 0 the add-money offer, 1 a ball level, 2 a doubled ball level.
-    /// With any other the coins only fly.
+    /// The amount of one of those rewards as the game stands now; nothing for any other state.
+    static std::optional<int> RewardOf(int state);
+    /// The state names the reward that is counted. With any other the coins only fly.
     void SetStart(int gotmoneystate);
 
 private:
-    Routine CreateItem(int state);
-    Routine waitToFly(int state);
-    void OnCoinLanded(int state);
+    Routine CreateItem();
+    Routine waitToFly();
+    void OnCoinLanded();
+    GameObject& counter() const;
 
+    std::optional<int> reward_;
     std::vector<Ref<GameObject>> list_Item;
     int addmoneyCount = 0;    ///< coins landed so far
     int nowmoneyfortext = 0;  ///< the amount last shown

@@ -46,6 +46,8 @@ struct HubWidgets {
     Ref<RawImage> rawImage_Trophy;
     Ref<ParticleSystem> Guang;  ///< the light behind a trophy that flies in
 
+    Ref<ParticleSystem> rewardyanhuaLEFT, rewardyanhuaRIGHT;  ///< fireworks (yanhua) for a prize
+
     Ref<GameObject> JuHuaPanel;     ///< the loading spinner
     Ref<GameObject> missionNotice;  ///< the ball mode's banners
     Ref<GameObject> unlock_bg;      ///< dims the screen while a box flies to its slot
@@ -53,6 +55,7 @@ struct HubWidgets {
     // The ball mode's upgrade shop: its wallet and its rows for money, the cross piece and shots.
     Ref<GameObject> currentMoneyObj;
     Ref<Text> currentMoneyText;
+    Template item_AddWalletTween;  ///< a burst of notes that fly into that wallet
     Ref<GameObject> addmoneyPanel, addShizixingPanel, addXiaoqiuNumPanel;
 };
 

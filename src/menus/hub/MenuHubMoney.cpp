@@ -1,3 +1,4 @@
+#include "ballmode/hud/AddBulletTween.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
@@ -63,14 +64,14 @@ bool MenuHub::CostMoney(int cost) {
 }
 
 AddMoneyTween& MenuHub::ShowWalletBurst(int count) {
-    auto& burst = TakeBurst(item_AddMoneyTween).Need<AddMoneyTween>();
+    auto& burst = TakeBurst(item_AddWalletTween ? item_AddWalletTween : item_AddMoneyTween).Need<AddMoneyTween>();
     burst.itemCount = kWalletBurstCoins;
     moneyflywords->SetWord(std::to_string(count));
     return burst;
 }
 
 void MenuHub::AddBulletNumber(int count) {
-    TakeBurst(item_AddBulletTween);
+    TakeBurst(item_AddBulletTween).Need<AddBulletTween>().itemCount = count;
     bulletflywords->SetWord(std::to_string(count));
 }
 

@@ -31,9 +31,7 @@ void UIController::OnCreate() {
 
 void UIController::Start() {
     // Also in a scene without the upgrade shop: the rate prompt pays into this wallet.
-    GameManager& game = GameManager::Instance();
-    game.currentMoneyForButton = int(SaveData::Instance().CurrentMoney);
-    game.SetCurrentmoney(game.currentMoneyForButton);
+    SetUpShop(*this);
 }
 
 void UIController::Enter(bool /*isplayDoubleReward*/) {
@@ -43,6 +41,12 @@ void UIController::Enter(bool /*isplayDoubleReward*/) {
 
 void UIController::AddMoneyNum(int gotmoneystate, int count) {
     ShowWalletBurst(count).SetStart(gotmoneystate);
+}
+
+void UIController::PayIntoWallet(int gotmoneystate) {
+    const int reward = AddMoneyTween::RewardOf(gotmoneystate).value();
+    AddMoneyNum(gotmoneystate, reward);
+    SetWallet(GameManager::Instance().Currentmoney() + reward);
 }
 
 void UIControllerLittleBoll::OnCreate() {

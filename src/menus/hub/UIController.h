@@ -1,11 +1,12 @@
 #pragma once
 
 #include "menus/hub/MenuHub.h"
+#include "menus/upgrades/UpgradeShop.h"
 
 namespace corvenly {
 
 /// The hub that every mode has and all other code calls. Its scene binds its buttons.
-class UIController : public MenuHub {
+class UIController : public MenuHub, public UpgradeShop {
 public:
     Ref<Text> startBulletText;
 
@@ -14,6 +15,8 @@ public:
     /// Shows `count` going into the upgrade wallet, whose counter counts up the reward that `gotmoneystate` names
     /// (see `AddMoneyTween::SetStart`). Changes no wallet.
     void AddMoneyNum(int gotmoneystate, int count);
+    /// Adds that reward to the upgrade wallet, with the burst.
+    void PayIntoWallet(int gotmoneystate);
 
 private:
     void OnCreate() override;
@@ -32,7 +35,7 @@ private:
 };
 
 /// A second hub that wires nothing.
-class UIControllerFlyPlane : public MenuHub {
+class UIControllerFlyPlane : public MenuHub, public UpgradeShop {
 public:
     void Enter();
     void AddMoneyNum(int count) { ShowWalletBurst(count); }

@@ -38,7 +38,6 @@ void AdChoicePanel::btn_FreeClick() {
     GameManager& game = GameManager::Instance();
     game.SetBulletNumber(game.script_nowWeapon->fullLoad());
     SpwanLittleBoll_2D::Instance().DestroyZhalan();
-    SpwanLittleBoll_2D::Instance().zhalan.clear();
     game.script_nowWeapon->Reload();
     game.gameState = GameState::Battle;
     PopSelf();

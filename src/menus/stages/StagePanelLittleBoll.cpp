@@ -1,5 +1,6 @@
 #include "menus/stages/StagePanelLittleBoll.h"
 
+#include "ballmode/field/Banners.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
@@ -33,12 +34,15 @@ void StagePanelLittleBoll::MyLoadScene(ListView&, ListItem& item) {
 }
 
 void StagePanelLittleBoll::btn_PlayClick() {
+    constexpr float kBarSeconds = 0.2f;
     UIController& hub = UIController::Instance();
     hub.ShowUpgradeShop(false);
+    hub.HideDownPanel(kBarSeconds);
     AudioManager::Instance().PlaySound(AudioType::按钮点击);
     GameManager::Instance().gameState = GameState::Battle;
     StopAllRoutines();
     UIManager::Instance().PushPanel(UIPanelType::BattlePanelLittleBoll);
+    hub.missionNotice->Need<MissionNOTICE>().ShowMissionNotice();
     object().SetActive(false);
     LogServerManager::Instance().LogStartBattle();
 }

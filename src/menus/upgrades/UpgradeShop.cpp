@@ -47,7 +47,8 @@ UpgradeShop::Row UpgradeShop::RowOf(Upgrade upgrade) const {
 
 void UpgradeShop::SetUpShop(Component& owner) {
     const float stored = SaveData::Instance().CurrentMoney;
-    if (const Ref<Text>& counter = UIController::Instance().currentMoneyText) counter->SetText(fmt::format("{:.7G}", stored));
+    if (const Ref<Text>& counter = UIController::Instance().currentMoneyText)
+        counter->SetText(fmt::format("{:.7G}", stored));
     Log::Info("{}SaveData.Instance.CurrentMoney", stored);
     GameManager& game = GameManager::Instance();
     game.currentMoneyForButton = int(stored);
@@ -57,7 +58,9 @@ void UpgradeShop::SetUpShop(Component& owner) {
         const Row row = RowOf(upgrade);
         Raise(upgrade, row.level);
         if (row.button)
-            UIEventListener::GET(row.button).OnClick.Add(&owner, [this, upgrade](GameObject& pressed) { Buy(upgrade, pressed); });
+            UIEventListener::GET(row.button).OnClick.Add(&owner, [this, upgrade](GameObject& pressed) {
+                Buy(upgrade, pressed);
+            });
     }
 }
 
@@ -82,7 +85,8 @@ void UpgradeShop::Buy(Upgrade upgrade, GameObject& pressed) {
     UIController::Instance().ShowCurrentMoney(left);
     Raise(upgrade, 1);
     AudioManager::Instance().PlaySound(AudioType::点击升级);
-    PlayEffect(SpwanLittleBoll_2D::Instance().levelUp, pressed.position());
+    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
+    field.ShowMenuEffect(field.levelUp, pressed.position());
 }
 
 void UpgradeShop::Raise(Upgrade upgrade, int levels) {

@@ -1,17 +1,11 @@
 #include "targetmode/hud/BattlePanel.h"
 
-#include "engine/platform/Input.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EventCenter.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/MaxAdManager.h"
-#include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
-#include "menus/hub/UIController.h"
-#include "menus/trophies/TrophyPanel.h"
 #include "targetmode/levels/TargetManager.h"
 #include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleTools.h"
@@ -19,25 +13,10 @@
 namespace corvenly {
 namespace {
 
-// Seconds from the decision, or from the last shot.
-constexpr float kBannerDelay = 0.5f;
-constexpr float kResultDelay = 1.5f;
-
 constexpr int kLastHintLevel = 3;
-constexpr float kScoreLabelHeight = 469;
-constexpr float kScoreLabelRest = kScreenWidth / 2 + 150;
 
 GameManager& game() {
     return GameManager::Instance();
-}
-
-void Sound(AudioType type) {
-    AudioManager::Instance().PlaySound(type);
-}
-
-/// A level without a score counts as complete.
-float ScoreShare() {
-    return game().LevelScore > 0 ? float(game().NowScore()) / float(game().LevelScore) : 1;
 }
 
 /// The level has a trophy that the player does not own yet.
@@ -47,49 +26,10 @@ bool TrophyWanted() {
     return trophy >= 1 && trophy <= int(owned.size()) && !owned[trophy - 1];
 }
 
-void ShowStar(const GameObject& goal, bool lit) {
-    goal.At("Image").SetActive(lit);
-    goal.At("Text").SetActive(!lit);
-}
-
-/// Fades a label in, and out again after it has been held. Returns the fade-in.
-Tween Flash(CanvasGroup& label, float fadeSeconds, float holdSeconds) {
-    return TweenFade(label, 1, fadeSeconds).OnComplete([=, &label] {
-        TweenFade(label, 0, fadeSeconds).SetDelay(holdSeconds);
-    });
-}
-
-/// Stops a label's tweens and returns its group.
-CanvasGroup& Halted(const Image& label) {
-    KillTweens(label.object());
-    return label.object().Need<CanvasGroup>();
-}
-
-void PlayScoreSound(int score) {
-    if (const auto voice = ParseEnum<AudioType>(fmt::format("VO_{}POINT", score)); voice && score <= 10) Sound(*voice);
-}
-
 }  // namespace
 
 BattlePanel* BattlePanel::Find() {
     return UIManager::Instance().GetUI<BattlePanel>(UIPanelType::BattlePanel);
-}
-
-void BattlePanel::OnCreate() {
-    UIBase::OnCreate();
-    game().PropertyChanged.Add(this, &BattlePanel::Display);
-}
-
-void BattlePanel::Start() {
-    EventCenter::AddListener(EventTypeEnum::AddScore, this, &BattlePanel::AddScoreTween);
-    EventCenter::AddListener(EventTypeEnum::TextName, this, &BattlePanel::TextName);
-    EventCenter::AddListener(EventTypeEnum::Center, this, &BattlePanel::Center);
-    UIEventListener::GET(btn_Back).OnClick.Add(this, &BattlePanel::btn_BackClick);
-}
-
-void BattlePanel::Destroy() {
-    EventCenter::RemoveListener(EventTypeEnum::TextName, this, &BattlePanel::TextName);
-    EventCenter::RemoveListener(EventTypeEnum::Center, this, &BattlePanel::Center);
 }
 
 void BattlePanel::OnEnter() {
@@ -97,33 +37,15 @@ void BattlePanel::OnEnter() {
     isInBattlePanel = true;
     tempTime = 0;
     tempb = false;
-    InitGoal();
     SetBulletNumber(game().BulletNumber());
-    SetBtnBackState(true);
-    KillTweens(rawImage_Trophy->object());
-    rawImage_Trophy->object().SetActive(false);
-    Halted(*image_AddScore).alpha = 0;
-    Halted(*image_AddBullet).alpha = 0;
-
-    UIBase::OnEnter();
-    gameObject_ReadyTween->SetActive(true);
+    HudPanel::OnEnter();
     gameObject_Hint->SetActive(game().nowLevel <= kLastHintLevel);
 }
 
-void BattlePanel::OnExit() {
-    Dismiss();
-    object().child(0).child(0).SetLocalScale(0);
-    object().SetLocalScale(0);
-}
-
 void BattlePanel::Dismiss() {
+    HudPanel::Dismiss();
     isInBattlePanel = false;
-    StopAllRoutines();
-    KillTweens(image_Score->object());
-    for (const Ref<GameObject>& part : {gameObject_ReadyTween, gameObject_FinishTween, gameObject_Hint})
-        part->SetActive(false);
-    HidCenter();
-    TextName(false, 0);
+    gameObject_Hint->SetActive(false);
 }
 
 void BattlePanel::btn_BackClick() {
@@ -146,12 +68,12 @@ void BattlePanel::Update() {
     }
     // A shot is on its way: the player has understood.
     if (game().CantMoveScreen) gameObject_Hint->SetActive(false);
-    if (Input::KeyPressed(Key('V'))) EventCenter::Broadcast(EventTypeEnum::AddScore, 1);
+    CheckScoreKey();
 }
 
 void BattlePanel::DecideWithoutShots() {
     tempTime += Time::delta();
-    const bool passed = ScoreShare() >= kGoalShares.front();
+    const bool passed = scoreShare() >= kGoalShares.front();
     if (tempTime > kBannerDelay && passed && !std::exchange(tempb, true)) FinishTween();
     if (tempTime <= kResultDelay) return;
 
@@ -165,7 +87,7 @@ void BattlePanel::DecideWithoutShots() {
 void BattlePanel::DecideByBar() {
     tempTime = 0;
     if (image_Score->fillAmount < 1 || (TrophyWanted() && !PoleTools::Instance().trophyBroken)) return;
-    StartRoutine(waitToFinish());
+    StartRoutine(waitToFinish(UIPanelType::SuccessPanel));
     RecordTrophy();
     game().gameState = GameState::Success;
 }
@@ -174,129 +96,16 @@ void BattlePanel::RecordTrophy() {
     if (TrophyWanted() && std::exchange(PoleTools::Instance().trophyBroken, false)) PoleTools::OnTrophyBroken();
 }
 
-/// The push is part of this routine, so that it is dropped when the battle is left.
-Routine BattlePanel::waitToFinish() {
-    co_await Seconds(kBannerDelay);
-    FinishTween();
-    co_await Seconds(kResultDelay - kBannerDelay);
-    UIManager::Instance().PushPanel(UIPanelType::SuccessPanel);
-}
-
-void BattlePanel::FinishTween() {
-    gameObject_FinishTween->SetActive(true);
-    Sound(AudioType::FINISH);
-}
-
-void BattlePanel::FinishAnimationOnComplete() {
-    gameObject_FinishTween->SetActive(false);
-}
-
 // Shots and score
+
+/// A level without a score counts as complete.
+float BattlePanel::scoreShare() const {
+    return game().LevelScore > 0 ? float(game().NowScore()) / float(game().LevelScore) : 1;
+}
 
 void BattlePanel::Display(const std::string& property) {
     if (property == "BulletNumber") SetBulletNumber(game().BulletNumber());
     if (property == "NowScore" && isInBattlePanel) SetGoalStar();
-}
-
-void BattlePanel::SetBulletNumber(int count) {
-    while (std::ssize(list_Bullet) < count) list_Bullet.push_back(Instantiate(item_Bullet, bulletContent.get()));
-    while (std::ssize(list_Bullet) > std::max(count, 0)) {
-        corvenly::Destroy(list_Bullet.front());
-        list_Bullet.erase(list_Bullet.begin());
-    }
-}
-
-void BattlePanel::AddBullet(int count) {
-    game().SetBulletNumber(game().BulletNumber() + count);
-    text_AddBullet->SetText(fmt::format("+{}", count));
-    Flash(Halted(*image_AddBullet), 0.3f, 0.8f);
-    Sound(AudioType::GetBullet);
-}
-
-void BattlePanel::AddScoreTween(int score) {
-    if (score <= 0) return Log::Info("score-==0");
-    PlayScoreSound(score);
-    game().SetNowScore(game().NowScore() + score);
-    image_AddScore->object().GetInChildren<Text>()->SetText(fmt::format("+{}", score));
-    FlyScoreLabel();
-}
-
-/// In from the right, a rest in the middle, and out to the left. New points start the way again.
-void BattlePanel::FlyScoreLabel() {
-    Flash(Halted(*image_AddScore), 0.2f, 1.2f).Unscaled();
-    RectTransform& label = image_AddScore->rectTransform();
-    const auto rest = [&label] { label.SetAnchoredPosition({kScoreLabelRest, kScoreLabelHeight}); };
-    rest();
-    TweenAnchoredX(label, 0, 0.5f).Unscaled().OnComplete([&label, rest] {
-        TweenAnchoredX(label, -kScoreLabelRest, 0.2f).SetDelay(1.5f).OnComplete(rest);
-    });
-}
-
-void BattlePanel::InitGoal() {
-    image_Score->fillAmount = 0;
-    for (size_t k = 0; k < list_Goal.size(); ++k) {
-        ShowStar(*list_Goal[k], false);
-        const long goal = std::lrint(kGoalShares.at(k) * float(game().LevelScore));
-        list_Goal[k]->At("Text").Need<Text>().SetText(std::to_string(goal));
-    }
-}
-
-void BattlePanel::SetGoalStar() {
-    KillTweens(image_Score->object());
-    const float share = ScoreShare();
-    const auto show = [this](float fill) {
-        image_Score->fillAmount = Clamp01(fill);
-        LightStars();
-    };
-    // The exact share is set at the end, since rounding on the way could leave a full bar just short.
-    TweenFloat(
-        image_Score->object(), [this] { return image_Score->fillAmount; }, show, share, 1)
-        .OnComplete([show, share] { show(share); });
-}
-
-void BattlePanel::LightStars() {
-    for (size_t k = 0; k < list_Goal.size(); ++k) {
-        if (image_Score->fillAmount < kGoalShares.at(k) || list_Goal[k]->At("Image").activeSelf()) continue;
-        ShowStar(*list_Goal[k], true);
-        list_StarParticle.at(k)->Play();
-        Sound(AudioType::星星达成);
-    }
-}
-
-// Small displays
-
-void BattlePanel::TextName(bool isTRue, int score) {
-    image_Gread->object().SetActive(isTRue);
-    text_Name->SetText(fmt::format("Grade: {}", score));
-}
-
-void BattlePanel::Center(bool isCenter) {
-    gameObject_Center->SetActive(isCenter);
-}
-
-void BattlePanel::SetBtnBackState(bool active) {
-    btn_Back->object().SetActive(active);
-}
-
-void BattlePanel::ShowTrophy(int index) {
-    Sound(AudioType::奖杯获得);
-    game().GetTrophy = true;
-    GameObject& picture = rawImage_Trophy->object();
-    RectTransform& rect = rawImage_Trophy->rectTransform();
-    picture.SetActive(true);
-    Guang->Play();
-    rect.SetAnchoredPosition({0, 0});
-    picture.SetLocalScale(0);
-    if (auto* page = UIController::Instance().GetPanel<TrophyPanel>(UIPanelType::TrophyPanel))
-        rawImage_Trophy->texture = page->LivePicture(index);
-
-    constexpr float kSettledScale = 0.8f;
-    const Vec2 size = rect.sizeDelta();
-    const Vec2 corner(size.x * kSettledScale / 2 - kScreenWidth / 2.0f, size.y - kScreenHeight / 2.0f);
-    TweenScale(picture, 1.5f, 1).OnComplete([&picture, &rect, corner] {
-        TweenScale(picture, kSettledScale, 0.5f).SetDelay(0.8f);
-        TweenAnchoredPosition(rect, corner, 0.5f).SetDelay(0.8f);
-    });
 }
 
 }  // namespace corvenly

@@ -1,3 +1,4 @@
+#include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "engine/render/Camera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/services/MaxAdManager.h"
@@ -32,6 +33,7 @@ void LeaveTargetBattle(GameManager& game, StagePanel& page) {
 }
 
 void LeaveOtherBattle(bool won, bool showPage) {
+    if (SpwanLittleBoll_2D::instance) SpwanLittleBoll_2D::instance->ReclyCallallBoll();
     GameObject& page = *UIController::Instance().list_HomePanel.front();
     if (auto* ballPage = page.Get<StagePage>(); ballPage && won) ballPage->RefreshLevelList();
     page.SetActive(showPage);

@@ -1,0 +1,116 @@
+#include "ballmode/results/SuccessPanelLittleBoll.h"
+
+#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "engine/ui/Ui.h"
+#include "framework/core/AudioManager.h"
+#include "framework/core/EventCenter.h"
+#include "framework/save/SaveData.h"
+#include "framework/services/LogServerManager.h"
+#include "framework/ui/AddMoneyTween.h"
+#include "framework/ui/UIEventListener.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/rewards/LevelResult.h"
+#include "menus/stages/StagePage.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kDoubleRewardAd = 1;
+constexpr int kReportedResult = 2;  // whatever the stars
+
+}  // namespace
+
+void SuccessPanelLittleBoll::Start() {
+    UIEventListener::GET(btn_Get).OnClick.Add(this, &SuccessPanelLittleBoll::btn_GetClick);
+    UIEventListener::GET(btn_Double).OnClick.Add(this, &SuccessPanelLittleBoll::btn_AdGetClick);
+    EventCenter::AddListener(EventTypeEnum::AdDoubleLevelReward, this, &SuccessPanelLittleBoll::Ad1CallBack);
+}
+
+void SuccessPanelLittleBoll::OnEnter() {
+    GameManager& game = GameManager::Instance();
+    text_Money->SetText(std::to_string(*AddMoneyTween::RewardOf(AddMoneyTween::kBallLevel)));
+    Log::Info("{}GameManager.Instance.nowLevel", game.nowLevel);
+    game.gameState = GameState::Success;
+    UIController::Instance().ShowCurrentMoney(game.Currentmoney());
+    ClearField();
+    if (++game.enterSuccssesCount == 1) SetStarLittleBall();
+    StarPanel::OnEnter();
+    ResetPanel();
+    SetData();
+    game.OBJ2SMALL(*BattlePanelLittleBoll::Find()->Yaojiangji);
+}
+
+void SuccessPanelLittleBoll::OnExit() {
+    StarPanel::OnExit();
+    GameManager::Instance().enterSuccssesCount = 0;
+}
+
+void SuccessPanelLittleBoll::ClearField() {
+    AudioManager::Instance().ChangeBgm(AudioType::胜利);
+    if (UIBase* fail = UIManager::Instance().GetUI(UIPanelType::FailPanelLittleBoll)) {
+        fail->PopSelf();
+        fail->OnExit();
+    }
+    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
+    for (const Ref<GameObject>& point : {successPoint1, successPoint2})
+        field.ShowMenuEffect(field.selebrateSuccess, point->position());
+    field.EndLevel();
+}
+
+void SuccessPanelLittleBoll::SetStarLittleBall() {
+    const int stars = SpwanLittleBoll_2D::Instance().flyStarNum;
+    LevelResult::StoreStars(stars);
+    LogServerManager::Instance().LogMissionPassEvent(std::to_string(GameManager::Instance().nowLevel), kReportedResult);
+    Log::Info("XXXXXXXXXXXXXXXXXXXXXXXX");
+    StartRoutine(StarTween(stars));
+}
+
+void SuccessPanelLittleBoll::SetStar() {
+    const GameManager& game = GameManager::Instance();
+    const float ratio = float(game.NowScore()) / game.successScore;
+    const int stars = 1 + (ratio >= 0.33f) + (ratio >= 0.66f);
+    LevelResult::StoreStars(stars);
+    StartRoutine(StarTween(stars));
+}
+
+void SuccessPanelLittleBoll::SetData() {
+    LevelResult::CompleteLevel();
+    LevelResult::HandOverTrophy();
+    AudioManager::Instance().PlaySound(AudioType::胜利);
+}
+
+void SuccessPanelLittleBoll::RandomToReward() {
+    Log::Info("{}SaveData.Instance.completeLevel++++++++++++++++", SaveData::Instance().completeLevel);
+    isHaveRewardBox = true;
+    if (rewardBox) rewardBox->SetActive(true);
+}
+
+void SuccessPanelLittleBoll::btn_GetClick() {
+    UIController::Instance().PayIntoWallet(AddMoneyTween::kBallLevel);
+    ReturnToMenu(false);
+}
+
+void SuccessPanelLittleBoll::btn_AdGetClick() {
+    GameManager& game = GameManager::Instance();
+    game.isPublish ? game.ShowRewardAD(kDoubleRewardAd) : Ad1CallBack();
+}
+
+void SuccessPanelLittleBoll::Ad1CallBack() {
+    UIController::Instance().PayIntoWallet(AddMoneyTween::kDoubledBallLevel);
+    ReturnToMenu(true);
+}
+
+void SuccessPanelLittleBoll::ReturnToMenu(bool doubled) {
+    PopSelf();
+    BattlePanelLittleBoll::Find()->Leave(true);
+    AudioManager::Instance().ChangeBgm(AudioType::BGM);
+    UIController& hub = UIController::Instance();
+    hub.Enter(doubled);
+    hub.list_HomePanel.front()->Need<StagePage>().MoveToNextLevel();
+    Log::Info("{}", SaveData::Instance().completeLevel);
+}
+
+}  // namespace corvenly

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "menus/rewards/SuccessPanel.h"
+
+namespace corvenly {
+
+/// Ends a won ball level: stores the collected star balls as its stars, and pays into the upgrade wallet, once or
+/// doubled.
+class SuccessPanelLittleBoll : public StarPanel {
+public:
+    Ref<Button> btn_Get;
+    Ref<GameObject> successPoint1, successPoint2;  ///< where the celebration plays
+
+    void OnEnter() override;
+    void OnExit() override;
+
+    void SetStarLittleBall();
+    /// Rates by the score in place of the star balls.
+    void SetStar();
+    void SetData();
+    void RandomToReward();
+    virtual void btn_GetClick();
+    virtual void btn_AdGetClick();
+    virtual void Ad1CallBack();
+
+protected:
+    /// Takes the fail panel's place, clears the field and celebrates.
+    void ClearField();
+    /// Closes this panel and the HUD, and shows the stage page on the next level.
+    void ReturnToMenu(bool doubled);
+
+private:
+    void Start() override;
+};
+
+}  // namespace corvenly

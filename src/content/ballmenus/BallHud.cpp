@@ -1,0 +1,128 @@
+#include "content/ballmenus/BallHud.h"
+
+#include "ballmode/hud/AddBulletTween.h"
+#include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "ballmode/hud/StartOffer.h"
+#include "ballmode/lottery/RewardRobot.h"
+#include "content/ballmenus/BallTexts.h"
+#include "content/ballmenus/LotteryMachine.h"
+#include "content/panels/BattleHud.h"
+#include "engine/animation/Animator.h"
+
+namespace corvenly {
+namespace {
+
+// The gauges keep to the top corners; the cannon hangs between them.
+constexpr float kFirstRow = -84, kSecondRow = -200;
+
+void AddSupplies(const kit::Node& hud, BattlePanelLittleBoll& panel) {
+    const kit::Node shots = hud.Counter("Shots", kBallShotIcon, 190).At(Anchor::kTopLeft, 270, kFirstRow);
+    panel.bulletImage = shots["Icon"].Named("bulletImage");
+    panel.bulletNumText = shots["Label"].Named("bulletNumText");
+    panel.bulletNumText->style = kit::Lettering(56);
+    const kit::Node wallet = hud.Counter("Wallet", icon::kCash, 300).At(Anchor::kTopLeft, 215, kSecondRow);
+    panel.moneyText = wallet["Label"].Named("moneyText");
+}
+
+void AddProgress(const kit::Node& hud, BattlePanelLittleBoll& panel) {
+    const kit::Node bar = hud.Bar("Progress", Hue::Green, 310, 72).At(Anchor::kTopRight, -180, kFirstRow);
+    panel.stonesilderiamge = bar["Fill"].Named("stonesilderiamge");
+    panel.stonePersentText = bar.Label("stonePersentText", "0").Size(100, 60).At(-20, 0).Align(Anchor::kRight);
+    bar.Label("Percent", "%", font::kSmall).Size(50, 50).At(54, -3);
+    bar.Icon("Stone", pieceart::kStones[0], 100).At(Anchor::kLeft, 14, 0);
+    panel.neededgotstars = hud.Stars("Stars", 100).At(Anchor::kTopRight, -186, kSecondRow).Refs<GameObject>("Star");
+}
+
+/// How to play, for as long as the banners and the build take.
+kit::Node AddReadyTip(const kit::Node& hud) {
+    const kit::Node ready = hud.Group("gameObject_ReadyTween").Hidden();
+    const kit::Node tip = ready.Picture("Tip", art::kToast, 900, 170).At(0, -330).Scale(0);
+    tip.Icon("Hand", icon::kHand, 120).At(Anchor::kLeft, 96, 6).Pulse(0.12f);
+    tip.Label("Label", text::kTapToFire).Wrap().Stretch({170, 16, 40, 26});
+    ready.Add<Animator>()
+        .AddState("Show", 3)
+        .Scale(tip.object(), {{0.08f, Vec3(0)}, {0.14f, Vec3(1.08f)}, {0.18f, Vec3(1)}, {0.93f, Vec3(1)}, {1, Vec3(0)}})
+        .Event(1, [&object = ready.object()] { object.SetActive(false); });
+    return ready;
+}
+
+struct Bonus {
+    const char* button;
+    Art picture;
+    TextId title, note;
+    Hue hue;
+    const char* count;  ///< null for a single piece
+};
+
+kit::Node AddBonus(const kit::Node& card, const Bonus& bonus) {
+    const kit::Node row = card.Tile(bonus.button, bonus.hue, kit::Dialog::kInnerWidth, 220).Tappable();
+    row.Icon("Light", art::kGlow, 270).At(Anchor::kLeft, 118, 8);
+    const kit::Node picture = row.Icon("Picture", bonus.picture, 160).At(Anchor::kLeft, 118, 8);
+    if (bonus.count) picture.Label("Count", bonus.count).Tint(palette::kGold).At(54, -56);
+    row.Label("Title", bonus.title, 54).Size(370, 70).At(20, 56).Align(Anchor::kLeft);
+    row.Label("Note", bonus.note, 34).Wrap().Size(370, 96).At(20, -30).Align(Anchor::kTopLeft);
+    const kit::Node video = row.Picture("Video", kit::ButtonArt(Hue::Yellow), 144, 140).At(Anchor::kRight, -98, 6);
+    video.Icon("Icon", icon::kAd, 92).At(0, 10);
+    return row;
+}
+
+void AddStartOffer(const kit::Node& hud, StartOffer& offer) {
+    const kit::Node layer = hud.Group("StartADRewardPanel").Hidden();
+    const kit::Dialog card(layer.object(), text::kPickBonus, Hue::Purple);
+    layer.Tint(palette::kDim.WithAlpha(0.5f));
+    card.content().Add<CanvasGroup>();
+    offer.StartADRewardPanel = layer;
+    offer.ADRandomRewards = card.content().Named("ADRandomRewards");
+
+    offer.GetZHAYAOButton = AddBonus(card, {"GetZHAYAOButton", pieceart::kDynamite, text::kBonusDynamite,
+                                            text::kBonusDynamiteNote, Hue::Blue, "x4"});
+    const kit::Node funnel = AddBonus(card, {"GetMoveZHALANButton", pieceart::kFunnel, text::kBonusFunnel,
+                                             text::kBonusFunnelNote, Hue::Purple, nullptr});
+    offer.GetMoveZHALANButton = funnel;
+    offer.funnelNote = funnel["Note"];
+    offer.noFunnelNote = funnel.Label("NoFunnel", text::kNoFunnelHere, 34)
+                             .Wrap()
+                             .Size(370, 96)
+                             .At(20, -30)
+                             .Align(Anchor::kTopLeft)
+                             .Tint(palette::kGold);
+    offer.GetBINGGANButton = AddBonus(card, {"GetBINGGANButton", pieceart::kBiscuit, text::kBonusBiscuits,
+                                             text::kBonusBiscuitsNote, Hue::Pink, "x4"});
+    offer.closeStartADPanelButton = card.Button("closeStartADPanelButton", icon::kPlay, text::kStart);
+}
+
+void BuildBallHud(GameObject& root) {
+    auto& panel = root.Add<BattlePanelLittleBoll>();
+    const kit::Node hud = kit::Screen(root).Group("Frame").Group("Content");
+    AddSupplies(hud, panel);
+    AddProgress(hud, panel);
+    const kit::Node score = hud.Group("ScoreWidgets").At(0, -260).Hidden();
+    AddScoreWidgets(score, panel);
+    panel.scoreWidgets = score;
+    panel.gameObject_ReadyTween = AddReadyTip(hud);
+
+    panel.startOffer = root.Add<StartOffer>();
+    AddStartOffer(hud, *panel.startOffer);
+    const RewardRobot& machine = AddLotteryMachine(hud);
+    panel.Yaojiangji = machine.object();
+    panel.closeYAOJIANGJIButton = machine.closeButton;
+
+    panel.gameObject_FinishTween = AddFinishBanner(hud, panel);
+    // In front of the offer and the lottery, so that a level can be left at any moment.
+    panel.btn_Back = hud.IconButton("btn_Back", icon::kBack, Hue::Blue, 116).At(Anchor::kTopLeft, 76, kFirstRow);
+}
+
+}  // namespace
+
+Template ShotBurstTemplate() {
+    return {"item_AddBulletTween", [](GameObject& root) {
+                kit::Node(root).Add<AddBulletTween>().item_Money =
+                    Template("item_Shot", [](GameObject& shot) { kit::Node(shot).Size(96).Skin(kBallShotIcon); });
+            }};
+}
+
+void RegisterBallHud() {
+    RegisterTemplate("Prefabs/UI/BattlePanelLittleBoll", BuildBallHud);
+}
+
+}  // namespace corvenly
