@@ -9,6 +9,7 @@
 #include "content/panels/ConsentPanel.h"
 #include "content/panels/Feedback.h"
 #include "content/supports/Supports.h"
+#include "content/panels/ResultPanels.h"
 
 namespace corvenly {
 
@@ -23,6 +24,7 @@ void RegisterContent() {
     RegisterConsentPanel();
     RegisterBallHud();
     RegisterBallPanels();
+    RegisterResultPanels();
 }
 
 }  // namespace corvenly

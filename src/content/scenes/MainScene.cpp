@@ -1,7 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include "content/scenes/BallScene.h"
-#include "content/weapons/SceneCamera.h"
+#include "content/scenes/TargetScene.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
@@ -39,11 +39,11 @@ void BuildMainScene(GameObject& scene, GameMode mode) {
     GameObject& root = scene.AddChild("DontDestroy");
     root.SurviveLoads();
     BuildManagers(root);
-    [[maybe_unused]] const MainSceneBase base{root, kit::BuildCanvas(root)};
+    const MainSceneBase base{root, kit::BuildCanvas(root)};
 
     switch (mode) {
         case GameMode::target:
-            BuildSceneCamera(root);
+            BuildTargetScene(base);
             break;
 
         case GameMode::ball:
