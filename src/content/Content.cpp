@@ -6,10 +6,12 @@
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/environments/Environments.h"
+#include "content/panels/BattleHud.h"
 #include "content/panels/ConsentPanel.h"
 #include "content/panels/Feedback.h"
-#include "content/supports/Supports.h"
 #include "content/panels/ResultPanels.h"
+#include "content/supports/Supports.h"
+#include "content/weapons/WeaponRigs.h"
 
 namespace corvenly {
 
@@ -20,6 +22,8 @@ void RegisterContent() {
     RegisterEasterEggs();
     RegisterAnimals();
     RegisterSupports();
+    RegisterWeaponRigs();
+    RegisterBattleHud();
     RegisterFeedback();
     RegisterConsentPanel();
     RegisterBallHud();

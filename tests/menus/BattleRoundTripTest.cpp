@@ -195,7 +195,7 @@ TEST_F(BattleRoundTrip, AShotTrophyFliesInAndPaysOnItsPage) {
 }
 
 TEST(LevelResult, StarsComeAtFortySixtyAndEightyPercent) {
-    for (const auto [score, stars] : {std::pair{0, 0}, {19, 0}, {20, 1}, {29, 1}, {30, 2}, {40, 3}, {70, 3}})
+    for (const auto& [score, stars] : {std::pair{0, 0}, {19, 0}, {20, 1}, {29, 1}, {30, 2}, {40, 3}, {70, 3}})
         EXPECT_EQ(LevelResult::StarsFor(float(score), 50), stars) << score;
 }
 

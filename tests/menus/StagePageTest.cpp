@@ -42,9 +42,12 @@ TEST_F(StagePageTest, PlayWaitsForALoad) {
 
 TEST_F(StagePageTest, OfTwoOverlappingLoadsTheLaterStands) {
     StartAt(150);
-    const int later = int(std::ranges::find_if(levels(), [](const LevelData& row) {
-                              return row.Scene != levels()[1].Scene && row.Scene != levels()[151].Scene;
-                          }) - levels().begin());
+    const int later =
+        int(std::ranges::find_if(levels(),
+                                 [](const LevelData& row) {
+                                     return row.Scene != levels()[1].Scene && row.Scene != levels()[151].Scene;
+                                 }) -
+            levels().begin());
     for (const int level : {1, later}) {
         page().listView2->MoveToItem(level);
         page().listView2->FinishSnap();

@@ -59,8 +59,7 @@ UIController& BuildHub(const MainSceneBase& base) {
     auto& hub = base.canvas.canvas.Add<UIController>();
     const kit::Node effects = base.canvas.effects;
 
-    hub.Guang = effects.Glow("Guang", 1000);
-    hub.Guang->style.playOnEnable = false;
+    hub.Guang = effects.Glow("Guang", 1000).Hidden();
     hub.rawImage_Trophy = effects.View("rawImage_Trophy", 460, 460).Scale(0);
 
     hub.item_AddMoneyTween = CoinBurstTemplate();

@@ -11,7 +11,7 @@
 namespace corvenly {
 namespace {
 
-constexpr float kCellWidth = 226, kCarouselHeight = 270;
+constexpr float kCellWidth = 204, kCarouselHeight = 270;
 constexpr int kPictureWidth = 560, kPictureHeight = 260;
 
 void BuildLevelCell(GameObject& root) {
@@ -32,7 +32,7 @@ void AddWeaponModel(GameObject& parent, int index) {
     const Bounds bounds = mesh->bounds();
     const bool pistol = bounds.size().z < 0.52f;
     // The page enlarges a pistol when it shows it.
-    const float scale = pistol ? 0.92f : std::min(1.12f / bounds.size().z, 0.5f / bounds.size().y);
+    const float scale = pistol ? 0.8f : std::min(1.12f / bounds.size().z, 0.38f / bounds.size().y);
     GameObject& turned = parent.AddChild(std::to_string(index)).AddChild("Turned");
     turned.SetLocalEulerAngles({-5, 104, 0});
     turned.SetLocalScale(scale);
@@ -57,7 +57,7 @@ void BuildWeaponStudio(GameObject& studio, StagePage& page) {
 
 kit::Node AddLevelCarousel(const kit::Node& parent, StagePage& page) {
     const kit::Node carousel = parent.Group("Carousel", kScreenWidth, kCarouselHeight);
-    carousel.Picture("Rail", art::kWellDark, kScreenWidth + 80, 130);
+    carousel.Picture("Rail", "menus/rail", kScreenWidth, 150);
     // Shows through the blank cells at both ends of the list.
     carousel.Icon("Emblem", icon::kTarget, 150);
     const kit::Node list =
@@ -78,21 +78,21 @@ kit::Node AddPlayButton(const kit::Node& parent, StagePage& page) {
 kit::Node AddWeaponPreview(const kit::Node& parent, GameObject& studio, StagePage& page) {
     BuildWeaponStudio(studio, page);
     const kit::Node preview = parent.Group("WeaponPreview", 800, 210);
-    preview.Picture("Plate", art::kWellDark, 660, 150);
-    preview.Picture("Light", art::kGlow, 620, 300).Tint(kWhite.WithAlpha(0.7f));
-    preview.View("Picture", kPictureWidth, kPictureHeight).Bob(6).Get<RawImage>().texture = page.qiangRawImage;
+    preview.Tile("Plate", Hue::Cream, 660, 160).At(0, -4);
+    preview.View("Picture", 0.86f * kPictureWidth, 0.86f * kPictureHeight).At(0, 8).Bob(5).Get<RawImage>().texture =
+        page.qiangRawImage;
     page.btn_Left = preview.IconButton("btn_Left", icon::kArrowLeft, Hue::Yellow).At(-336, 0);
     page.btn_Right = preview.IconButton("btn_Right", icon::kArrowRight, Hue::Yellow).At(336, 0);
 
     // These show only for a moment, when the weapon changes.
     const Color unseen = kWhite.WithAlpha(0);
-    page.text_WeaponCount = preview.Label("text_WeaponCount", "").Size(340, 60).At(-130, 130).Tint(unseen);
+    page.text_WeaponCount = preview.Label("text_WeaponCount", "").Size(340, 60).At(-130, 116).Tint(unseen);
     page.text_WeaponLevelText = preview.Label("text_WeaponLevelText", text::kLevel)
                                     .Size(190, 60)
-                                    .At(150, 130)
+                                    .At(150, 116)
                                     .Align(Anchor::kRight)
                                     .Tint(unseen);
-    page.text_WeaponLevel = preview.Label("text_WeaponLevel", "").Size(50, 60).At(275, 130).Tint(unseen);
+    page.text_WeaponLevel = preview.Label("text_WeaponLevel", "").Size(50, 60).At(275, 116).Tint(unseen);
     return preview;
 }
 

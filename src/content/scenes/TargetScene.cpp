@@ -37,8 +37,8 @@ void BuildStagePage(const TargetMenus& menus) {
     StagePanel& page = menus.stagePanel;
     const kit::Node screen = menus.stages.entry;
     AddLevelCarousel(screen, page).At(0, 665);
-    AddWeaponPreview(screen, menus.studio, page).At(0, -285);
-    AddPlayButton(screen, page).At(0, -474);
+    AddWeaponPreview(screen, menus.studio, page).At(0, -298);
+    AddPlayButton(screen, page).At(0, -478);
     menus.hub.btn_OnlineRevenue =
         screen.MenuButton("btn_OnlineRevenue", icon::kCoinPile, text::kEarnings, Hue::Purple).At(-420, -460);
     menus.hub.btn_Airdrop = screen.Icon("btn_Airdrop", icon::kAirdrop, 190).At(-420, 400).Tappable().Hidden();
@@ -76,7 +76,7 @@ void BuildTargetScene(const MainSceneBase& base) {
                             .weapons = AddHomePage(base, hub, UIPanelType::WeaponPanel),
                             .settings = AddHomePage(base, hub, UIPanelType::SettingPanel),
                             .stagePanel = stages.root.Add<StagePanel>(),
-                            .boxShelf = stages.entry.Group("BoxShelf", 1000, 210).At(0, -668),
+                            .boxShelf = stages.entry.Group("BoxShelf", 1000, 210).At(0, -676),
                             .studio = base.root.AddChild("Studio", kStudioPlace)};
     BuildBars(base, hub);
     BuildStagePage(menus);

@@ -78,13 +78,14 @@ Routine MenuHub::TrophyTween(int index) {
 
     GameObject& trophy = rawImage_Trophy->object();
     KillTweens(trophy);
-    Guang->Play();
+    Guang->object().SetActive(true);
     rawImage_Trophy->rectTransform().SetAnchoredPosition({0, 0});
     rawImage_Trophy->texture = page->LivePicture(index);
     trophy.SetLocalScale(0);
     TweenScale(trophy, 1.5f, 0.7f).OnComplete([this, &trophy] {
+        Guang->object().SetActive(false);
         TweenScale(trophy, 0, 0.5f).SetDelay(0.2f);
-        TweenMove(trophy, btn_Trophy->object().position(), 0.5f).SetDelay(0.2f).OnComplete([this] { Guang->Stop(); });
+        TweenMove(trophy, btn_Trophy->object().position(), 0.5f).SetDelay(0.2f);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "driver/Driver.h"
+#include "driver/bots/TargetBot.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -10,6 +11,7 @@ void Driver::Autoplay() {
     // Each mode's bot plays until the battle is decided, or gives up.
     switch (game_.mode()) {
         case GameMode::target:
+            PlayTargetBattle(*this);
             break;
 
         case GameMode::ball:
