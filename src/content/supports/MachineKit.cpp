@@ -29,7 +29,7 @@ MeshPart Wedges(MeshBuilder& b, float radius, float depth, int count, const std:
         .Along(kForward);
 }
 
-MeshPart Bulbs(MeshBuilder& b, float radius, float z, int count) {
+MeshPart BulbRing(MeshBuilder& b, float radius, float z, int count) {
     return b.Disc(0.04f, kLamp, 6).Glow().At(0, radius, z).Around(count, kForward);
 }
 
@@ -128,7 +128,7 @@ void PrizeWheel(GameObject& parent, float radius, Color rim, const std::vector<C
                 radius > 0.9f ? 24 : 16)
             .Gloss()
             .Along(kForward);
-        Bulbs(b, radius - 0.06f, 0.055f, radius > 0.9f ? 12 : 8);
+        BulbRing(b, radius - 0.06f, 0.055f, radius > 0.9f ? 12 : 8);
         b.Disc(0.17f, rim).At(0, 0, 0.04f);
         Star(b, 0.14f, kCream).At(0, 0, 0.05f);
     });
@@ -141,7 +141,7 @@ void Octagon(GameObject& parent, float radius, Color color, int spokes) {
         b.Box({side + 0.05f, 0.13f, 0.1f}, color).Gloss().At(0, radius, 0).Around(8, kForward);
         b.Disc(0.11f, kGold, 8).At(-side / 2, radius, 0.06f).Around(8, kForward);
         b.Disc(0.055f, kLamp, 6).Glow().At(-side / 2, radius, 0.065f).Around(8, kForward);
-        Bulbs(b, radius, 0.055f, 8);
+        BulbRing(b, radius, 0.055f, 8);
         b.Rod({}, Polar(radius, 45), 0.04f, kCream, 4).Around(spokes, kForward);
     });
     std::vector<Bounds> boxes;

@@ -24,7 +24,7 @@ Vec3 Polar(float radius, float degrees, float z = 0);
 /// A drum that faces +z, in wedges that take the colours in turn.
 MeshPart Wedges(MeshBuilder& b, float radius, float depth, int count, const std::vector<Color>& colors);
 /// Light bulbs that face +z, on a circle.
-MeshPart Bulbs(MeshBuilder& b, float radius, float z, int count);
+MeshPart BulbRing(MeshBuilder& b, float radius, float z, int count);
 /// A flat star that faces +z.
 MeshPart Star(MeshBuilder& b, float radius, Color color = kGold);
 /// Boxes for `Solid` that fit a disc facing +z.

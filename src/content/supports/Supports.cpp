@@ -8,6 +8,11 @@ void RegisterSupports() {
     RegisterTemplate(ModelPath("奖杯"), parts::MakeTrophy);
     RegisterDanglingSupports();
     RegisterFixedGroups();
+    RegisterSwingingMachines();
+    RegisterRotatingMachines();
+    RegisterThrowingMachines();
+    RegisterCarMachines();
+    RegisterDroneMachines();
 }
 
 }  // namespace corvenly

@@ -7,5 +7,10 @@ void RegisterSupports();
 
 void RegisterDanglingSupports();
 void RegisterFixedGroups();
+void RegisterSwingingMachines();
+void RegisterRotatingMachines();
+void RegisterThrowingMachines();
+void RegisterCarMachines();
+void RegisterDroneMachines();
 
 }  // namespace corvenly
