@@ -97,7 +97,7 @@ void BumperCars(GameObject& root) {
             const Outline profile{{-0.62f, 0}, {0.64f, 0}, {0.62f, 0.14f}, {0.42f, 0.27f}, {0.16f, 0.3f},
                                   {0.06f, 0.14f}, {-0.24f, 0.14f}, {-0.34f, 0.45f}, {-0.54f, 0.45f}};
             b.Group([&](MeshBuilder& g) {
-                 g.Extrude(profile, 0.54f, color, 0.04f).Gloss();
+                 g.Extrude(profile, 0.54f, color).Gloss();
                  g.Rod({0.16f, 0.26f, 0}, {0.03f, 0.42f, 0}, 0.025f, kSteel, 4);
                  g.Cylinder(0.12f, 0.035f, kCream, 6).Along({-1, 1, 0}).At(0.03f, 0.42f, 0);
                  Star(g, 0.11f).At(0.34f, 0.13f, 0.275f).MirrorZ();

@@ -22,13 +22,6 @@ Vec3 Polar(float radius, float degrees, float z) {
     return {radius * std::cos(degrees * kDegToRad), radius * std::sin(degrees * kDegToRad), z};
 }
 
-MeshPart Wedges(MeshBuilder& b, float radius, float depth, int count, const std::vector<Color>& colors) {
-    const float half = depth / 2;
-    return b.Lathe({{radius, -half}, {radius, half}, {0, half}}, colors[0], count < 10 ? 2 * count : count)
-        .Sectors(count, colors)
-        .Along(kForward);
-}
-
 MeshPart BulbRing(MeshBuilder& b, float radius, float z, int count) {
     return b.Disc(0.04f, kLamp, 6).Glow().At(0, radius, z).Around(count, kForward);
 }
@@ -97,10 +90,10 @@ void Motor(GameObject& parent, Color color, float radius) {
           }));
 }
 
-void Sled(GameObject& parent, float height, Color color) {
+void Sled(GameObject& parent, float height, Color color, float behind) {
     GameObject& upright = parent.AddChild("Sled");
     KeepLevel(upright);
-    const Vec3 foot{0, kRailTop - height, kFrameZ - parent.position().z};
+    const Vec3 foot{0, kRailTop - height, -behind};
     Solid(upright, "Runners", MeshOnce(Key("sled", {}, {color}), [&](MeshBuilder& b) {
               b.BevelBox({0.9f, 0.24f, 0.56f}, 0.06f, color).Taper(0.75f, 0.9f).Gloss().At(0, 0.15f, 0);
               b.Box({0.94f, 0.06f, 0.6f}, kNavy).At(0, 0.03f, 0);
@@ -123,14 +116,12 @@ void PrizeWheel(GameObject& parent, float radius, Color rim, const std::vector<C
     std::vector<Color> all = colors;
     all.push_back(rim);
     MeshPtr mesh = MeshOnce(Key("wheel", {radius, 0}, all), [&](MeshBuilder& b) {
-        Wedges(b, radius - 0.05f, 0.06f, radius > 0.9f ? 12 : 8, colors);
-        b.Lathe({{radius, -0.04f}, {radius, 0.05f}, {radius - 0.11f, 0.05f}, {radius - 0.11f, 0}, {radius, -0.04f}}, rim,
-                radius > 0.9f ? 24 : 16)
-            .Gloss()
-            .Along(kForward);
-        BulbRing(b, radius - 0.06f, 0.055f, radius > 0.9f ? 12 : 8);
-        b.Disc(0.17f, rim).At(0, 0, 0.04f);
-        Star(b, 0.14f, kCream).At(0, 0, 0.05f);
+        const int wedges = radius > 0.9f ? 12 : 8;
+        b.Cylinder(radius, 0.08f, rim, 2 * wedges).Gloss().Along(kForward);
+        Wedges(b, radius - 0.12f, wedges, colors).At(0, 0, 0.042f);
+        BulbRing(b, radius - 0.06f, 0.055f, wedges);
+        b.Disc(0.17f, rim).At(0, 0, 0.052f);
+        Star(b, 0.14f, kCream).At(0, 0, 0.06f);
     });
     Solid(parent, "Wheel", mesh, {}, DiscBoxes(radius, 0.1f));
 }

@@ -21,8 +21,6 @@ Vec3 Polar(float radius, float degrees, float z = 0);
 
 // Shapes for a machine's own meshes.
 
-/// A drum that faces +z, in wedges that take the colours in turn.
-MeshPart Wedges(MeshBuilder& b, float radius, float depth, int count, const std::vector<Color>& colors);
 /// Light bulbs that face +z, on a circle.
 MeshPart BulbRing(MeshBuilder& b, float radius, float z, int count);
 /// A flat star that faces +z.
@@ -47,7 +45,7 @@ void Flagpole(GameObject& parent, Vec3 foot, float height, Color color);
 void Motor(GameObject& parent, Color color, float radius = 0.2f);
 /// A sled on the track, with a mast up to `parent`, which stands `height` above the deck. It stays upright when the
 /// parent turns.
-void Sled(GameObject& parent, float height, Color color);
+void Sled(GameObject& parent, float height, Color color, float behind = 0);
 /// A level bar with round ends and bulbs.
 void Bar(GameObject& parent, float halfLength, Color color);
 /// A disc of coloured wedges in a rim of bulbs.

@@ -78,7 +78,7 @@ GameObject& SledMotor(GameObject& root, Color color, float reach, float period) 
     Track(root, color);
     GameObject& motor = root.AddChild("小马达1", {0, kAxleY, kFrameZ + 0.14f});
     Glide(motor, eAxis::x, reach, period);
-    Sled(motor, kAxleY, color);
+    Sled(motor, kAxleY, color, 0.14f);
     return motor;
 }
 

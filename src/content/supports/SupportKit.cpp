@@ -70,7 +70,7 @@ MeshPtr PlateMesh() {
 MeshPtr WheelMesh() {
     return MeshOnce([](MeshBuilder& b) {
         b.Cylinder(kWheelRadius, 0.1f, kRubber, 10).Along(kForward);
-        b.Cylinder(kWheelRadius * 0.68f, 0.12f, kCream, 8).Sectors(4, {kCream, kRed}).Along(kForward);
+        Wedges(b, kWheelRadius * 0.68f, 4, {kCream, kRed}).At(0, 0, 0.055f);
     });
 }
 
@@ -104,6 +104,10 @@ MeshPart StripedRod(MeshBuilder& b, Vec3 from, Vec3 to, float radius, Color colo
 
 void Bulbs(MeshBuilder& b, Vec3 from, Vec3 to, int count, float radius) {
     b.Disc(radius, Rgb(0xFFF6B8), 6).Glow().At(from).Repeat(count, (to - from) / float(std::max(count - 1, 1)));
+}
+
+MeshPart Wedges(MeshBuilder& b, float radius, int count, const std::vector<Color>& colors) {
+    return b.Lathe({{radius, 0}, {0, 0.002f}}, colors[0], 2 * count).Sectors(count, colors).Along(kForward);
 }
 
 GameObject& Trim(GameObject& parent, std::string name, MeshPtr mesh, Vec3 position) {

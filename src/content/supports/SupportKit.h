@@ -28,6 +28,9 @@ inline constexpr Color kRed = Rgb(0xE8423F), kCream = Rgb(0xFFF4DC), kGold = Rgb
                        kTeal = Rgb(0x1FBFAE), kPurple = Rgb(0x8E5BE0), kOrange = Rgb(0xFF8A2A), kGreen = Rgb(0x58C04A),
                        kSteel = Rgb(0xB4C0D0), kNavy = Rgb(0x33406B), kWood = Rgb(0xD99A55), kRubber = Rgb(0x3A3A48);
 
+/// A flat disc that faces +z, in `count` wedges that take the colours in turn.
+MeshPart Wedges(MeshBuilder& b, float radius, int count, const std::vector<Color>& colors);
+
 /// A mesh that bullets pass through: ropes, flags, rotor blades.
 GameObject& Trim(GameObject& parent, std::string name, MeshPtr mesh, Vec3 position = {});
 /// A mesh that stops bullets and shatters with the support. Its collider is the box round the mesh, unless `boxes`

@@ -141,8 +141,8 @@ void Carousel(GameObject& root) {
     }
 }
 
-/// Two saucers with a teapot each, which run along an upper and a lower rail.
-void Teacups(GameObject& root) {
+/// Two flying saucers that run along an upper and a lower rail.
+void Saucers(GameObject& root) {
     auto& support = root.Add<SpinAroundPoleControl>();
     for (float x : {-2.38f, 2.38f}) {
         Base(root, {x, 0, 0}, 0.2f, kNavy);
@@ -153,10 +153,8 @@ void Teacups(GameObject& root) {
             b.Lathe({{0.25f, -0.22f}, {0.3f, -0.12f}, {0.85f, -0.06f}, {0.95f, 0.06f}, {0, 0.03f}}, color, 12)
                 .Sectors(12, {color, kCream})
                 .Gloss();
-            b.Sphere(0.19f, color, 8).Gloss().At(0, 0.2f, 0);
-            b.Sphere(0.05f, kGold, 4).At(0, 0.42f, 0);
-            b.TaperedTube({{0.1f, 0.15f, 0.1f}, {0.19f, 0.22f, 0.19f}, {0.23f, 0.36f, 0.23f}}, {0.06f, 0.03f}, color, 4);
-            b.Tube(ArcPath(0.1f, 70, 290, 4), 0.025f, kGold, 4).Turn(0, -45, 0).At(-0.15f, 0.22f, -0.15f);
+            b.Dome(0.22f, kSky, 8).Gloss().At(0, 0.03f, 0);
+            b.Sphere(0.055f, kLamp, 4).Glow().At(0, 0, 0.92f).Around(12);
         };
     };
     struct Storey {
@@ -207,7 +205,7 @@ void RegisterSwingingMachines() {
     RegisterTemplate(ModelPath("圆盘摇摆支架"), Lollipops);
     RegisterTemplate(ModelPath("单个圆盘摇摆支架"), Pendulum);
     RegisterTemplate(ModelPath("原地旋转支架"), Carousel);
-    RegisterTemplate(ModelPath("双杆原地旋转支架"), Teacups);
+    RegisterTemplate(ModelPath("双杆原地旋转支架"), Saucers);
     RegisterTemplate(ModelPath("原地摆动支架"), SwingBoat);
 }
 

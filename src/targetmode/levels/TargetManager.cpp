@@ -28,10 +28,6 @@ bool CreatesLines(ECreateType mode) {
     return mode == kMixed || (mode >= ECreateType::只有悬挂支架 && mode < ECreateType::只有木栅栏组合靶子);
 }
 
-bool HasTemplate(const LineKind* kind) {
-    return kind && LoadTemplate(ModelPath(kind->templateName));
-}
-
 int MostSlots(ECreateType kind) {
     const LineKind* row = FindLineKind(kind);
     return row && row->trait == LineKind::kNarrow ? 4 : 8;
@@ -122,8 +118,7 @@ void TargetManager::Build() {
     FakeInit();
     if (eCreateType == kMixed) {
         appearLevelDic.clear();
-        for (const LineKind& kind : LineKinds())
-            if (HasTemplate(&kind)) appearLevelDic.push_back({kind.kind, kind.firstLevel, kLastMixedLevel});
+        for (const LineKind& kind : LineKinds()) appearLevelDic.push_back({kind.kind, kind.firstLevel, kLastMixedLevel});
     }
 
     PlanLines();
@@ -172,7 +167,7 @@ void TargetManager::ApplyStoredLayout() {
     for (const auto& [line, record] : lines) {
         levelInfo.levelDicValue[line] = record.difficulty;
         if (eCreateType == kMixed) {
-            if (!HasTemplate(FindLineKind(record.etype))) throw LayoutMisfit("no such kind");
+            if (!FindLineKind(record.etype)) throw LayoutMisfit("no such kind");
             if (int(kinds.size()) < line) kinds.resize(size_t(line), ECreateType::Null);
             kinds[size_t(line - 1)] = record.etype;
         }
