@@ -1,4 +1,5 @@
 #include <set>
+#include <sstream>
 
 #include "engine/physics3d/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,24 +12,76 @@ namespace {
 
 using enum ECreateType;
 
-/// What is expected of a kind. Every kind with a template needs a row, except the fixed groups, which never move.
+using Moving = std::array<std::string, 4>;
+
+/// What is expected of a kind. Every kind needs a row, except the fixed groups, which never move.
 struct Expected {
     ECreateType kind;
-    /// By motion level, the names of the parts that move against their parents, in byte order with spaces between.
-    /// "root" is the support itself. Parts that only keep level are left out.
-    std::array<std::string, 4> moving;
+    /// By motion level, the names of the parts that move against their parents, with "~" in front for those that turn
+    /// and "?" for those that move by chance. "root" is the support itself. Keeping level is not turning.
+    Moving moving;
     /// What is under way when a pause begins may take this long to come to rest.
     float secondsToRest = 0;
 };
 
+/// Each motion level adds its parts to those of the level below.
+Moving Adding(Moving parts) {
+    for (size_t motion = 1; motion < parts.size(); ++motion) parts[motion] += " " + parts[motion - 1];
+    return parts;
+}
+
+const Moving kTwinMotors = Adding({"", "小马达1 小马达2", "~小圆盘1 ~小圆盘2", "~小马达1 ~小马达2"});
+const Moving kOneMotor = Adding({"", "小马达1", "~小圆盘1", "~小马达1"});
+const Moving kStackedDiscs = Adding({"", "圆盘上 圆盘下", "~圆盘上 ~圆盘下", ""});
+const Moving kClimbingRing = Adding({"", "圆形柱子", "~八角圆环", "马达"});
+const Moving kCrossbars = Adding({"", "小马达1", "~小马达1", "~左横杆 ~右横杆"});
+const Moving kDroneWithAxis = Adding({"Flier ~Rotor", "", "", "~Axis"});
+
 const Expected kExpected[] = {
-    {只有悬挂支架, {"", "悬挂靶子(Clone)", "圆形柱子 悬挂靶子(Clone)", "圆形柱子 悬挂靶子(Clone)"}},
-    {只有移动支架, {"", "root wheel", "root wheel 圆形柱子", "root wheel 圆形柱子 悬挂靶子2(Clone)"}},
-    {只有前后摇摆支架,
-     {"", "前后摇摆 悬挂靶子(Clone)", "前后摇摆 圆形柱子 悬挂靶子(Clone)", "前后摇摆 圆形柱子 悬挂靶子(Clone)"}},
-    {只有直立支架, {"", "mast", "mast rig", "mast rig"}},
-    {只有旋转吊挂支架, {"", "roundabout", "rig roundabout", "rig roundabout"}},
+    {只有悬挂支架, Adding({"", "悬挂靶子(Clone)", "圆形柱子", "~悬挂靶子(Clone)"})},
+    {只有移动支架, Adding({"", "root ~wheel", "圆形柱子", "~悬挂靶子2(Clone)"})},
+    {只有前后摇摆支架, Adding({"", "~前后摇摆 ~悬挂靶子(Clone)", "圆形柱子", "悬挂靶子(Clone)"})},
+    {只有直立支架, Adding({"", "mast", "~rig", ""})},
+    {只有旋转吊挂支架, Adding({"", "~roundabout", "~rig", ""})},
+    {只有旋转支架, {"", "~八角圆环", "~八角圆环 ?底板", "~八角圆环 底板"}, 1.2f},
+    {只有摇摆支架, kTwinMotors},
+    {只有圆盘摇摆支架, kTwinMotors},
+    {只有单个双杆摇摆支架, kTwinMotors},
+    {只有单个摇摆支架, kOneMotor},
+    {只有单个圆盘摇摆支架, kOneMotor},
+    {只有原地旋转支架, kStackedDiscs},
+    {只有双杆原地旋转支架, kStackedDiscs},
+    {只有原地摆动支架, Adding({"", "左右摇摆", "~圆盘前 ~圆盘后", "~左右摇摆"})},
+    {只有固定圆盘支架, kClimbingRing},
+    {只有固定圆盘改良支架, kClimbingRing},
+    {只有长杆多旋转支架, kCrossbars},
+    {只有双圆盘旋转支架, kCrossbars},
+    {只有圆盘多旋转支架, kCrossbars},
+    {只有左右圆盘旋转支架, {"", "~LeftCog", "~RightCog", "~LeftCog ~RightCog"}},
+    {只有原地组合支架, Adding({"", "底板", "Robot", "~Arms"})},
+    {只有移动投射支架, Adding({"Thrown Arc", "A B ~wheel", "", ""}), MoveY::kCrossingTime},
+    {只有车支架, Adding({"", "root ~wheel", "~Mast", "Lift"})},
+    {只有多分枝移动支架, Adding({"", "root ~wheel", "~小圆盘", "~Branch"})},
+    {只有车前后摇摆支架, Adding({"", "左侧车 右侧车 ~wheel", "~小马达1", "~小圆盘1"})},
+    {只有单个车前后摇摆支架, Adding({"", "左侧车 ~wheel", "~小马达1", "~小圆盘1"})},
+    {只有无人机支架, Adding({"Flier ~Rotor", "", "", "~Joint"})},
+    {只有无人机十字支架, {"Flier ~Rotor", "Flier ~Rotor ~Cross", "Flier ~Rotor", "Flier ~Rotor ~Cross"}},
+    {只有无人机水平旋转支架, kDroneWithAxis},
+    {只有无人机圆盘旋转支架, kDroneWithAxis},
 };
+
+using Names = std::set<std::string>;
+
+/// The parts of a cell of `Expected::moving`; one that moves by chance counts if it has been `seen` to.
+Names PartsOf(const std::string& cell, const Names& seen) {
+    Names names;
+    std::istringstream words(cell);
+    for (std::string word; words >> word;) {
+        const bool byChance = word.starts_with('?');
+        if (!byChance || seen.contains(word.erase(0, 1))) names.insert(word);
+    }
+    return names;
+}
 
 /// Boards hang only on the first three lines, and swing by their own weight.
 constexpr int kLineWithoutBoards = 4;
@@ -36,10 +89,6 @@ constexpr float kLongestStartDelay = 3;
 
 class SupportKindsTest : public RangeTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        if (!LoadTemplate(ModelPath(FindLineKind(kind)->templateName))) GTEST_SKIP() << "no template";
-    }
-
     Expected expected() const {
         const Expected* found = std::ranges::find(kExpected, kind, &Expected::kind);
         if (found != std::end(kExpected)) return *found;
@@ -48,27 +97,27 @@ protected:
     }
 
     /// The parts that move during the next seconds, written as in `Expected::moving`.
-    std::string MovingParts(GameObject& root, float seconds) {
-        std::vector<std::tuple<GameObject*, Vec3, Quat>> parts;
+    Names MovingParts(GameObject& root, float seconds) {
+        std::vector<std::tuple<GameObject*, Vec3, Quat, bool>> parts;
         const std::function<void(GameObject&)> collect = [&](GameObject& part) {
             const auto* rotator = part.Get<PoleRotate>();
-            if (!rotator || rotator->type != ERotateType::DiBan)
-                parts.emplace_back(&part, part.localPosition(), part.localRotation());
+            parts.emplace_back(&part, part.localPosition(), part.localRotation(),
+                               rotator && rotator->type == ERotateType::DiBan);
             if (part.Get<TargetInfo>()) return;
             for (GameObject* child : part.children()) collect(*child);
         };
         collect(root);
 
-        std::set<std::string> names;
+        Names names;
         for (float waited = 0; waited < seconds; waited += 0.25f) {
             Wait(0.25f);
-            for (const auto& [part, position, rotation] : parts)
-                if (part->localPosition() != position || part->localRotation() != rotation)
-                    names.insert(part == &root ? "root" : part->name());
+            for (const auto& [part, position, rotation, keepsLevel] : parts) {
+                const std::string name = part == &root ? "root" : part->name();
+                if (part->localPosition() != position) names.insert(name);
+                if (!keepsLevel && part->localRotation() != rotation) names.insert("~" + name);
+            }
         }
-        std::string joined;
-        for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
-        return joined;
+        return names;
     }
 
     const ECreateType kind = ECreateType(GetParam());
@@ -108,20 +157,20 @@ TEST_P(SupportKindsTest, MovesByItsMotionLevelAndStandsStillInAPause) {
             SCOPED_TRACE(fmt::format("level {}, {}", motion, build));
             GameObject& root = supportOn(kLineWithoutBoards).object();
             Frames(2);
-            EXPECT_EQ(MovingParts(root, kLongestStartDelay + 1), rule.moving[size_t(motion)]);
+            const Names moving = MovingParts(root, kLongestStartDelay + 1);
+            EXPECT_EQ(moving, PartsOf(rule.moving[size_t(motion)], moving));
 
             SetPaused(true);
             Wait(rule.secondsToRest + 2 * kFrame);
-            EXPECT_EQ(MovingParts(root, 1), "");
+            EXPECT_EQ(MovingParts(root, 1), Names());
             SetPaused(false);
-            EXPECT_EQ(MovingParts(root, kLongestStartDelay + 1).empty(), rule.moving[size_t(motion)].empty());
+            EXPECT_EQ(MovingParts(root, kLongestStartDelay + 1).empty(), moving.empty());
             level.LoadLevel(kLevel);
         }
     }
 }
 
-TEST_P(SupportKindsTest, FillsEveryLineWithinItsEnvelopeAndInSightOfTheGun) {
-    constexpr float kSlack = 0.15f;  // the box round a tilted mesh is larger than the mesh
+TEST_P(SupportKindsTest, ShowsEveryTargetToTheGunOnEveryLine) {
     for (int motion : {0, 3}) {
         SCOPED_TRACE(motion);
         stored().clear();
@@ -133,8 +182,7 @@ TEST_P(SupportKindsTest, FillsEveryLineWithinItsEnvelopeAndInSightOfTheGun) {
         std::set<const GameObject*> unseen;
         for (TargetInfo* holder : level.object().GetAllInChildren<TargetInfo>(true))
             if (holder->type != ETargetType::Default) unseen.insert(&holder->object().child(int(holder->type)));
-        Bounds filled;
-        for (int look = 0; look < 40; ++look) {
+        for (int look = 0; look < 40 && !unseen.empty(); ++look) {
             Wait(0.3f);
             std::erase_if(unseen, [&](const GameObject* target) {
                 if (!target->activeInHierarchy()) return false;
@@ -142,17 +190,34 @@ TEST_P(SupportKindsTest, FillsEveryLineWithinItsEnvelopeAndInSightOfTheGun) {
                 const auto hit = Physics::Raycast(kEye, Normalized(middle - kEye), 100);
                 return hit && &hit->collider->object() == target;
             });
-            for (const MeshRenderer* part : supportOn(2).object().GetAllInChildren<MeshRenderer>()) {
-                if (part->tag() != "Target") continue;
-                const Bounds box = part->worldBounds();
-                filled = filled.Including({box.min - kLineAnchors[1], box.max - kLineAnchors[1]});
-            }
         }
         for (const GameObject* target : unseen) ADD_FAILURE() << "never in sight: " << target->path();
+    }
+}
+
+TEST_P(SupportKindsTest, KeepsToItsEnvelopeForHalfAMinute) {
+    constexpr float kSlack = 0.08f;
+    const Vec3 anchor = kLineAnchors[kLineWithoutBoards - 1];
+    for (int motion = 0; motion <= 3; ++motion) {
+        SCOPED_TRACE(motion);
+        const GameObject& root = BuildLine(kind, motion, kLineWithoutBoards).object();
+        Bounds filled;
+        for (int look = 0; look < 75; ++look) {
+            // Pauses must not make parts drift apart or off their course.
+            SetPaused(look % 10 == 9);
+            Wait(0.4f);
+            for (const MeshRenderer* part : root.GetAllInChildren<MeshRenderer>()) {
+                for (const Vertex& vertex : part->mesh->vertices()) {
+                    const Vec3 point = part->object().TransformPoint(vertex.position) - anchor;
+                    filled = filled.Including({point, point});
+                }
+            }
+        }
         const Vec3 reach = glm::max(filled.max, -filled.min);
         EXPECT_LE(reach.x, envelope::kHalfWidth + kSlack);
-        EXPECT_LE(reach.y, envelope::kHeight + kSlack);
-        EXPECT_LE(reach.z, envelope::kHalfDepth + 2 * kSlack);
+        EXPECT_LE(reach.z, envelope::kHalfDepth + kSlack);
+        EXPECT_LE(filled.max.y, envelope::kHeight + kSlack);
+        EXPECT_GE(filled.min.y, -kSlack);
     }
 }
 

@@ -22,7 +22,7 @@ void Drone(PoleControl& support, GameObject& parent, Vec3 position, const Airfra
     const float r = frame.bodyRadius;
     // The rear rotors stand higher and nearer the middle, and all lean forward, so that the player sees four discs.
     const Vec3 front{frame.rotorAt.x, 0, frame.rotorAt.y}, rear{0.62f * front.x, r * 0.55f, -front.z};
-    const Quat lean = Euler(40, 0, 0);
+    const Quat lean = Euler(32, 0, 0);
     MeshPtr hull = MeshOnce(fmt::format("drone {}", frame.name), [&](MeshBuilder& b) {
         b.Ellipsoid({r * 1.25f, r * 0.8f, r}, frame.color, 8).Gloss();
         b.Disc(r * 0.3f, kCream, 8).Glow(0.5f).At(r * 0.36f, r * 0.08f, r * 0.96f).MirrorX();
@@ -30,7 +30,7 @@ void Drone(PoleControl& support, GameObject& parent, Vec3 position, const Airfra
         for (Vec3 pod : {front, rear}) {
             b.Rod({}, pod - 0.05f * kUp, r * 0.15f, kNavy, 4).MirrorX();
             b.Cone(frame.rotorRadius, 0.1f, frame.color).Turn(180, 0, 0).Turn(lean).At(pod).MirrorX();
-            b.Disc(frame.rotorRadius * 0.84f, kCream).Glow(0.4f).Turn(-50, 0, 0).At(pod + lean * kUp * 0.055f).MirrorX();
+            b.Disc(frame.rotorRadius * 0.84f, kCream).Glow(0.4f).Turn(-90, 0, 0).Turn(lean).At(pod + lean * kUp * 0.055f).MirrorX();
         }
     });
     GameObject& body = Solid(parent, "Drone", hull, position);

@@ -145,9 +145,9 @@ void Cogs(GameObject& root) {
         const Vec3 axle{1.25f * side, kAxleY, kFrameZ};
         Base(root, {axle.x, 0, axle.z}, 0.42f, kNavy);
         Pole(root, {axle.x, 0.2f, axle.z}, axle, kSteel, 0.1f, false);
-        GameObject& cog = root.AddChild("Cog", axle + 0.2f * kForward);
+        GameObject& cog = root.AddChild(side > 0 ? "LeftCog" : "RightCog", axle + 0.2f * kForward);
         (side > 0 ? support.A : support.B).push_back(Spin(cog, eAxis::z, 32));
-        MeshPtr mesh = MeshOnce(side > 0 ? "left cog" : "right cog", [&](MeshBuilder& b) {
+        MeshPtr mesh = MeshOnce(cog.name(), [&](MeshBuilder& b) {
             b.Cylinder(0.95f, 0.14f, color, 24).Gloss().Along(kForward);
             b.Box({0.3f, 0.24f, 0.13f}, color).Taper(0.6f, 1).At(0, 1.04f, 0).Around(12, kForward);
             b.Disc(0.78f, color.Shaded(0.75f), 24).At(0, 0, 0.072f);

@@ -111,11 +111,14 @@ void Pendulum(GameObject& root) {
     LeaveOutSecondMotor(root, support);
 }
 
-/// Two targets that stand opposite each other on a deck that turns about y.
+/// A deck that turns about y. At rest its two targets stand towards the front, where the rim does not hide them from a
+/// player who looks up at it.
 void Turntable(PoleControl& support, GameObject& deck, const MeshPtr& mesh, float orbit, float degreesPerSecond) {
     Spin(deck, eAxis::y, degreesPerSecond);
-    Solid(deck, "Deck", mesh);
-    for (float x : {orbit, -orbit}) support.diban.push_back(UprightSlot(deck, {x, 0.1f, 0}));
+    std::vector<Bounds> boxes = DiscBoxes(mesh->bounds().max.x, 0.16f);
+    for (Bounds& box : boxes) box = {{box.min.x, -0.13f, box.min.y}, {box.max.x, 0.03f, box.max.y}};
+    Solid(deck, "Deck", mesh, {}, boxes);
+    for (float side : {0.8f, -0.8f}) support.diban.push_back(UprightSlot(deck, {side * orbit, 0.11f, 0.6f * orbit}));
 }
 
 /// A two-storey carousel whose decks rise and sink.

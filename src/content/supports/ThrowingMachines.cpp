@@ -74,7 +74,7 @@ void Jugglers(GameObject& root) {
 void LoadUpwards(ThrowerControl& support, GameObject& left, GameObject& right) {
     for (auto [set, count] : {std::pair{&support.targetList1, 2}, {&support.targetList2, 4}}) {
         for (int i = 0; i < count; ++i) {
-            GameObject& thrown = (i % 2 ? right : left).AddChild(i % 2 ? "Right靶子" : "Left靶子", {0, kLaunchY, 0});
+            GameObject& thrown = (i % 2 ? right : left).AddChild(i % 2 ? "Right靶子" : "Left靶子");
             Slot(thrown, {0, 0.05f, 0}, 1, false);
             set->push_back(Toss(thrown));
         }
@@ -84,7 +84,8 @@ void LoadUpwards(ThrowerControl& support, GameObject& left, GameObject& right) {
 void TravellingMortars(GameObject& root) {
     auto& support = root.Add<MoveVerticalCastPoleControl>();
     Carriers(root, support, 0);
-    LoadUpwards(support, support.B->object(), support.A->object());
+    const Vec3 muzzle{0, kLaunchY, 0};
+    LoadUpwards(support, support.B->object().AddChild("Left", muzzle), support.A->object().AddChild("Right", muzzle));
 }
 
 /// Two trampolines.
