@@ -55,7 +55,10 @@ protected:
 };
 
 TEST_F(MachinesTest, SingleFormsLeaveOutTheSlotsOfTheirTwin) {
-    for (auto [kind, slots] : {std::pair{只有单个摇摆支架, 2}, {只有单个圆盘摇摆支架, 3}, {只有单个车前后摇摆支架, 2}, {只有单个双杆摇摆支架, 4}}) {
+    for (auto [kind, slots] : {std::pair{只有单个摇摆支架, 2},
+                               {只有单个圆盘摇摆支架, 3},
+                               {只有单个车前后摇摆支架, 2},
+                               {只有单个双杆摇摆支架, 4}}) {
         EXPECT_EQ(int(Shown(BuildLine(kind, 0).object()).size()), slots);
         EXPECT_EQ(level.targetLineNum.at(0), slots);
     }

@@ -130,6 +130,7 @@ TEST_F(TargetManagerTest, ALayoutThatDoesNotFitIsDrawnAnew) {
         EXPECT_THAT(logged, HasSubstr("does not fit"));
         EXPECT_FALSE(level.isSaved);
         const std::vector<std::string> drawn = Shown(level.object());
+        Frames();
         // A thrower's targets are filled but not shown yet.
         const auto filled = [](const TargetInfo* holder) { return holder->type != ETargetType::Default; };
         EXPECT_EQ(std::ranges::count_if(level.object().GetAllInChildren<TargetInfo>(true), filled), level.targetAmount);

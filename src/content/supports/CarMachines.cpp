@@ -27,13 +27,14 @@ void FireEngine(GameObject& root) {
     auto& support = root.Add<CarPoleControl>();
     MakeCar(root, "底盘车", {2.7f, kRed, 1.1f, 9}, support.tyre);
     Solid(root, "Body", MeshOnce([](MeshBuilder& b) {
-        b.BevelBox({0.7f, 0.52f, 0.56f}, 0.08f, kRed).Taper(0.85f, 1).Gloss().At(0.98f, 0.24f, 0);
-        b.Box({0.38f, 0.22f, 0.58f}, kSky).Gloss().At(1, 0.3f, 0);
-        b.Dome(0.09f, kBlue, 6).Glow().At(1.05f, 0.5f, 0);
-        b.BevelBox({1.85f, 0.3f, 0.52f}, 0.05f, kRed).Gloss().At(-0.36f, 0.13f, 0);
-        b.Box({1.6f, 0.035f, 0.03f}, kCream).At(-0.36f, 0.06f, 0.275f).Repeat(2, {0, 0.15f, 0});
-        b.Box({0.035f, 0.15f, 0.03f}, kCream).At(-1.06f, 0.135f, 0.275f).Repeat(7, {0.235f, 0, 0});
-    }), {0, kChassisHeight, kCarZ});
+              b.BevelBox({0.7f, 0.52f, 0.56f}, 0.08f, kRed).Taper(0.85f, 1).Gloss().At(0.98f, 0.24f, 0);
+              b.Box({0.38f, 0.22f, 0.58f}, kSky).Gloss().At(1, 0.3f, 0);
+              b.Dome(0.09f, kBlue, 6).Glow().At(1.05f, 0.5f, 0);
+              b.BevelBox({1.85f, 0.3f, 0.52f}, 0.05f, kRed).Gloss().At(-0.36f, 0.13f, 0);
+              b.Box({1.6f, 0.035f, 0.03f}, kCream).At(-0.36f, 0.06f, 0.275f).Repeat(2, {0, 0.15f, 0});
+              b.Box({0.035f, 0.15f, 0.03f}, kCream).At(-1.06f, 0.135f, 0.275f).Repeat(7, {0.235f, 0, 0});
+          }),
+          {0, kChassisHeight, kCarZ});
     for (float side : {1.0f, -1.0f}) {
         GameObject& mast = root.AddChild("Mast", {0.55f * side, 0.7f, kCarZ});
         support.swingpole.push_back(Rock(mast, eAxis::z, 16, 4));
@@ -54,22 +55,25 @@ void TreeCart(GameObject& root) {
     MakeCar(root, "底盘车", {1.6f, kGold, 1.3f, 11}, support.tyre);
     constexpr Color kBark = Rgb(0x9A5F33);
     Solid(root, "Trunk", MeshOnce([](MeshBuilder& b) {
-        b.Lathe({{0.3f, 0}, {0.15f, 0.25f}, {0.1f, 1.3f}}, kBark, 7);
-    }), {0, kChassisHeight, kCarZ - 0.1f});
+              b.Lathe({{0.3f, 0}, {0.15f, 0.25f}, {0.1f, 1.3f}}, kBark, 7);
+          }),
+          {0, kChassisHeight, kCarZ - 0.1f});
     GameObject& crown = root.AddChild("小圆盘", {0, kAxleY, kCarZ});
     Spin(crown, eAxis::z, 26);
-    Solid(crown, "Crown", MeshOnce([](MeshBuilder& b) {
-        b.Ellipsoid({0.52f, 0.52f, 0.18f}, kGreen, 8).Flat().At(0, 0.66f, -0.16f).Around(3, kForward);
-        b.Ellipsoid({0.38f, 0.38f, 0.15f}, Rgb(0x3C9A47), 6).Flat().At(0, -0.62f, -0.22f).Around(3, kForward);
-        b.TaperedTube({{}, {0.06f, 0.3f, 0.03f}, {0, 0.63f, 0.03f}}, {0.11f, 0.06f}, kBark, 5).Around(3, kForward);
-    }), {}, DiscBoxes(1, 0.1f));
+    Solid(
+        crown, "Crown", MeshOnce([](MeshBuilder& b) {
+            b.Ellipsoid({0.52f, 0.52f, 0.18f}, kGreen, 8).Flat().At(0, 0.66f, -0.16f).Around(3, kForward);
+            b.Ellipsoid({0.38f, 0.38f, 0.15f}, Rgb(0x3C9A47), 6).Flat().At(0, -0.62f, -0.22f).Around(3, kForward);
+            b.TaperedTube({{}, {0.06f, 0.3f, 0.03f}, {0, 0.63f, 0.03f}}, {0.11f, 0.06f}, kBark, 5).Around(3, kForward);
+        }),
+        {}, DiscBoxes(1, 0.1f));
     for (float degrees : {90.0f, 210.0f, 330.0f}) {
         GameObject& branch = crown.AddChild("Branch", Polar(0.63f, degrees, 0.1f));
         support.branchAxisList.push_back(Spin(branch, eAxis::z, 60));
         Solid(branch, "Blossom", MeshOnce([](MeshBuilder& b) {
-            b.Disc(0.13f, kPink, 7).At(0, 0.17f, 0).Around(5, kForward);
-            b.Cylinder(0.1f, 0.06f, kGold, 6).Along(kForward);
-        }));
+                  b.Disc(0.13f, kPink, 7).At(0, 0.17f, 0).Around(5, kForward);
+                  b.Cylinder(0.1f, 0.06f, kGold, 6).Along(kForward);
+              }));
         Seat(support, branch, Polar(0.21f, degrees));
     }
 }
@@ -94,7 +98,7 @@ void BumperCars(GameObject& root) {
         GameObject& car = root.AddChild(side > 0 ? "左侧车" : "右侧车", {1.3f * side, 0, 0});
         MakeCar(car, side > 0 ? "底盘车_B" : std::string(kChassisA), {1.3f, kNavy, 0.52f, 6}, support.luntaiList);
         MeshPtr shell = MeshOnce(side > 0 ? "left bumper car" : "right bumper car", [&](MeshBuilder& b) {
-            const Outline profile{{-0.62f, 0}, {0.64f, 0}, {0.62f, 0.14f}, {0.42f, 0.27f}, {0.16f, 0.3f},
+            const Outline profile{{-0.62f, 0},    {0.64f, 0},      {0.62f, 0.14f},  {0.42f, 0.27f}, {0.16f, 0.3f},
                                   {0.06f, 0.14f}, {-0.24f, 0.14f}, {-0.34f, 0.45f}, {-0.54f, 0.45f}};
             b.Group([&](MeshBuilder& g) {
                  g.Extrude(profile, 0.54f, color).Gloss();
@@ -113,13 +117,19 @@ void Locomotive(GameObject& root) {
     GameObject& car = root.AddChild("左侧车");
     MakeCar(car, "底盘车_B", {1.9f, kRed, 1.4f, 11}, support.luntaiList);
     Solid(car, "Engine", MeshOnce([](MeshBuilder& b) {
-        b.Cylinder(0.25f, 1.1f, kGreen).Band(-0.15f, -0.08f, kGold).Band(0.25f, 0.32f, kGold).Gloss().Along(kRight).At(0.28f, 0.24f, 0);
-        b.Lathe({{0.08f, 0}, {0.09f, 0.14f}, {0.18f, 0.3f}, {0.13f, 0.36f}}, kNavy, 8).At(0.6f, 0.44f, 0);
-        b.Sphere(0.09f, kLamp, 6).Glow().At(0.85f, 0.26f, 0);
-        b.BevelBox({0.6f, 0.64f, 0.56f}, 0.04f, kGreen).Gloss().At(-0.58f, 0.31f, 0);
-        b.Box({0.32f, 0.24f, 0.58f}, kSky).At(-0.58f, 0.42f, 0);
-        b.BevelBox({0.76f, 0.1f, 0.64f}, 0.03f, kRed).At(-0.58f, 0.66f, 0);
-    }), {0, kChassisHeight, kCarZ});
+              b.Cylinder(0.25f, 1.1f, kGreen)
+                  .Band(-0.15f, -0.08f, kGold)
+                  .Band(0.25f, 0.32f, kGold)
+                  .Gloss()
+                  .Along(kRight)
+                  .At(0.28f, 0.24f, 0);
+              b.Lathe({{0.08f, 0}, {0.09f, 0.14f}, {0.18f, 0.3f}, {0.13f, 0.36f}}, kNavy, 8).At(0.6f, 0.44f, 0);
+              b.Sphere(0.09f, kLamp, 6).Glow().At(0.85f, 0.26f, 0);
+              b.BevelBox({0.6f, 0.64f, 0.56f}, 0.04f, kGreen).Gloss().At(-0.58f, 0.31f, 0);
+              b.Box({0.32f, 0.24f, 0.58f}, kSky).At(-0.58f, 0.42f, 0);
+              b.BevelBox({0.76f, 0.1f, 0.64f}, 0.03f, kRed).At(-0.58f, 0.66f, 0);
+          }),
+          {0, kChassisHeight, kCarZ});
     NoddingMast(support, car, {0, 0.85f, kCarZ - 0.1f}, 0.66f, kPurple);
 
     GameObject& twin = root.AddChild("右侧车");

@@ -30,7 +30,12 @@ void Drone(PoleControl& support, GameObject& parent, Vec3 position, const Airfra
         for (Vec3 pod : {front, rear}) {
             b.Rod({}, pod - 0.05f * kUp, r * 0.15f, kNavy, 4).MirrorX();
             b.Cone(frame.rotorRadius, 0.1f, frame.color).Turn(180, 0, 0).Turn(lean).At(pod).MirrorX();
-            b.Disc(frame.rotorRadius * 0.84f, kCream).Glow(0.4f).Turn(-90, 0, 0).Turn(lean).At(pod + lean * kUp * 0.055f).MirrorX();
+            b.Disc(frame.rotorRadius * 0.84f, kCream)
+                .Glow(0.4f)
+                .Turn(-90, 0, 0)
+                .Turn(lean)
+                .At(pod + lean * kUp * 0.055f)
+                .MirrorX();
         }
     });
     GameObject& body = Solid(parent, "Drone", hull, position);
@@ -110,15 +115,19 @@ void FlyingChairs(GameObject& root) {
     GameObject& axis = flier.AddChild("Axis", {0, -0.32f, 0});
     support.axisRotate = Spin(axis, eAxis::y, 42);
     Solid(axis, "Canopy", MeshOnce([](MeshBuilder& b) {
-        b.Lathe({{0, -0.08f}, {0.82f, -0.14f}, {0.82f, -0.06f}, {0, 0.14f}}, kGold, 12).Sectors(12, {kGold, kCream});
-    }));
-    for (float degrees : {90.0f, 210.0f, 330.0f}) {
+              b.Lathe({{0, -0.08f}, {0.82f, -0.14f}, {0.82f, -0.06f}, {0, 0.14f}}, kGold, 12)
+                  .Sectors(12, {kGold, kCream});
+          }));
+    // At rest no chair may hang behind another, seen from the middle or from a wing.
+    for (float degrees : {-5.0f, 90.0f, 185.0f}) {
         const Vec3 round = Polar(0.7f, degrees);
         GameObject& chair = axis.AddChild("Chair", {round.x, -0.92f, round.y});
         KeepLevel(chair);
         Solid(chair, "Chains", MeshOnce([](MeshBuilder& b) {
-            b.Tube({{0.1f, -0.04f, 0}, {0.35f, -0.04f, 0}, {0.35f, 0.62f, 0}, {0, 0.84f, 0}}, 0.016f, kSteel, 3).MirrorX();
-        }), {}, {{{-0.1f, 0.74f, -0.02f}, {0.1f, 0.84f, 0.02f}}});
+                  b.Tube({{0.1f, -0.04f, 0}, {0.35f, -0.04f, 0}, {0.35f, 0.62f, 0}, {0, 0.84f, 0}}, 0.016f, kSteel, 3)
+                      .MirrorX();
+              }),
+              {}, {{{-0.1f, 0.74f, -0.02f}, {0.1f, 0.84f, 0.02f}}});
         support.diban.push_back(Slot(chair, {}, kRiderScale));
     }
 }

@@ -54,7 +54,8 @@ void Gantry(GameObject& parent, Color color) {
     MeshPtr beam = MeshOnce(Key("beam", {}, {color}), [&](MeshBuilder& b) {
         b.Box({5, 0.12f, 0.12f}, kNavy);
         b.Box({5.1f, 0.1f, 0.2f}, color).At(0, 0.22f, -0.02f);
-        const Outline scallop{{-0.25f, 0.1f}, {0.25f, 0.1f}, {0.25f, 0}, {0.14f, -0.09f}, {-0.14f, -0.09f}, {-0.25f, 0}};
+        const Outline scallop{{-0.25f, 0.1f},  {0.25f, 0.1f},    {0.25f, 0},
+                              {0.14f, -0.09f}, {-0.14f, -0.09f}, {-0.25f, 0}};
         b.Sheet(scallop, color).At(-2.25f, 0.1f, 0.07f).Repeat(5, {1, 0, 0});
         b.Sheet(scallop, kCream).At(-1.75f, 0.1f, 0.07f).Repeat(5, {1, 0, 0});
         b.Disc(0.035f, kLamp, 6).Glow().At(-2.25f, 0.22f, 0.085f).Repeat(10, {0.5f, 0, 0});
@@ -85,7 +86,8 @@ void Motor(GameObject& parent, Color color, float radius) {
               b.Cylinder(radius, 0.26f, color).Gloss().Along(kForward);
               b.Box({0.08f, radius * 2.3f, 0.18f}, kSteel).Around(3, kForward);
               b.Disc(radius * 0.7f, kNavy).At(0, 0, 0.135f);
-              const Outline bolt{{-0.2f, 1}, {0.55f, -0.15f}, {0.05f, -0.15f}, {0.2f, -1}, {-0.55f, 0.15f}, {-0.05f, 0.15f}};
+              const Outline bolt{{-0.2f, 1}, {0.55f, -0.15f}, {0.05f, -0.15f},
+                                 {0.2f, -1}, {-0.55f, 0.15f}, {-0.05f, 0.15f}};
               b.Sheet(bolt, kGold).Glow(0.5f).Scale(radius * 0.62f).At(0, 0, 0.14f);
           }));
 }
@@ -94,11 +96,13 @@ void Sled(GameObject& parent, float height, Color color, float behind) {
     GameObject& upright = parent.AddChild("Sled");
     KeepLevel(upright);
     const Vec3 foot{0, kRailTop - height, -behind};
-    Solid(upright, "Runners", MeshOnce(Key("sled", {}, {color}), [&](MeshBuilder& b) {
-              b.BevelBox({0.9f, 0.24f, 0.56f}, 0.06f, color).Taper(0.75f, 0.9f).Gloss().At(0, 0.15f, 0);
-              b.Box({0.94f, 0.06f, 0.6f}, kNavy).At(0, 0.03f, 0);
-              b.Disc(0.045f, kLamp, 6).Glow().At(-0.22f, 0.15f, 0.28f).Repeat(3, {0.22f, 0, 0});
-          }),
+    Solid(upright, "Runners",
+          MeshOnce(Key("sled", {}, {color}),
+                   [&](MeshBuilder& b) {
+                       b.BevelBox({0.9f, 0.24f, 0.56f}, 0.06f, color).Taper(0.75f, 0.9f).Gloss().At(0, 0.15f, 0);
+                       b.Box({0.94f, 0.06f, 0.6f}, kNavy).At(0, 0.03f, 0);
+                       b.Disc(0.045f, kLamp, 6).Glow().At(-0.22f, 0.15f, 0.28f).Repeat(3, {0.22f, 0, 0});
+                   }),
           foot);
     if (height > 0.6f) Pole(upright, foot + 0.25f * kUp, {0, 0, foot.z}, color, 0.08f);
 }
@@ -156,7 +160,8 @@ void Seat(PoleControl& support, GameObject& parent, Vec3 pivot) {
 }
 
 void Seats(PoleControl& support, GameObject& parent, int count, float radius, float firstDegrees) {
-    for (int i = 0; i < count; ++i) Seat(support, parent, Polar(radius, firstDegrees + 360.0f * float(i) / float(count)));
+    for (int i = 0; i < count; ++i)
+        Seat(support, parent, Polar(radius, firstDegrees + 360.0f * float(i) / float(count)));
 }
 
 GameObject& UprightSlot(GameObject& parent, Vec3 position, float scale) {

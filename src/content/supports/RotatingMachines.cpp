@@ -51,26 +51,32 @@ void RingTower(GameObject& root) {
     GameObject& column = root.At("圆形柱子");
     Sled(column.AddChild("Foot", {0, 0.4f, 0}), 0.4f, kOrange);
     Solid(column, "Spire", MeshOnce([](MeshBuilder& b) {
-        b.Cone(0.3f, 0.36f, kPurple, 8).Sectors(8, {kPurple, kGold}).At(0, 0.2f, 0);
-    }), {0, 2.58f, 0});
+              b.Cone(0.3f, 0.36f, kPurple, 8).Sectors(8, {kPurple, kGold}).At(0, 0.2f, 0);
+          }),
+          {0, 2.58f, 0});
 }
 
 /// A sunflower in a pot.
 void Sunflower(GameObject& root) {
     Track(root, kGreen);
     GameObject& head = ClimbingRing(root, kGreen, 1.8f, 5);
-    Solid(head, "Flower", MeshOnce([](MeshBuilder& b) {
-        const Outline petal{{0, 0.3f}, {0.3f, 0.62f}, {0.24f, 0.88f}, {0, 1.08f}, {-0.24f, 0.88f}, {-0.3f, 0.62f}};
-        b.Extrude(petal, 0.04f, kGold).Around(8, kForward);
-        b.Sheet(petal, kOrange).Turn(0, 0, 22.5f).At(0, 0, -0.03f).Around(8, kForward);
-        b.Cylinder(0.42f, 0.12f, Rgb(0x8A4F2B), 8).Along(kForward);
-        b.Disc(0.05f, kCream, 6).At(0.12f, 0.09f, 0.065f).MirrorX();
-        b.Tube(ArcPath(0.18f, 205, 335, 4), 0.025f, kCream, 4).At(0, 0, 0.06f);
-    }), {}, DiscBoxes(1, 0.1f));
+    Solid(
+        head, "Flower", MeshOnce([](MeshBuilder& b) {
+            const Outline petal{{0, 0.3f}, {0.3f, 0.62f}, {0.24f, 0.88f}, {0, 1.08f}, {-0.24f, 0.88f}, {-0.3f, 0.62f}};
+            b.Extrude(petal, 0.04f, kGold).Around(8, kForward);
+            b.Sheet(petal, kOrange).Turn(0, 0, 22.5f).At(0, 0, -0.03f).Around(8, kForward);
+            b.Cylinder(0.42f, 0.12f, Rgb(0x8A4F2B), 8).Along(kForward);
+            b.Disc(0.05f, kCream, 6).At(0.12f, 0.09f, 0.065f).MirrorX();
+            b.Tube(ArcPath(0.18f, 205, 335, 4), 0.025f, kCream, 4).At(0, 0, 0.06f);
+        }),
+        {}, DiscBoxes(1, 0.1f));
     Solid(root.At("圆形柱子"), "Pot", MeshOnce([](MeshBuilder& b) {
-        b.Lathe({{0.24f, 0}, {0.33f, 0.28f}, {0.39f, 0.28f}, {0.39f, 0.4f}}, Rgb(0xD9683F));
-        b.Extrude({{0, 0}, {0.4f, -0.06f}, {0.85f, 0.2f}, {0.35f, 0.26f}}, 0.04f, kGreen).At(0.05f, 0.42f, 0).MirrorX();
-    }), {0, kRailTop, 0});
+              b.Lathe({{0.24f, 0}, {0.33f, 0.28f}, {0.39f, 0.28f}, {0.39f, 0.4f}}, Rgb(0xD9683F));
+              b.Extrude({{0, 0}, {0.4f, -0.06f}, {0.85f, 0.2f}, {0.35f, 0.26f}}, 0.04f, kGreen)
+                  .At(0.05f, 0.42f, 0)
+                  .MirrorX();
+          }),
+          {0, kRailTop, 0});
 }
 
 /// The motor "小马达1" at axle height on a sled.
@@ -111,14 +117,19 @@ void Bicycle(GameObject& root) {
     Rock(motor, eAxis::z, 14, 6);
     Motor(motor, kGold);
     Solid(motor, "Frame", MeshOnce([](MeshBuilder& b) {
-        const Vec3 saddle{-0.3f, 0.8f, 0}, head{0.62f, 0.8f, 0}, rear{-1, 0, 0};
-        for (auto [from, to] : {std::pair{rear, saddle}, {rear, Vec3()}, {Vec3(), saddle}, {saddle, head}, {Vec3(), head},
-                                {head, Vec3(1, 0, 0)}})
-            b.Rod(from, to, 0.055f, kRed, 5).Gloss();
-        b.Tube({head, {0.56f, 1.02f, 0}, {0.3f, 1.04f, 0.1f}}, 0.04f, kSteel, 5);
-        b.Ellipsoid({0.26f, 0.08f, 0.13f}, kNavy, 6).At(-0.33f, 0.92f, 0);
-        b.Sphere(0.09f, kLamp, 6).Glow().At(0.73f, 0.86f, 0);
-    }), {}, {{{-0.4f, 0.72f, -0.06f}, {0.7f, 1, 0.06f}}});
+              const Vec3 saddle{-0.3f, 0.8f, 0}, head{0.62f, 0.8f, 0}, rear{-1, 0, 0};
+              for (auto [from, to] : {std::pair{rear, saddle},
+                                      {rear, Vec3()},
+                                      {Vec3(), saddle},
+                                      {saddle, head},
+                                      {Vec3(), head},
+                                      {head, Vec3(1, 0, 0)}})
+                  b.Rod(from, to, 0.055f, kRed, 5).Gloss();
+              b.Tube({head, {0.56f, 1.02f, 0}, {0.3f, 1.04f, 0.1f}}, 0.04f, kSteel, 5);
+              b.Ellipsoid({0.26f, 0.08f, 0.13f}, kNavy, 6).At(-0.33f, 0.92f, 0);
+              b.Sphere(0.09f, kLamp, 6).Glow().At(0.73f, 0.86f, 0);
+          }),
+          {}, {{{-0.4f, 0.72f, -0.06f}, {0.7f, 1, 0.06f}}});
     Crossbars(motor, 1, [&](GameObject& wheel, float) {
         PrizeWheel(wheel, 0.64f, kRubber, {kSky, kCream});
         Seats(support, wheel, 2, 0.44f);
@@ -167,19 +178,20 @@ void Robot(GameObject& root) {
     GameObject& body = root.AddChild("Robot");
     support.mainPoleM = Glide(body, eAxis::x, 0.75f, 7);
     Solid(body, "Body", MeshOnce([](MeshBuilder& b) {
-        b.BevelBox({0.9f, 0.3f, 0.6f}, 0.1f, kRubber).At(0, 0.29f, 0);
-        b.Disc(0.08f, kSteel, 8).At(-0.26f, 0.29f, 0.305f).Repeat(3, {0.26f, 0, 0});
-        b.Cylinder(0.1f, 1.9f, kSteel, 8).At(0, 1.3f, 0);
-        b.BevelBox({0.46f, 0.72f, 0.36f}, 0.07f, kBlue).Gloss().At(0, 1.36f, 0);
-        Star(b, 0.16f).At(0, 1.45f, 0.185f);
-        b.Disc(0.05f, kRed, 6).Glow().At(0.09f, 1.16f, 0.185f).MirrorX();
-        b.BevelBox({0.56f, 0.5f, 0.44f}, 0.08f, kBlue).Gloss().At(0, 2.42f, 0);
-        b.Disc(0.1f, kCream, 8).Glow(0.6f).At(0.13f, 2.48f, 0.225f).MirrorX();
-        b.Disc(0.045f, kNavy, 6).At(0.13f, 2.48f, 0.23f).MirrorX();
-        b.Box({0.28f, 0.07f, 0.02f}, kCream).At(0, 2.29f, 0.22f);
-        b.Rod({0, 2.6f, 0}, {0, 2.85f, 0}, 0.02f, kSteel, 4);
-        b.Sphere(0.08f, kRed, 6).Glow(0.6f).At(0, 2.88f, 0);
-    }), {}, {{{-0.2f, 0.14f, -0.18f}, {0.2f, 2.67f, 0.18f}}, {{-0.45f, 0.14f, -0.3f}, {0.45f, 0.44f, 0.3f}}});
+              b.BevelBox({0.9f, 0.3f, 0.6f}, 0.1f, kRubber).At(0, 0.29f, 0);
+              b.Disc(0.08f, kSteel, 8).At(-0.26f, 0.29f, 0.305f).Repeat(3, {0.26f, 0, 0});
+              b.Cylinder(0.1f, 1.9f, kSteel, 8).At(0, 1.3f, 0);
+              b.BevelBox({0.46f, 0.72f, 0.36f}, 0.07f, kBlue).Gloss().At(0, 1.36f, 0);
+              Star(b, 0.16f).At(0, 1.45f, 0.185f);
+              b.Disc(0.05f, kRed, 6).Glow().At(0.09f, 1.16f, 0.185f).MirrorX();
+              b.BevelBox({0.56f, 0.5f, 0.44f}, 0.08f, kBlue).Gloss().At(0, 2.42f, 0);
+              b.Disc(0.1f, kCream, 8).Glow(0.6f).At(0.13f, 2.48f, 0.225f).MirrorX();
+              b.Disc(0.045f, kNavy, 6).At(0.13f, 2.48f, 0.23f).MirrorX();
+              b.Box({0.28f, 0.07f, 0.02f}, kCream).At(0, 2.29f, 0.22f);
+              b.Rod({0, 2.6f, 0}, {0, 2.85f, 0}, 0.02f, kSteel, 4);
+              b.Sphere(0.08f, kRed, 6).Glow(0.6f).At(0, 2.88f, 0);
+          }),
+          {}, {{{-0.2f, 0.14f, -0.18f}, {0.2f, 2.67f, 0.18f}}, {{-0.45f, 0.14f, -0.3f}, {0.45f, 0.44f, 0.3f}}});
     struct Arms {
         float y;
         eAxis axis;

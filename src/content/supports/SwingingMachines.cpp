@@ -68,7 +68,8 @@ void Metronome(GameObject& root) {
     Solid(*disc.parent(), "Needle", MeshOnce([](MeshBuilder& b) {
         b.Rod({}, {0, 0.75f, 0}, 0.035f, kCream);
         b.Extrude(StarOutline(0.3f, 0.14f), 0.1f, kGold, 0.02f).Gloss().At(0, 0.88f, 0);
-    }), {0, 1.25f, 0});
+    }),
+          {0, 1.25f, 0});
     LeaveOutSecondMotor(root, support);
 }
 
@@ -79,15 +80,16 @@ void Semaphore(GameObject& root) {
     for (int number : {1, 2}) {
         const float side = number == 1 ? 1 : -1;
         Pole(root, {0.24f * side, 0.2f, kFrameZ - 0.15f}, {0.24f * side, 2.5f, kFrameZ - 0.15f}, kNavy);
-        GameObject& disc =
-            MotorArm(root, number, {0.24f * side, kAxleY, kFrameZ + 0.05f}, {1.35f * side, 0, 0}, kRed, {eAxis::y, 0.34f, 4, 9});
+        GameObject& disc = MotorArm(root, number, {0.24f * side, kAxleY, kFrameZ + 0.05f}, {1.35f * side, 0, 0}, kRed,
+                                    {eAxis::y, 0.34f, 4, 9});
         Seesaw(support, disc, 0.5f, 32, kGreen);
     }
     Solid(root, "Lamps", MeshOnce([](MeshBuilder& b) {
-        b.BevelBox({1.2f, 0.46f, 0.26f}, 0.08f, kNavy);
-        for (auto [x, color] : {std::pair{0.37f, kRed}, {0.0f, kGold}, {-0.37f, kGreen}})
-            b.Disc(0.15f, color, 12).Glow(0.9f).At(x, 0, 0.135f);
-    }), {0, 2.7f, kFrameZ - 0.15f});
+              b.BevelBox({1.2f, 0.46f, 0.26f}, 0.08f, kNavy);
+              for (auto [x, color] : {std::pair{0.37f, kRed}, {0.0f, kGold}, {-0.37f, kGreen}})
+                  b.Disc(0.15f, color, 12).Glow(0.9f).At(x, 0, 0.135f);
+          }),
+          {0, 2.7f, kFrameZ - 0.15f});
 }
 
 /// Two lollipops on sleds.
@@ -131,8 +133,10 @@ void Carousel(GameObject& root) {
     Rock(mast, eAxis::z, 4, 5);
     Pole(mast, {0, 0.2f, 0}, {0, 2.7f, 0}, kGold, 0.09f);
     Solid(mast, "Roof", MeshOnce([](MeshBuilder& b) {
-        b.Lathe({{0, 0.08f}, {1.08f, 0}, {1.08f, 0.11f}, {0.45f, 0.2f}, {0, 0.35f}}, kRed, 16).Sectors(16, {kRed, kCream});
-    }), {0, 2.64f, 0});
+              b.Lathe({{0, 0.08f}, {1.08f, 0}, {1.08f, 0.11f}, {0.45f, 0.2f}, {0, 0.35f}}, kRed, 16)
+                  .Sectors(16, {kRed, kCream});
+          }),
+          {0, 2.64f, 0});
     MeshPtr deckMesh = MeshOnce([](MeshBuilder& b) {
         b.Lathe({{0, -0.2f}, {1, -0.12f}, {1.02f, 0.03f}, {0, 0.03f}}, kBlue, 16).Sectors(8, {kBlue, kSky});
         b.Sphere(0.05f, kLamp, 4).Glow().At(0, -0.04f, 1.02f).Around(12);
@@ -165,7 +169,8 @@ void Saucers(GameObject& root) {
         float y, x;
         Color color;
     };
-    for (const Storey& storey : {Storey{"左右摇摆上", "圆盘上", 1.8f, 0.2f, kPink}, {"左右摇摆下", "圆盘下", 0.42f, -0.2f, kTeal}}) {
+    for (const Storey& storey :
+         {Storey{"左右摇摆上", "圆盘上", 1.8f, 0.2f, kPink}, {"左右摇摆下", "圆盘下", 0.42f, -0.2f, kTeal}}) {
         GameObject& rail = root.AddChild(storey.rail, {0, storey.y, 0});
         Rock(rail, eAxis::z, 3, 5);
         Pole(rail, {-2.38f, 0, 0}, {2.38f, 0, 0}, kPurple);
@@ -184,14 +189,17 @@ void SwingBoat(GameObject& root) {
     Rock(swing, eAxis::z, 11, 4.5f);
     Motor(swing, kGold);
     Solid(swing, "Boat", MeshOnce([](MeshBuilder& b) {
-        b.Extrude(MirroredOutline({{0, -0.32f}, {1, -0.28f}, {1.4f, -0.02f}, {1.6f, 0.42f}, {1.15f, 0.2f}, {0, 0.16f}}), 0.4f, kRed, 0.04f)
-            .Band(0.03f, 0.11f, kCream)
-            .Gloss();
-        b.Disc(0.075f, kGold, 8).At(-0.8f, -0.12f, 0.205f).Repeat(5, {0.4f, 0, 0});
-        b.BevelBox({0.55f, 0.3f, 0.3f}, 0.04f, kCream).At(0, 0.3f, 0);
-        b.Disc(0.06f, kNavy, 8).At(0.12f, 0.32f, 0.155f).MirrorX();
-        b.Cylinder(0.1f, 0.4f, kGold, 8).Band(0.08f, 0.2f, kNavy).At(0, 0.62f, 0);
-    }), {0, -2.05f, 0}, {{{-1.4f, -0.3f, -0.2f}, {1.4f, 0.16f, 0.2f}}, {{-0.2f, 0, -0.15f}, {0.2f, 0.8f, 0.15f}}});
+              b.Extrude(MirroredOutline(
+                            {{0, -0.32f}, {1, -0.28f}, {1.4f, -0.02f}, {1.6f, 0.42f}, {1.15f, 0.2f}, {0, 0.16f}}),
+                        0.4f, kRed, 0.04f)
+                  .Band(0.03f, 0.11f, kCream)
+                  .Gloss();
+              b.Disc(0.075f, kGold, 8).At(-0.8f, -0.12f, 0.205f).Repeat(5, {0.4f, 0, 0});
+              b.BevelBox({0.55f, 0.3f, 0.3f}, 0.04f, kCream).At(0, 0.3f, 0);
+              b.Disc(0.06f, kNavy, 8).At(0.12f, 0.32f, 0.155f).MirrorX();
+              b.Cylinder(0.1f, 0.4f, kGold, 8).Band(0.08f, 0.2f, kNavy).At(0, 0.62f, 0);
+          }),
+          {0, -2.05f, 0}, {{{-1.4f, -0.3f, -0.2f}, {1.4f, 0.16f, 0.2f}}, {{-0.2f, 0, -0.15f}, {0.2f, 0.8f, 0.15f}}});
     for (auto [name, side] : {std::pair{"圆盘前", 1.0f}, {"圆盘后", -1.0f}}) {
         Pole(swing, {}, {0.85f * side, -1.15f, 0}, kGold, 0.04f, false);
         Pole(swing, {0.85f * side, -1.15f, 0}, {0.85f * side, -1.9f, 0}, kGold, 0.05f, false);

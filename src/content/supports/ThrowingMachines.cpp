@@ -22,7 +22,9 @@ PoleMove& Toss(GameObject& thrown) {
 /// A circus mortar that leans towards +x by `lean` degrees.
 void Mortar(GameObject& parent, Color color, float lean) {
     MeshPtr mesh = MeshOnce(color == kRed ? "red mortar" : "blue mortar", [&](MeshBuilder& b) {
-        b.Lathe({{0, -0.26f}, {0.24f, -0.2f}, {0.33f, 0}, {0.36f, 0.42f}}, color, 12).Band(0.16f, 0.26f, kCream).Gloss();
+        b.Lathe({{0, -0.26f}, {0.24f, -0.2f}, {0.33f, 0}, {0.36f, 0.42f}}, color, 12)
+            .Band(0.16f, 0.26f, kCream)
+            .Gloss();
         b.Torus(0.37f, 0.06f, kGold, 12, 4).Gloss().At(0, 0.42f, 0);
         b.Disc(0.33f, kNavy, 12).Turn(-90, 0, 0).At(0, 0.425f, 0);
         Star(b, 0.13f).At(0, 0.02f, 0.34f);
@@ -72,7 +74,7 @@ void Jugglers(GameObject& root) {
 
 /// Fills both sets with targets that go straight up, from the left and from the right in turn.
 void LoadUpwards(ThrowerControl& support, GameObject& left, GameObject& right) {
-    for (auto [set, count] : {std::pair{&support.targetList1, 2}, {&support.targetList2, 4}}) {
+    for (auto [set, count] : {std::pair{&support.targetList1, 3}, {&support.targetList2, 4}}) {
         for (int i = 0; i < count; ++i) {
             GameObject& thrown = (i % 2 ? right : left).AddChild(i % 2 ? "Right靶子" : "Left靶子");
             Slot(thrown, {0, 0.05f, 0}, 1, false);
@@ -95,8 +97,9 @@ void Trampolines(GameObject& root) {
     for (auto [name, x] : {std::pair{"Left", 1.2f}, {"Right", -1.2f}}) {
         root.AddChild(name, {x, kLaunchY, 0});
         GameObject& bed = Solid(root, "Trampoline", MeshOnce([](MeshBuilder& b) {
-            b.Frustum(0.4f, 0.55f, 0.5f, kRed, 12).Sectors(12, {kRed, kCream}).At(0, 0.25f, 0);
-        }), {x, 0, 0});
+                                    b.Frustum(0.4f, 0.55f, 0.5f, kRed, 12).Sectors(12, {kRed, kCream}).At(0, 0.25f, 0);
+                                }),
+                                {x, 0, 0});
         bed.SetTag("BaseBoard");
         bed.Add<BoardInfo>();
     }

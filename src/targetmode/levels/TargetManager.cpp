@@ -118,7 +118,8 @@ void TargetManager::Build() {
     FakeInit();
     if (eCreateType == kMixed) {
         appearLevelDic.clear();
-        for (const LineKind& kind : LineKinds()) appearLevelDic.push_back({kind.kind, kind.firstLevel, kLastMixedLevel});
+        for (const LineKind& kind : LineKinds())
+            appearLevelDic.push_back({kind.kind, kind.firstLevel, kLastMixedLevel});
     }
 
     PlanLines();

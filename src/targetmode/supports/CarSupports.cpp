@@ -36,7 +36,8 @@ void PolytomyMovePole::OnCreate() {
 
 void CarSwingPoleControl::OnCreate() {
     groupA = {car1 = Part<PoleMove>("左侧车"), car2 = Part<PoleMove>("右侧车")};
-    groupC = {pole1 = Part<PoleRotate>("小圆盘1", &car1->object()), pole2 = Part<PoleRotate>("小圆盘1", &car2->object())};
+    groupC = {pole1 = Part<PoleRotate>("小圆盘1", &car1->object()),
+              pole2 = Part<PoleRotate>("小圆盘1", &car2->object())};
     groupB = {madaR1 = Part<PoleRotate>("小马达1", &pole1->object()),
               madaR2 = Part<PoleRotate>("小马达1", &pole2->object())};
     timer_ = TimerFor(*car1);

@@ -44,7 +44,7 @@ public:
     int nowNum = 0;             ///< steps started
     float targetMoveTime = 0;   ///< of one flight; less than `carPauseTime`
     bool isTargetMove = false;  ///< the next throw is held back
-    float targetPauseTime = 0;  ///< between two throws of a burst
+    float targetPauseTime = 0;  ///< between two throws of a burst; must come out below `targetMoveTime`
     MoverList luntaiList;       ///< the wheels
     bool isLunZiRotate = false, lastLunZiRotate = false;  ///< the wheels ("lunzi") turn; the value last applied
     int castNum = 0;                                      ///< the next target to throw

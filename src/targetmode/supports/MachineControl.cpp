@@ -14,11 +14,16 @@ void MachineControl::DropTwinSlots() {
 
 void MachineControl::Draw(Directions directions, const MoverList& movers) {
     switch (directions) {
-        case kKept: return;
-        case kShared: return SharedDirection(movers);
-        case kOwn: return OwnDirections(movers);
-        case kFirst: return OwnDirections({movers.at(0)});
-        case kOpposite: return OppositeDirections(*movers.at(0), *movers.at(1));
+        case kKept:
+            return;
+        case kShared:
+            return SharedDirection(movers);
+        case kOwn:
+            return OwnDirections(movers);
+        case kFirst:
+            return OwnDirections({movers.at(0)});
+        case kOpposite:
+            return OppositeDirections(*movers.at(0), *movers.at(1));
     }
 }
 
