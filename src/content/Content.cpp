@@ -25,6 +25,8 @@ void RegisterContent() {
     RegisterWeaponRigs();
     RegisterBattleHud();
     RegisterFeedback();
+    RegisterBattleHud();
+    RegisterWeaponRigs();
     RegisterConsentPanel();
     RegisterBallHud();
     RegisterBallPanels();
