@@ -1,9 +1,6 @@
 #include "engine/platform/Window.h"
 
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -14,52 +11,12 @@
 #include "engine/ui/InputField.h"
 #include "support/EngineTest.h"
 #include "support/Showcase.h"
+#include "support/VirtualDisplay.h"
 
 namespace corvenly {
 namespace {
 
 using testing::ElementsAre;
-
-/// Sets an environment variable, or removes it for null, until the end of the scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
-
-private:
-    void Set(const char* value) const { value ? setenv(name_, value, 1) : unsetenv(name_); }
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-/// An X server of the test's own.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        const std::string descriptor = std::to_string(ends[1]);
-        const char* command[] = {"Xvfb",    "-displayfd", descriptor.c_str(), "-noreset",
-                                 "-screen", "0",          "1280x1080x24",     nullptr};
-        const int error = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ);
-        close(ends[1]);
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-        if (error) throw std::runtime_error("Xvfb is not installed");
-    }
-    ~VirtualDisplay() {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
-    }
-
-    std::string name = ":";
-
-private:
-    pid_t server_ = 0;
-};
 
 struct NoticeLog : Component {
     void OnAppPause(bool paused) override { notices.push_back(paused ? "pause" : "resume"); }

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Prelude.h"
+#include "engine/ui/UiQueries.h"
+#include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
+#include "targetmode/state/GameManager.h"
+#include "targetmode/weapons/WeaponScript.h"
+
+namespace corvenly {
+namespace {
+
+/// Presses Play with the X server's mouse, drags, fires one shot and asks the game to end.
+struct Player : Component {
+    void Start() override { StartRoutine(Play()); }
+    void Update() override {
+        if (Time::frame() > 1500) std::raise(SIGTERM);
+    }
+
+    Routine Play() {
+        const GameManager& game = GameManager::Instance();
+        Mouse("search --name Corvenly windowmove 0 0 windowsize --sync 540 960 windowfocus --sync");
+        while (game.gameState == GameState::Menu) {
+            co_await RealSeconds(0.5f);
+            const Vec2 play = FindTapPoint("btn_Play").point / 2.0f;
+            if (game.gameState == GameState::Menu)
+                Mouse(fmt::format("mousemove {} {} click 1", int(play.x), 960 - int(play.y)));
+        }
+        while (!game.gunObj->activeSelf()) co_await NextFrame();
+        const int shots = game.BulletNumber();
+        Mouse("mousemove 270 480 mousedown 1");
+        while (!game.script_nowWeapon->fullyAimed()) co_await NextFrame();
+        Mouse("mousemove 295 480");
+        co_await RealSeconds(0.3f);
+        turn = game.gunObj->localEulerAngles().y;
+        Mouse("mouseup 1");
+        while (!game.CantMoveScreen) co_await NextFrame();
+        shotsSpent = shots - game.BulletNumber();
+        std::raise(SIGTERM);
+    }
+    static void Mouse(const std::string& commands) { EXPECT_EQ(std::system(("xdotool " + commands).c_str()), 0); }
+
+    float turn = 0;
+    int shotsSpent = 0;
+};
+
+TEST(RealWindow, PlayIsPressedAndAShotIsFiredWithTheMouse) {
+    const VirtualDisplay server;
+    const ScopedVariable display("DISPLAY", server.name.c_str()), driver("SDL_VIDEODRIVER", "x11");
+    const TempFolder folder;
+    Window window("Corvenly");
+    Game game({.engine = {.dataDir = folder.path()}});
+    GameObject& seat = GameObject::Create("Player");
+    seat.SurviveLoads();
+    const Player& player = seat.Add<Player>();
+    window.Run(game.engine());
+
+    EXPECT_NEAR(player.turn, 5, 0.1f);
+    EXPECT_EQ(player.shotsSpent, 1);
+    EXPECT_EQ(Log::escapedErrors(), 0);
+}
+
+}  // namespace
+}  // namespace corvenly
