@@ -56,8 +56,8 @@ void AddShots(kit::Node hud, HudPanel& panel) {
 }
 
 void AddAimAids(kit::Node hud, HudPanel& panel) {
-    panel.gameObject_Center = hud.Icon("gameObject_Center", kReticle, 132);
-    const kit::Node grade = hud.Picture("image_Gread", art::kPill, 270, 76).At(0, 240);
+    panel.gameObject_Center = hud.Icon("gameObject_Center", kReticle, 150);
+    const kit::Node grade = hud.Picture("image_Gread", art::kPill, 270, 76).At(0, 350);
     panel.image_Gread = grade;
     panel.text_Name = grade.Label("text_Name", "", 44).Tint(palette::kGold);
 }
@@ -88,14 +88,14 @@ kit::Node AddReadyGo(kit::Node hud) {
 
 /// Three steps, and a hand that acts them out while each is lit in turn.
 kit::Node AddHint(kit::Node hud) {
-    const kit::Node hint = hud.Picture("gameObject_Hint", art::kToast, 500, 250).At(Anchor::kBottomLeft, 280, 330);
+    const kit::Node hint = hud.Picture("gameObject_Hint", art::kToast, 500, 250).At(Anchor::kBottomLeft, 270, 170);
     std::vector<Ref<Text>> steps;
     for (const TextId step : {words::kHold, words::kDrag, words::kRelease}) {
         const float y = 70 - 68.0f * steps.size();
-        steps.push_back(hint.Label("Step", step, 42).Size(300, 58).Align(Anchor::kLeft).At(76, y));
+        steps.push_back(hint.Label("Step", step, 40).Size(300, 58).Align(Anchor::kLeft).At(62, y));
     }
     GameObject& hand = hint.Icon("Hand", icon::kHand, 110).object();
-    const Vec3 start(-180, -24, 0), end(-146, 34, 0);
+    const Vec3 start(-184, -24, 0), end(-156, 34, 0);
     hint.Add<Animator>()
         .AddState("Show", 3)
         .Loop()

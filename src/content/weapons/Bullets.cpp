@@ -25,8 +25,8 @@ constexpr float kRifleSpeed = 100;  ///< it is mostly seen in slow motion
 Template FollowCamera(std::string name, float side) {
     return Template(std::move(name), [side](GameObject& root) {
         root.SetActive(false);
-        root.SetLocalPosition({0.1f * side, 0.04f, -0.5f});
-        root.SetLocalEulerAngles({0, -3 * side, 0});
+        root.SetLocalPosition({0.13f * side, 0.07f, -0.52f});
+        root.SetLocalEulerAngles({0, -7 * side, 0});
         auto& camera = root.Add<Camera>();
         camera.fieldOfView = kRangeFov;
         camera.nearClip = 0.05f;
@@ -35,17 +35,31 @@ Template FollowCamera(std::string name, float side) {
     });
 }
 
+/// A streak and widening rings. They stream back in the bullet's own space, so slow motion does not thin them.
 ParticleSystem& AddTrail(GameObject& parent) {
-    return parent.AddChild("Trail", {0, 0, -0.16f})
-        .Add<ParticleSystem>(ParticleStyle{.look = ParticleLook::Dot,
-                                           .rate = 420,
-                                           .loop = true,
-                                           .life = 0.12f,
-                                           .size = {0.045f, 0.06f},
-                                           .sizeOverLife = {1, 0.3f},
-                                           .colors = {Rgb(0xffe27a, 0.8f), kWhite.WithAlpha(0.8f)},
-                                           .fadeOut = 0.8f,
-                                           .worldSpace = true});
+    const ParticleStyle streak{.look = ParticleLook::Dot,
+                               .rate = 160,
+                               .loop = true,
+                               .direction = -kForward,
+                               .spread = 2,
+                               .life = 0.3f,
+                               .speed = 1.4f,
+                               .size = {0.022f, 0.034f},
+                               .sizeOverLife = {1, 0.4f},
+                               .colors = {Rgb(0xffb640, 0.8f), kWhite.WithAlpha(0.8f)},
+                               .fadeIn = 0.1f,
+                               .fadeOut = 0.7f};
+    ParticleStyle rings = streak;
+    rings.look = ParticleLook::Ring;
+    rings.rate = 11;
+    rings.speed = 0.7f;
+    rings.size = 0.1f;
+    rings.sizeOverLife = {0.6f, 1.5f};
+    rings.colors = {kWhite.WithAlpha(0.7f)};
+
+    GameObject& trail = parent.AddChild("Trail", {0, 0, -0.16f});
+    trail.AddChild("Rings", {0, 0, 0.12f}).Add<ParticleSystem>(rings);
+    return trail.Add<ParticleSystem>(streak);
 }
 
 /// `scale` is that of the root; the parts undo it.

@@ -88,7 +88,9 @@ MeshPtr Bullet() {
             .Band(-0.092f, -0.08f, kWhite)
             .Along(kForward)
             .Gloss()
-            .Glow(0.35f);
+            .Glow(0.2f);
+        b.Cylinder(0.024f, 0.002f, Rgb(0xe8930c), 12).Along(kForward).At(0, 0, -0.161f);
+        b.Sheet(StarOutline(0.019f, 0.009f), kWhite).Turn(0, 180, 0).At(0, 0, -0.163f).Glow();
     });
 }
 

@@ -47,13 +47,13 @@ struct Handling {
 
 /// By `WeaponType`. A rifle's shot outlasts the camera that watches its hit.
 const std::array<Handling, 4> kHandling{{
-    {{{0.17f, -0.45f, 0.95f}, {-4, -13, 4}}, {{0.09f, -0.37f, 0.9f}, {-3, -7, 0}}, 36, 0.18f, 0.3f, 16, 0.15f, 1, 0},
-    {{{0.2f, -0.5f, 1.05f}, {-2, -12, 5}}, {{0.13f, -0.43f, 1}, {-3, -8, 0}}, 38, 0.22f, 0.6f, 10, 0.6f, 0.7f, 0.36f},
-    {{{0.19f, -0.48f, 1}, {-3, -13, 5}}, {{0.12f, -0.42f, 0.98f}, {-3, -8, 0}}, 36, 0.18f, 0.3f, 6, 0.15f, 1.3f, 0.24f},
-    {{{0.2f, -0.52f, 1.1f}, {-2, -11, 5}}, {{0.1f, -0.44f, 0.9f}, {-2, -6, 0}}, 24, 0.24f, 1.3f, 8, 0.8f, 0.82f, 0.34f},
+    {{{0.18f, -0.46f, 1.05f}, {-4, -16, 4}}, {{0.12f, -0.41f, 1}, {-3, -11, 0}}, 36, 0.18f, 0.3f, 14, 0.15f, 1, 0},
+    {{{0.26f, -0.59f, 1.2f}, {-3, -16, 5}}, {{0.19f, -0.55f, 1.2f}, {-3, -12, 0}}, 38, 0.22f, 0.6f, 8, 0.6f, 0.7f, 0.36f},
+    {{{0.23f, -0.55f, 1.15f}, {-3, -17, 5}}, {{0.17f, -0.5f, 1.1f}, {-3, -12, 0}}, 36, 0.18f, 0.3f, 6, 0.15f, 1.3f, 0.24f},
+    {{{0.27f, -0.63f, 1.25f}, {-4, -15, 5}}, {{0.2f, -0.58f, 1.2f}, {-5, -12, 0}}, 24, 0.24f, 1.3f, 6, 0.8f, 0.82f, 0.34f},
 }};
 
-const Hold kReloading{{0.12f, -0.5f, 1.05f}, {-24, -48, 28}};
+const Hold kReloading{{0.18f, -0.56f, 1.2f}, {-24, -48, 28}};
 const Material kHeld{.fogged = false, .castsShadow = false};
 
 /// The parts of a rig that its animations move.
@@ -138,7 +138,7 @@ ParticleSystem& AddMuzzleFlash(GameObject& parent, Vec3 muzzle) {
     };
     GameObject& flash = parent.AddChild("MuzzleFlash", muzzle);
     add(flash.AddChild("Core"),
-        {.look = ParticleLook::Twinkle, .burst = 1, .life = 0.09f, .size = 0.34f, .sizeOverLife = {1, 0.6f}});
+        {.look = ParticleLook::Twinkle, .burst = 1, .life = 0.09f, .size = 0.5f, .sizeOverLife = {1, 0.6f}});
     add(flash.AddChild("Sparks"), {.look = ParticleLook::Star,
                                    .burst = 6,
                                    .spread = 70,
@@ -150,7 +150,7 @@ ParticleSystem& AddMuzzleFlash(GameObject& parent, Vec3 muzzle) {
     return add(flash, {.look = ParticleLook::Flash,
                        .burst = 1,
                        .life = 0.11f,
-                       .size = 0.36f,
+                       .size = 0.52f,
                        .sizeOverLife = {0.7f, 1, 0.8f},
                        .colors = {Rgb(0xffc233)}});
 }
@@ -159,6 +159,7 @@ Camera& AddCameras(GameObject& eye) {
     eye.SetTag("MainCamera");
     auto& world = eye.Add<Camera>();
     world.fieldOfView = kRangeFov;
+    world.nearClip = 2.5f;  // bullets leave from the eye, and would fill the view
     world.cullingMask = ~MaskOf({kWeaponLayer});
 
     auto& held = eye.AddChild("HandsCamera").Add<Camera>();
@@ -182,7 +183,7 @@ Hands AddHands(GameObject& held, WeaponScript& weapon, const Handling& handling,
         carrier.AddChild("ForeHand", {0, 0.05f, handling.foreHandAt}).Add<MeshRenderer>(models::ForeHand(), kHeld);
     }
     const Hold& raised = handling.raised;
-    weapon.fireParticle = AddMuzzleFlash(held, raised.position + Euler(raised.angles) * model.muzzle);
+    weapon.fireParticle = AddMuzzleFlash(held, raised.position + Euler(raised.angles) * model.muzzle + kUp * 0.06f);
     return {weapon, handling, model, grip, action};
 }
 

@@ -1,0 +1,30 @@
+#include "Bench.h"
+#include "driver/Driver.h"
+#include "framework/data/GameTables.h"
+#include "framework/save/SaveData.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly::bench {
+namespace {
+
+/// The first of the levels with the most lines and the largest difficulty budget.
+int BusiestLevel() {
+    const auto load = [](const LevelData& row) { return std::pair(row.LineMax, row.Difficult); };
+    return std::ranges::max_element(PackagedTables().list_LevelData, {}, load)->Id;
+}
+
+/// A frame of a battle on the busiest level, without drawing, while the player aims and everything moves.
+double TargetFrame() {
+    Driver driver({.beforeScene = [] { SaveData::Instance().completeLevel = BusiestLevel() - 1; }});
+    driver.Wait(2);
+    driver.Tap("btn_Play");
+    driver.Wait(3);
+    driver.Down({kScreenWidth / 2, kScreenHeight / 2});
+    if (GameManager::Instance().gameState != GameState::Battle) throw DriverError("the battle did not start");
+    return Measure(30, [&] { driver.Frames(); });
+}
+
+const Case kCase("target_frame", 2, TargetFrame);
+
+}  // namespace
+}  // namespace corvenly::bench
