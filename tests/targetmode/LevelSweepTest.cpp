@@ -23,7 +23,7 @@ struct Sweep {
 std::vector<Sweep> Sweeps() {
     std::vector<Sweep> sweeps;
     if (!Soaking()) return {{1, 1, 21}, {2, 8, 21}, {3, 11, 21}};
-    constexpr int kStride = 5;
+    constexpr int kStride = 20;
     for (int seed = 1; seed <= 3; ++seed)
         for (int first = 1; first <= kStride; ++first) sweeps.push_back({seed, first, kStride});
     return sweeps;
