@@ -25,8 +25,6 @@ void RegisterContent() {
     RegisterWeaponRigs();
     RegisterBattleHud();
     RegisterFeedback();
-    RegisterBattleHud();
-    RegisterWeaponRigs();
     RegisterConsentPanel();
     RegisterBallHud();
     RegisterBallPanels();

@@ -96,6 +96,7 @@ TEST_F(BulletTest, ASupplyGrantsShotsAndABinReleasesAnEggThatScores) {
     FireAndWait();
     EasterEggsInfo* egg = FindComponent<EasterEggsInfo>();
     ASSERT_TRUE(egg);
+    driver->Wait(1);  // until then bullets pass through it
     Fire();
     const Collider& body = *egg->object().GetInChildren<Collider>();
     egg->object().TranslateWorld(support->object().position() - body.object().TransformPoint(body.center));
