@@ -112,6 +112,7 @@ void Keep(GameObject& fragment) {
 
 Fracturer& Fracturer::Shared() {
     Ref<Fracturer>& shared = Service<Debris>().shared;
+    if (!shared) shared = FindComponent<Fracturer>();
     if (!shared) shared = GameObject::Create("Fracturer").Add<Fracturer>();
     return *shared;
 }

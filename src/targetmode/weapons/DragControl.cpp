@@ -1,0 +1,19 @@
+#include "targetmode/weapons/DragControl.h"
+
+#include "engine/platform/Input.h"
+#include "engine/scene/Time.h"
+
+namespace corvenly {
+
+void DragControl::FollowPointer() {
+    const float seconds = Time::delta();
+    if (!Input::pointerHeld()) {
+        currentXSpeed = currentYSpeed = 0;
+    } else if (seconds > 0) {
+        const Vec2 speed = Input::pointerDelta() / seconds;
+        currentXSpeed = Lerp(currentXSpeed, speed.x, recoverTime * seconds);
+        currentYSpeed = Lerp(currentYSpeed, speed.y, recoverTime * seconds);
+    }
+}
+
+}  // namespace corvenly

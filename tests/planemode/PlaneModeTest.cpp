@@ -1,0 +1,157 @@
+#include "driver/bots/PlaneBot.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/render/Camera.h"
+#include "framework/ui/UIManager.h"
+#include "planemode/Obstacles.h"
+#include "planemode/Plane.h"
+#include "planemode/SpwanSCENE.h"
+#include "planemode/Steering.h"
+#include "support/GameTest.h"
+
+namespace corvenly {
+namespace {
+
+class PlaneModeTest : public GameTest {
+protected:
+    void TakeOff() {
+        if (!driver) Start(GameMode::plane);
+        driver->Tap("btn_Play");
+    }
+    bool AwaitFailPanel(float seconds) {
+        return driver->WaitUntil([this] { return driver->topPanel() == "FailPanelFlyPlane"; }, seconds);
+    }
+    static GameObject& plane() { return SpwanSCENE::instance->flyPlane->At("Plane_6A"); }
+};
+
+TEST_F(PlaneModeTest, ThreeRunsEachCrashOnceAndLeaveNothingBehind) {
+    std::vector<int> objects;
+    for (int run = 1; run <= 3; ++run) {
+        TakeOff();
+        EXPECT_EQ(game().gameState, GameState::Battle);
+        ASSERT_TRUE(FlyThePlane(*driver, 8.0f * float(run)));
+        // Into the corner of river and cliff, which are two contacts.
+        driver->Down({700, 1200});
+        driver->Move({100, 300});
+        ASSERT_TRUE(AwaitFailPanel(10));
+        driver->Up();
+        EXPECT_EQ(game().gameState, GameState::Fail);
+        EXPECT_EQ(Service<AudioSystem>().timesPlayed("爆炸"), run);
+        EXPECT_FALSE(driver->CanTap("btn_Yes") || driver->CanTap("btn_Free"));
+
+        driver->Tap("btn_No");
+        driver->Wait(4);
+        EXPECT_EQ(driver->topPanel(), "");
+        EXPECT_FALSE(SpwanSCENE::instance->flyPlane);
+        EXPECT_TRUE(Service<AudioSystem>().nowPlaying("主界面BGM"));
+        objects.push_back(driver->game().engine().liveObjects());
+    }
+    EXPECT_THAT(objects, ::testing::Each(objects.front()));
+}
+
+TEST_F(PlaneModeTest, APlaneLeftAloneOrFlownOutOfTheCanyonCrashes) {
+    TakeOff();
+    ASSERT_TRUE(AwaitFailPanel(60));
+    for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        driver->Tap("btn_No");
+        TakeOff();
+        const Vec2 middle(540, 960);
+        driver->Down(middle);
+        driver->Move(middle + way * 500.0f);
+        EXPECT_TRUE(AwaitFailPanel(4)) << way.x << ", " << way.y;
+        driver->Up();
+    }
+}
+
+TEST_F(PlaneModeTest, ADragSteersByAHandsMeasureAndHoldsWhileTimeStands) {
+    TakeOff();
+    driver->Drag({400, 700}, {600, 700}, 0.3f);
+    const float atRelease = plane().position().z;
+    EXPECT_LT(DragControl::ClampAngle(plane().localEulerAngles().z), -2);
+    driver->Wait(1.5f);
+    EXPECT_THAT(-plane().position().z, ::testing::AllOf(::testing::Gt(10 - atRelease), ::testing::Lt(35)));
+    EXPECT_EQ(Camera::Main()->object().position().z, plane().position().z);
+
+    driver->Down({600, 700});
+    driver->Move({500, 700});
+    const float speed = plane().Need<FlyControl>().currentXSpeed;
+    Time::SetScale(0);
+    driver->Move({400, 700});
+    EXPECT_EQ(plane().Need<FlyControl>().currentXSpeed, speed);
+}
+
+TEST_F(PlaneModeTest, ACarefulPilotLastsMinutesWithinTheDrawingBudget) {
+    for (const uint64_t seed : {1, 2, 3}) {
+        settings.engine.seed = seed;
+        Start(GameMode::plane);
+        TakeOff();
+        for (int stretch = 0; stretch < 4; ++stretch) {
+            ASSERT_TRUE(FlyThePlane(*driver, 61)) << "seed " << seed << " at " << ToText(plane().position());
+            const Screenshot shot = TakeScreenshot();
+            EXPECT_LE(shot.drawCalls, 200);
+            EXPECT_LE(shot.triangles, 40'000);
+        }
+        const Camera& camera = *Camera::Main();
+        const float newest = SpwanSCENE::instance->flyPlane->Need<PlaneFly>().newspwanedSuidao->position().x;
+        EXPECT_GT(newest + 180 - camera.object().position().x, camera.farClip) << "the course's end is in sight";
+        EXPECT_LT(FindObjectsWithTag(DestroyCheck::kObstacleTag).size(), 120u) << "passed gates are still there";
+        driver->Autoplay();
+        EXPECT_EQ(driver->topPanel(), "FailPanelFlyPlane");
+    }
+}
+
+TEST_F(PlaneModeTest, PillarsSwingByTheirTypeAndDirection) {
+    Start(GameMode::plane);
+    struct Swing {
+        bool laser;
+        MoveType type;
+        StartMoveDIR direction;
+        Vec3 far;
+    };
+    for (const Swing& swing : {Swing{false, MoveType::leftRight, StartMoveDIR::right, {1, 2, -50}},
+                               Swing{false, MoveType::upDown, StartMoveDIR::up, {1, 2, 3}},
+                               Swing{true, MoveType::leftRight, StartMoveDIR::left, {1, 50, 3}},
+                               Swing{true, MoveType::upDown, StartMoveDIR::down, {1, -50, 3}},
+                               Swing{true, MoveType::upDown, StartMoveDIR::left, {1, 2, 3}}}) {
+        GameObject& pillar = GameObject::Create("Pillar");
+        pillar.SetPosition({1, 2, 3});
+        PierMover& mover = swing.laser ? static_cast<PierMover&>(pillar.Add<JiguangPierMove>()) : pillar.Add<MovePier>();
+        mover.SetEnabled(false);
+        mover.moveType = swing.type;
+        mover.startMoveDIR = swing.direction;
+        mover.tweentTime = 1;
+        mover.StartRoutine(mover.PlayMove());
+        driver->Wait(1);
+        EXPECT_EQ(pillar.position(), swing.far);
+        driver->Wait(1.1f);
+        EXPECT_EQ(pillar.position(), Vec3(1, 2, 3));
+    }
+}
+
+TEST_F(PlaneModeTest, AGrabCarriesItsObjectAndPanningNeedsARun) {
+    Start(GameMode::plane);
+    GameObject& eye = GameObject::Create("Eye");
+    eye.SetEulerAngles({0, 90, 0});
+    GameObject& grabbed = GameObject::Create("Grabbed");
+    grabbed.SetPosition({50, 0, 0});
+    grabbed.SetTag(FollowHand::kGrabName);
+    grabbed.SetLayer(FollowHand::kGrabName);
+    grabbed.Add<SphereCollider>(5.0f);
+    const Camera& camera = *(grabbed.Add<FollowHand>().maincamera = eye.Add<Camera>());
+    GameObject& panned = GameObject::Create("Panned");
+    panned.Add<CameraFollowControl>();
+
+    driver->Drag({30, 1300}, {60, 1300}, 0.2f);
+    EXPECT_EQ(grabbed.position(), Vec3(50, 0, 0));
+    driver->Drag({560, 960}, {760, 1060}, 0.5f);
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint(grabbed.position()), Vec3(740, 1060, 50)), 1);
+    EXPECT_EQ(panned.position(), Vec3(0));
+
+    TakeOff();
+    driver->Drag({30, 1300}, {60, 1300}, 0.2f);
+    EXPECT_GT(panned.position().x, 1);
+}
+
+}  // namespace
+}  // namespace corvenly
