@@ -4,6 +4,7 @@
 #include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallPanels.h"
 #include "content/creatures/Creatures.h"
+#include "content/plane/PlaneScene.h"
 #include "content/effects/Effects.h"
 #include "content/environments/Environments.h"
 #include "content/panels/BattleHud.h"
@@ -17,6 +18,7 @@ namespace corvenly {
 
 void RegisterContent() {
     RegisterSoundSources();
+    RegisterPlanePanels();
     RegisterEffects();
     RegisterEnvironments();
     RegisterEasterEggs();

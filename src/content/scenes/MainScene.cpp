@@ -2,6 +2,8 @@
 
 #include "content/scenes/BallScene.h"
 #include "content/scenes/TargetScene.h"
+#include "content/plane/PlaneScene.h"
+#include "content/weapons/SceneCamera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
@@ -51,6 +53,7 @@ void BuildMainScene(GameObject& scene, GameMode mode) {
             break;
 
         case GameMode::plane:
+            BuildPlaneScene(base);
             break;
     }
 }

@@ -3,9 +3,15 @@
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
 #include "menus/stages/BallRow.h"
+#include "planemode/SpwanSCENE.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
+
+void StagePanelFlyPlane::Start() {
+    BindPlay();
+    AudioManager::Instance().ChangeBgm(AudioType::主界面BGM);
+}
 
 void StagePanelFlyPlane::MyLoadScene(ListView&, ListItem& item) {
     ChooseBallLevel(item.index());
@@ -15,6 +21,8 @@ void StagePanelFlyPlane::btn_PlayClick() {
     AudioManager::Instance().PlaySound(AudioType::按钮点击);
     GameManager::Instance().gameState = GameState::Battle;
     StopAllRoutines();
+    SpwanSCENE::instance->isGameStart = true;
+    SpwanSCENE::instance->SpwanScene();
     object().SetActive(false);
 }
 

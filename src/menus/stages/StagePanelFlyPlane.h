@@ -13,7 +13,7 @@ public:
 
 private:
     void OnCreate() override {}
-    void Start() override { BindPlay(); }
+    void Start() override;
     void MyLoadScene(ListView& list, ListItem& item) override;
 };
 

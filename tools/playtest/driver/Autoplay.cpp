@@ -1,5 +1,7 @@
 #include "driver/Driver.h"
 #include "driver/bots/TargetBot.h"
+#include "driver/bots/PlaneBot.h"
+#include "planemode/SpwanSCENE.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -18,6 +20,7 @@ void Driver::Autoplay() {
             break;
 
         case GameMode::plane:
+            if (SpwanSCENE::instance->isGameStart) FlyThePlane(*this, 60);
             break;
     }
 
