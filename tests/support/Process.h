@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace corvenly {
+
+/// One of the project's programs, running beside the test with `input` as its standard input.
+class Process {
+public:
+    Process(const std::string& program, std::vector<std::string> arguments, const std::string& input = "");
+    /// Kills it if it still runs.
+    ~Process();
+
+    void Signal(int signal) const;
+    /// Waits for its end: the exit code, or minus the signal that ended it.
+    int Wait();
+
+    /// The lines it has written so far.
+    std::vector<std::string> output() const { return Lines("out"); }
+    std::vector<std::string> errors() const { return Lines("err"); }
+
+private:
+    std::vector<std::string> Lines(const char* stream) const;
+
+    TempFolder streams_;
+    int id_ = 0;
+};
+
+}  // namespace corvenly
