@@ -20,8 +20,8 @@ namespace {
 using namespace flight;
 
 constexpr float kSpeed = 55;
-/// So slow that the drag speed is all but the pointer's distance from its press: 200 pixels give 30 units a second.
-constexpr float kDragSmoothing = 0.03f;
+/// So slow that the drag speed is all but the pointer's distance from its press: 200 pixels give 24 units a second.
+constexpr float kDragSmoothing = 0.024f;
 /// Gates are laid two thirds of a segment further ahead than this, which is beyond the fog's end.
 constexpr float kFirstGateX = 3 * kSegmentLength;
 constexpr float kSight = 700;
@@ -103,14 +103,18 @@ void BuildPlane(GameObject& root) {
     flight.isStartSpwanSuidao = true;
     flight.suidaoDuanluoLength = kSegmentLength;
 
-    GameObject& body = root.AddChild("Plane_6A", {0, -14, 0});
-    AddPlaneModel(body);
+    GameObject& body = root.AddChild("Plane_6A", {0, -17, 0});
+    // Nose up, so that the camera sees the wings and not just their edges.
+    GameObject& model = body.AddChild("Model");
+    model.SetLocalEulerAngles({-16, 0, 0});
+    model.SetLocalScale(1.15f);
+    AddPlaneModel(model);
     body.Add<Rigidbody>().isKinematic = true;
     body.Add<BoxCollider>(Vec3(14, 4, 10)).isTrigger = true;
     body.Add<FlyControl>().recoverTime = kDragSmoothing;
     body.Add<DestroyCheck>();
     for (const float side : {-1.0f, 1.0f})
-        body.AddChild("Vapour", {side * 9, 3.4f, 0})
+        model.AddChild("Vapour", {side * 9, 3.4f, 0})
             .Add<ParticleSystem>(ParticleStyle{.rate = 90,
                                                .loop = true,
                                                .life = 0.45f,
@@ -158,7 +162,7 @@ GameObject& BuildOpeningStretch(GameObject& course) {
 
 Camera& AddCamera(GameObject& object) {
     auto& camera = object.Add<Camera>();
-    camera.fieldOfView = 72;
+    camera.fieldOfView = 68;
     camera.nearClip = 26;  // a pillar just passed does not hide the plane
     camera.farClip = kSight;
     return camera;
