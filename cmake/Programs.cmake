@@ -32,8 +32,6 @@ add_program(corvenly_tests FOLDER tests LINK driver framework_libraries GTest::g
 target_precompile_headers(corvenly_tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(corvenly_tests PRIVATE -O0)
 
-add_dependencies(corvenly_tests corvenly playtest)
-
 enable_testing()
 include(GoogleTest)
 gtest_discover_tests(corvenly_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
