@@ -163,7 +163,7 @@ GameObject& BuildOpeningStretch(GameObject& course) {
 Camera& AddCamera(GameObject& object) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = 68;
-    camera.nearClip = 26;  // a pillar just passed does not hide the plane
+    camera.nearClip = 32;  // a pillar just passed does not hide the plane
     camera.farClip = kSight;
     return camera;
 }
