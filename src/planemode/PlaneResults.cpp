@@ -1,6 +1,13 @@
 #include "planemode/PlaneResults.h"
 
+#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "ballmode/hud/BattlePanelLittleBoll.h"
 #include "engine/ui/Button.h"
+#include "framework/core/EventCenter.h"
+#include "framework/services/LogServerManager.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/rewards/LevelResult.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/ui/UIEventListener.h"
@@ -27,6 +34,56 @@ void FailPanelFlyPlane::btn_NoClick() {
 
     // The music's source was in the pool too. It is gone at the end of this frame, so the new one waits for the next.
     GameManager::Instance().StartWaitToDo(0, [] { AudioManager::Instance().ChangeBgm(AudioType::主界面BGM); });
+}
+
+void FailPanelFlyPlane::btn_YesClick() {
+    SpwanSCENE::instance->stagePanel->SetActive(true);
+    PopSelf();
+    AdChoicePanel::btn_YesClick();
+}
+
+void FailPanelFlyPlane::Ad2CallBack() {
+    BattlePanelLittleBoll::Find()->Revive();
+    PopSelf();
+}
+
+void SuccessPanelFlyPlane::OnEnter() {
+    ClearField();
+    StarPanel::OnEnter();
+    ResetPanel();
+    SetData();
+}
+
+void SuccessPanelFlyPlane::SetStarLittleBall() {
+    AwardAndReport(SpwanLittleBoll_2D::Instance().flyStarNum);
+}
+
+void SuccessPanelFlyPlane::AwardAndReport(int stars) {
+    Award(stars);
+    LogServerManager::Instance().LogMissionPassEvent(std::to_string(GameManager::Instance().nowLevel), stars);
+}
+
+void SuccessPanelFlyPlane::btn_GetClick() {
+    Log::Info("111111111111111111");
+    Log::Info("22222222222222");
+    ReturnToMenu(false);
+}
+
+void SuccessPanelFlyPlane::btn_AdGetClick() {
+    GameManager::Instance().ShowRewardAD(1);
+}
+
+void SuccessPanelFlyPlane::Ad1CallBack() {
+    GameManager& game = GameManager::Instance();
+    UIController& hub = UIController::Instance();
+    LevelResult::PayCoins(game.nowLevel, true);
+    PopSelf();
+    UIManager::Instance().PopPanel("BattlePanel(Clone)");
+    hub.ShowDownPanel(0);
+    hub.Enter(true);
+    game.gameState = GameState::Menu;
+    AudioManager::Instance().MuteBgm(false);
+    EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, isHaveRewardBox);
 }
 
 }  // namespace corvenly

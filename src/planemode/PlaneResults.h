@@ -1,22 +1,36 @@
 #pragma once
 
-#include "framework/ui/UIBase.h"
+#include "ballmode/results/SuccessPanelLittleBoll.h"
+#include "menus/rewards/AdChoicePanel.h"
 
 namespace corvenly {
 
-class Button;
-
-/// Follows a crash. Its one wired button leads back to the stage page.
-class FailPanelFlyPlane : public UIBase {
+/// Follows a crash. Only No is wired, and leads back to the stage page; the revives are the ball mode's.
+class FailPanelFlyPlane : public AdChoicePanel {
 public:
-    Ref<Button> btn_Yes, btn_No, btn_Free;
+    FailPanelFlyPlane() : AdChoicePanel(2, EventTypeEnum::AdRespawn) {}
 
     void OnEnter() override;
-    void OnExit() override { object().SetActive(false); }
-    void btn_NoClick();
+    void btn_NoClick() override;
+    void btn_YesClick() override;
+    void Ad2CallBack() override;
 
 private:
     void Start() override;
+};
+
+/// A success panel that no run reaches. It clears the ball field, and only its double reward pays, in coins.
+class SuccessPanelFlyPlane : public SuccessPanelLittleBoll {
+public:
+    void OnEnter() override;
+    void SetStar() { AwardAndReport(StarsByScore()); }
+    void SetStarLittleBall();
+    void btn_GetClick() override;
+    void btn_AdGetClick() override;
+    void Ad1CallBack() override;
+
+private:
+    void AwardAndReport(int stars);
 };
 
 }  // namespace corvenly

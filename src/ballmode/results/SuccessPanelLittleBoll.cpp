@@ -61,17 +61,18 @@ void SuccessPanelLittleBoll::ClearField() {
 }
 
 void SuccessPanelLittleBoll::SetStarLittleBall() {
-    const int stars = SpwanLittleBoll_2D::Instance().flyStarNum;
-    LevelResult::StoreStars(stars);
+    Award(SpwanLittleBoll_2D::Instance().flyStarNum);
     LogServerManager::Instance().LogMissionPassEvent(std::to_string(GameManager::Instance().nowLevel), kReportedResult);
     Log::Info("XXXXXXXXXXXXXXXXXXXXXXXX");
-    StartRoutine(StarTween(stars));
 }
 
-void SuccessPanelLittleBoll::SetStar() {
+int SuccessPanelLittleBoll::StarsByScore() {
     const GameManager& game = GameManager::Instance();
     const float ratio = float(game.NowScore()) / game.successScore;
-    const int stars = 1 + (ratio >= 0.33f) + (ratio >= 0.66f);
+    return 1 + (ratio >= 0.33f) + (ratio >= 0.66f);
+}
+
+void SuccessPanelLittleBoll::Award(int stars) {
     LevelResult::StoreStars(stars);
     StartRoutine(StarTween(stars));
 }

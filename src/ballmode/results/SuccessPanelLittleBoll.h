@@ -16,7 +16,7 @@ public:
 
     void SetStarLittleBall();
     /// Rates by the score in place of the star balls.
-    void SetStar();
+    void SetStar() { Award(StarsByScore()); }
     void SetData();
     void RandomToReward();
     virtual void btn_GetClick();
@@ -24,6 +24,9 @@ public:
     virtual void Ad1CallBack();
 
 protected:
+    static int StarsByScore();
+    /// Stores the level's stars and lights them.
+    void Award(int stars);
     /// Takes the fail panel's place, clears the field and celebrates.
     void ClearField();
     /// Closes this panel and the HUD, and shows the stage page on the next level.
