@@ -28,7 +28,7 @@ private:
     void Glide();
 
     bool isHandUp = false;
-    float handUpFlyGuanxingJISHI = 0;  ///< the timer (jishi) of the glide (guanxing, inertia)
+    float handUpFlyGuanxingJISHI = 0;   ///< the timer (jishi) of the glide (guanxing, inertia)
     float tempCurrentShuipingSUDU = 0;  ///< the horizontal (shuiping) speed (sudu) at the release
     float tempCurrentChuizhiSUDU = 0;   ///< the vertical (chuizhi) one
 };

@@ -116,7 +116,8 @@ TEST_F(PlaneModeTest, PillarsSwingByTheirTypeAndDirection) {
                                Swing{true, MoveType::upDown, StartMoveDIR::left, {1, 2, 3}}}) {
         GameObject& pillar = GameObject::Create("Pillar");
         pillar.SetPosition({1, 2, 3});
-        PierMover& mover = swing.laser ? static_cast<PierMover&>(pillar.Add<JiguangPierMove>()) : pillar.Add<MovePier>();
+        PierMover& mover =
+            swing.laser ? static_cast<PierMover&>(pillar.Add<JiguangPierMove>()) : pillar.Add<MovePier>();
         mover.SetEnabled(false);
         mover.moveType = swing.type;
         mover.startMoveDIR = swing.direction;

@@ -30,11 +30,16 @@ void Cliff(MeshBuilder& b, uint64_t seed) {
         float y, out;
         Color color;
     };
-    constexpr Stratum kStrata[] = {
-        {kFloor - 1, -14, Rgb(0xFFE2A0)}, {kFloor + 3, 2, Rgb(0xC9583A)}, {-28, 7, Rgb(0xF08A4B)},
-        {-12, 6, Rgb(0xFFC27A)},          {-4, 11, Rgb(0xE86F45)},        {18, 10, Rgb(0xFFAD66)},
-        {32, 15, Rgb(0xF08A4B)},          {kRim - 5, 13, kLeaf},          {kRim, 17, kLeaf},
-        {kRim + 4, 70, kLeaf}};
+    constexpr Stratum kStrata[] = {{kFloor - 1, -14, Rgb(0xFFE2A0)},
+                                   {kFloor + 3, 2, Rgb(0xC9583A)},
+                                   {-28, 7, Rgb(0xF08A4B)},
+                                   {-12, 6, Rgb(0xFFC27A)},
+                                   {-4, 11, Rgb(0xE86F45)},
+                                   {18, 10, Rgb(0xFFAD66)},
+                                   {32, 15, Rgb(0xF08A4B)},
+                                   {kRim - 5, 13, kLeaf},
+                                   {kRim, 17, kLeaf},
+                                   {kRim + 4, 70, kLeaf}};
     constexpr int kColumns = 9, kRows = std::size(kStrata);
 
     RandomStream random(seed);
@@ -107,7 +112,8 @@ void HotAirBalloon(MeshBuilder& b, Vec3 at, Color color) {
 
 MeshPtr Biplane() {
     return MeshOnce([](MeshBuilder& b) {
-        b.Lathe({{0, -8}, {0.7f, -7.6f}, {1.3f, -4}, {2, 0}, {2.2f, 3}, {2.1f, 4.6f}, {1.3f, 5.5f}, {0, 5.6f}}, kCherry, 12)
+        b.Lathe({{0, -8}, {0.7f, -7.6f}, {1.3f, -4}, {2, 0}, {2.2f, 3}, {2.1f, 4.6f}, {1.3f, 5.5f}, {0, 5.6f}}, kCherry,
+                12)
             .Band(3.4f, 5.6f, kCream)
             .Band(-4.6f, -3.6f, kCream)
             .Along(kForward)

@@ -1,8 +1,8 @@
 #include "content/scenes/MainScene.h"
 
+#include "content/plane/PlaneScene.h"
 #include "content/scenes/BallScene.h"
 #include "content/scenes/TargetScene.h"
-#include "content/plane/PlaneScene.h"
 #include "content/weapons/SceneCamera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"

@@ -1,6 +1,6 @@
 #include "driver/Driver.h"
-#include "driver/bots/TargetBot.h"
 #include "driver/bots/PlaneBot.h"
+#include "driver/bots/TargetBot.h"
 #include "planemode/SpwanSCENE.h"
 #include "targetmode/state/GameManager.h"
 

@@ -93,7 +93,8 @@ private:
         const Vec2 velocity = capped((goal_ - Across(plane_.position())) * 2.6f, kFastest);
         const glm::mat2 axes(Across(plane_.right()), Across(plane_.up()));
         const Vec2 wanted = glm::inverse(axes) * velocity / control.MoveSpeedScalar;
-        return capped((wanted - Vec2(control.currentXSpeed, control.currentYSpeed)) / control.recoverTime, kFastestHand);
+        return capped((wanted - Vec2(control.currentXSpeed, control.currentYSpeed)) / control.recoverTime,
+                      kFastestHand);
     }
 
     Driver& driver_;
