@@ -34,7 +34,9 @@ protected:
         driver->Wait(0.5f);
     }
 
+    /// Loses with a shot that hits.
     void BreakATarget() {
+        game().LevelScore = 1000;
         game().SetBulletNumber(1);
         driver->Autoplay();
         ASSERT_LT(TargetManager::Instance().targetNowNum, TargetManager::Instance().targetAmount);
@@ -192,6 +194,22 @@ TEST_F(BattleRoundTrip, AShotTrophyFliesInAndPaysOnItsPage) {
     driver->Tap("btn_Stage");
     Win();
     EXPECT_EQ(std::ranges::count(save().List_TrophyGet, true), 1);
+}
+
+TEST_F(BattleRoundTrip, LevelTwentyAsksForARatingWhoseRewardJoinsTheSavedWallet) {
+    Start(GameMode::target, [](SaveData& record) {
+        record.completeLevel = 19;
+        record.CurrentMoney = 700;
+    });
+    Win();
+    driver->Tap("btn_Get");
+    driver->Wait(1.5f);
+    ASSERT_EQ(driver->topPanel(), "RatePanel");
+    driver->Tap("RatePanel(Clone)/btn_Yes");
+    driver->Wait(0.5f);
+    driver->Tap("RatePanel(Clone)/btn_Get");
+    EXPECT_EQ(save().CurrentMoney, 2700);
+    ExpectMenu(21);
 }
 
 TEST(LevelResult, StarsComeAtFortySixtyAndEightyPercent) {

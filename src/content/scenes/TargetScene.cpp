@@ -7,6 +7,7 @@
 #include "content/scenes/TrophyPage.h"
 #include "content/supports/Range.h"
 #include "content/weapons/SceneCamera.h"
+#include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
 #include "targetmode/state/GameManager.h"
@@ -41,6 +42,8 @@ void BuildStagePage(const TargetMenus& menus) {
     AddPlayButton(screen, page).At(0, -478);
     menus.hub.btn_OnlineRevenue =
         screen.MenuButton("btn_OnlineRevenue", icon::kCoinPile, text::kEarnings, Hue::Purple).At(-420, -460);
+    const kit::Node ranking = screen.MenuButton("btn_Ranking", icon::kRank, text::kRanking).At(420, -460);
+    UIEventListener::GET(ranking.object()).OnClick.Add(&menus.hub, &MenuHub::btn_RankClick);
     menus.hub.btn_Airdrop = screen.Icon("btn_Airdrop", icon::kAirdrop, 190).At(-420, 400).Tappable().Hidden();
     menus.hub.tr_AirdropPos = screen.Group("tr_AirdropPos", 0, 0).At(420, 400);
 

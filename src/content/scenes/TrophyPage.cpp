@@ -12,9 +12,9 @@
 namespace corvenly {
 namespace {
 
-constexpr float kCellWidth = 316, kCellHeight = 420, kRowWidth = 1000;
+constexpr float kCellWidth = 316, kCellHeight = 384, kRowWidth = 1000;
 constexpr float kDisplayPitch = 10;
-constexpr int kPicturePixels = 224;
+constexpr int kPicturePixels = 300;
 
 /// Turns a trophy to and fro, so that it never shows its back.
 class Turntable final : public Component {
@@ -40,21 +40,21 @@ Camera& AddDisplay(GameObject& parent, int index) {
 }
 
 void BuildWonFace(const kit::Node& face, TrophyItem& cell) {
-    face.Picture("Light", art::kGlow, 330, 330).At(0, 76);
-    cell.rawImage_Trophy = face.View("rawImage_Trophy", 250, 250).At(0, 78);
-    const kit::Node charge = face.Bar("Charge", Hue::Yellow, 250, 42).At(0, -62);
+    face.Picture("Light", art::kGlow, 300, 300).At(0, 70);
+    cell.rawImage_Trophy = face.View("rawImage_Trophy", 226, 226).At(0, 68);
+    const kit::Node charge = face.Bar("Charge", Hue::Yellow, 250, 42).At(0, -52);
     cell.image_Progress = charge["Fill"];
     cell.text_Progress = charge.Label("text_Progress", "", 30);
-    const kit::Node button = face.Button("button_AddMoney", icon::kCoin, "").Size(264, 96).At(0, -136);
+    const kit::Node button = face.Button("button_AddMoney", icon::kCoin, "").Size(264, 92).At(0, -121);
     cell.button_AddMoney = button;
     cell.text_AddMoney = button["Label"];
 }
 
 void BuildLockedFace(const kit::Node& face, TrophyItem& cell) {
-    face.Icon("Shape", icon::kTrophy, 210).At(0, 66).Tint(palette::kInk.WithAlpha(0.45f));
+    face.Icon("Shape", icon::kTrophy, 196).At(0, 62).Tint(palette::kInk.WithAlpha(0.45f));
     face.Icon("Lock", icon::kLock, 96).At(0, 70);
-    face.Label("Caption", text::kLevel, font::kSmall).At(0, -76);
-    cell.text_TrophyLevel = face.Label("text_TrophyLevel", "", font::kTitle).At(0, -132).Tint(palette::kGold);
+    face.Label("Caption", text::kLevel, font::kSmall).At(0, -64);
+    cell.text_TrophyLevel = face.Label("text_TrophyLevel", "", font::kTitle).At(0, -118).Tint(palette::kGold);
 }
 
 void BuildRow(GameObject& root, GameObject& displays) {

@@ -1,6 +1,7 @@
 #include "menus/rewards/FailPanel.h"
 
-#include "engine/ui/Button.h"
+#include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/services/LogServerManager.h"
@@ -53,6 +54,7 @@ void FailPanel::SetData() {
     btn_No->object().SetActive(true);
     btn_Yes->object().SetActive(true);
     btn_Free->object().SetActive(false);
+    if (BattlePanelLittleBoll* hud = BattlePanelLittleBoll::Find()) hud->rawImage_Trophy->object().SetActive(false);
     GameManager::Instance().GetTrophy = false;
     AudioManager::Instance().PlaySound(AudioType::失败);
 }

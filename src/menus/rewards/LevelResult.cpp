@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
-#include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/trophies/TrophyPanel.h"
 #include "targetmode/hud/BattlePanel.h"
@@ -39,8 +38,7 @@ void HandOverTrophy() {
     if (!GameManager::Instance().GetTrophy) return;
     const int trophy = TargetManager::Instance().TrophyID - 1;
     UIController::Instance().ShowTrophy(trophy);
-    if (auto* hud = UIManager::Instance().GetUI<BattlePanel>(UIPanelType::BattlePanel))
-        hud->rawImage_Trophy->object().SetActive(false);
+    if (BattlePanel* hud = BattlePanel::Find()) hud->rawImage_Trophy->object().SetActive(false);
     TrophyPanel::GetTrophy(trophy);
 }
 
