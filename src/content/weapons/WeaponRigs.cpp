@@ -45,37 +45,19 @@ struct Handling {
     float foreHandAt;  ///< along the barrel; 0 for a weapon held in one hand
 };
 
+// clang-format off
 /// By `WeaponType`. A rifle's shot outlasts the camera that watches its hit.
 const std::array<Handling, 4> kHandling{{
-    {{{0.18f, -0.46f, 1.05f}, {-4, -16, 4}}, {{0.12f, -0.41f, 1}, {-3, -11, 0}}, 36, 0.18f, 0.3f, 14, 0.15f, 1, 0},
-    {{{0.26f, -0.59f, 1.2f}, {-3, -16, 5}},
-     {{0.19f, -0.55f, 1.2f}, {-3, -12, 0}},
-     38,
-     0.22f,
-     0.6f,
-     8,
-     0.6f,
-     0.7f,
-     0.36f},
-    {{{0.23f, -0.55f, 1.15f}, {-3, -17, 5}},
-     {{0.17f, -0.5f, 1.1f}, {-3, -12, 0}},
-     36,
-     0.18f,
-     0.3f,
-     6,
-     0.15f,
-     1.3f,
-     0.24f},
-    {{{0.27f, -0.63f, 1.25f}, {-4, -15, 5}},
-     {{0.2f, -0.58f, 1.2f}, {-5, -12, 0}},
-     24,
-     0.24f,
-     1.3f,
-     6,
-     0.8f,
-     0.82f,
-     0.34f},
+    {.lowered = {{0.18f, -0.46f, 1.05f}, {-4, -16, 4}}, .raised = {{0.12f, -0.41f, 1}, {-3, -11, 0}}, .aimFov = 36,
+     .aimSeconds = 0.18f, .shotSeconds = 0.3f, .kick = 14, .cycleAt = 0.15f, .shotPitch = 1, .foreHandAt = 0},
+    {.lowered = {{0.26f, -0.59f, 1.2f}, {-3, -16, 5}}, .raised = {{0.19f, -0.55f, 1.2f}, {-3, -12, 0}}, .aimFov = 38,
+     .aimSeconds = 0.22f, .shotSeconds = 0.6f, .kick = 8, .cycleAt = 0.6f, .shotPitch = 0.7f, .foreHandAt = 0.36f},
+    {.lowered = {{0.23f, -0.55f, 1.15f}, {-3, -17, 5}}, .raised = {{0.17f, -0.5f, 1.1f}, {-3, -12, 0}}, .aimFov = 36,
+     .aimSeconds = 0.18f, .shotSeconds = 0.3f, .kick = 6, .cycleAt = 0.15f, .shotPitch = 1.3f, .foreHandAt = 0.24f},
+    {.lowered = {{0.27f, -0.63f, 1.25f}, {-4, -15, 5}}, .raised = {{0.2f, -0.58f, 1.2f}, {-5, -12, 0}}, .aimFov = 24,
+     .aimSeconds = 0.24f, .shotSeconds = 1.3f, .kick = 6, .cycleAt = 0.8f, .shotPitch = 0.82f, .foreHandAt = 0.34f},
 }};
+// clang-format on
 
 const Hold kReloading{{0.18f, -0.56f, 1.2f}, {-24, -48, 28}};
 const Material kHeld{.fogged = false, .castsShadow = false};
