@@ -102,6 +102,8 @@ void BulletScript::OnDisable() {
     isMTfirearms = isMTLastBullet = false;
     manager->isPause = false;
     manager->StartWaitToDo(kBackButtonDelay, [] {
+        // The next aim would hide it again after one frame.
+        if (game().script_nowWeapon && game().script_nowWeapon->fullyAimed()) return;
         if (BattlePanel* hud = BattlePanel::Find()) hud->SetBtnBackState(true);
     });
 }
