@@ -1,16 +1,7 @@
 #include "content/supports/MachineKit.h"
 
-#include <fmt/format.h>
-
 namespace corvenly::parts {
 namespace {
-
-/// The key of a mesh that depends on two sizes and some colours.
-std::string Key(std::string_view shape, Vec2 size, const std::vector<Color>& colors) {
-    std::string key = fmt::format("machine {} {} {}", shape, size.x, size.y);
-    for (Color color : colors) key += fmt::format(" {},{},{}", color.r, color.g, color.b);
-    return key;
-}
 
 Bounds BoxAt(Vec3 center, Vec3 halfSize) {
     return {center - halfSize, center + halfSize};
@@ -37,7 +28,7 @@ std::vector<Bounds> DiscBoxes(float radius, float depth) {
 }
 
 void Track(GameObject& parent, Color color, float z) {
-    MeshPtr mesh = MeshOnce(Key("track", {}, {color}), [&](MeshBuilder& b) {
+    MeshPtr mesh = MeshOnce(MeshKey("track", {}, {color}), [&](MeshBuilder& b) {
         b.Box({5, 0.08f, 0.07f}, kSteel).Gloss().At(0, kRailTop - 0.04f, 0.2f).MirrorZ();
         b.Box({0.22f, 0.07f, 0.7f}, kWood).At(-2.1f, 0.035f, 0).Repeat(7, {0.7f, 0, 0});
         b.BevelBox({0.14f, 0.36f, 0.6f}, 0.04f, color).Band(-0.02f, 0.08f, kCream).At(2.52f, 0.18f, 0).MirrorX();
@@ -51,7 +42,7 @@ void Gantry(GameObject& parent, Color color) {
         Base(parent, {x, 0, kZ}, 0.22f, kNavy);
         Pole(parent, {x, 0.2f, kZ}, {x, kBeamY, kZ}, color, 0.075f);
     }
-    MeshPtr beam = MeshOnce(Key("beam", {}, {color}), [&](MeshBuilder& b) {
+    MeshPtr beam = MeshOnce(MeshKey("beam", {}, {color}), [&](MeshBuilder& b) {
         b.Box({5, 0.12f, 0.12f}, kNavy);
         b.Box({5.1f, 0.1f, 0.2f}, color).At(0, 0.22f, -0.02f);
         const Outline scallop{{-0.25f, 0.1f},  {0.25f, 0.1f},    {0.25f, 0},
@@ -72,7 +63,7 @@ void Trestle(GameObject& parent, Vec3 axle, float halfSpread, Color color) {
 }
 
 void Flagpole(GameObject& parent, Vec3 foot, float height, Color color) {
-    MeshPtr mesh = MeshOnce(Key("flagpole", {height, 0}, {color}), [&](MeshBuilder& b) {
+    MeshPtr mesh = MeshOnce(MeshKey("flagpole", {height, 0}, {color}), [&](MeshBuilder& b) {
         b.Frustum(0.16f, 0.06f, 0.16f, kNavy, 8).At(0, 0.08f, 0);
         b.Rod({}, {0, height, 0}, 0.03f, kCream, 5);
         b.Sphere(0.06f, kGold, 6).Gloss().At(0, height, 0);
@@ -82,7 +73,7 @@ void Flagpole(GameObject& parent, Vec3 foot, float height, Color color) {
 }
 
 void Motor(GameObject& parent, Color color, float radius) {
-    Solid(parent, "Motor", MeshOnce(Key("motor", {radius, 0}, {color}), [&](MeshBuilder& b) {
+    Solid(parent, "Motor", MeshOnce(MeshKey("motor", {radius, 0}, {color}), [&](MeshBuilder& b) {
               b.Cylinder(radius, 0.26f, color).Gloss().Along(kForward);
               b.Box({0.08f, radius * 2.3f, 0.18f}, kSteel).Around(3, kForward);
               b.Disc(radius * 0.7f, kNavy).At(0, 0, 0.135f);
@@ -97,7 +88,7 @@ void Sled(GameObject& parent, float height, Color color, float behind) {
     KeepLevel(upright);
     const Vec3 foot{0, kRailTop - height, -behind};
     Solid(upright, "Runners",
-          MeshOnce(Key("sled", {}, {color}),
+          MeshOnce(MeshKey("sled", {}, {color}),
                    [&](MeshBuilder& b) {
                        b.BevelBox({0.9f, 0.24f, 0.56f}, 0.06f, color).Taper(0.75f, 0.9f).Gloss().At(0, 0.15f, 0);
                        b.Box({0.94f, 0.06f, 0.6f}, kNavy).At(0, 0.03f, 0);
@@ -108,7 +99,7 @@ void Sled(GameObject& parent, float height, Color color, float behind) {
 }
 
 void Bar(GameObject& parent, float halfLength, Color color) {
-    Solid(parent, "Bar", MeshOnce(Key("bar", {halfLength, 0}, {color}), [&](MeshBuilder& b) {
+    Solid(parent, "Bar", MeshOnce(MeshKey("bar", {halfLength, 0}, {color}), [&](MeshBuilder& b) {
               b.Extrude(RoundedOutline({2 * halfLength + 0.2f, 0.2f}, 0.095f, 2), 0.07f, color).Gloss();
               const int count = int(halfLength / 0.2f);
               b.Disc(0.04f, kLamp, 6).Glow().At(0.2f, 0, 0.04f).Repeat(count, {0.2f, 0, 0}).MirrorX();
@@ -119,7 +110,7 @@ void Bar(GameObject& parent, float halfLength, Color color) {
 void PrizeWheel(GameObject& parent, float radius, Color rim, const std::vector<Color>& colors) {
     std::vector<Color> all = colors;
     all.push_back(rim);
-    MeshPtr mesh = MeshOnce(Key("wheel", {radius, 0}, all), [&](MeshBuilder& b) {
+    MeshPtr mesh = MeshOnce(MeshKey("wheel", {radius, 0}, all), [&](MeshBuilder& b) {
         const int wedges = radius > 0.9f ? 12 : 8;
         b.Cylinder(radius, 0.08f, rim, 2 * wedges).Gloss().Along(kForward);
         Wedges(b, radius - 0.12f, wedges, colors).At(0, 0, 0.042f);
@@ -132,7 +123,7 @@ void PrizeWheel(GameObject& parent, float radius, Color rim, const std::vector<C
 
 void Octagon(GameObject& parent, float radius, Color color, int spokes) {
     const float side = 2 * radius * std::tan(kPi / 8);
-    MeshPtr mesh = MeshOnce(Key("octagon", {radius, spokes}, {color}), [&](MeshBuilder& b) {
+    MeshPtr mesh = MeshOnce(MeshKey("octagon", {radius, spokes}, {color}), [&](MeshBuilder& b) {
         b.Box({side + 0.05f, 0.13f, 0.1f}, color).Gloss().At(0, radius, 0).Around(8, kForward);
         b.Disc(0.11f, kGold, 8).At(-side / 2, radius, 0.06f).Around(8, kForward);
         b.Disc(0.055f, kLamp, 6).Glow().At(-side / 2, radius, 0.065f).Around(8, kForward);

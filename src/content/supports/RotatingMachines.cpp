@@ -124,7 +124,7 @@ void Bicycle(GameObject& root) {
                                       {saddle, head},
                                       {Vec3(), head},
                                       {head, Vec3(1, 0, 0)}})
-                  b.Rod(from, to, 0.055f, kRed, 5).Gloss();
+                  b.Rod(from, to, 0.065f, kGreen, 5).Gloss();
               b.Tube({head, {0.56f, 1.02f, 0}, {0.3f, 1.04f, 0.1f}}, 0.04f, kSteel, 5);
               b.Ellipsoid({0.26f, 0.08f, 0.13f}, kNavy, 6).At(-0.33f, 0.92f, 0);
               b.Sphere(0.09f, kLamp, 6).Glow().At(0.73f, 0.86f, 0);

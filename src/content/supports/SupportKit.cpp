@@ -13,11 +13,6 @@ void AddBox(GameObject& object, const Bounds& box) {
     object.Add<BoxCollider>(box.size(), box.center());
 }
 
-/// The key under which a mesh of these sizes and this colour is kept.
-std::string Key(std::string_view shape, float first, float second, Color color) {
-    return fmt::format("{} {:.3f} {:.3f} {} {} {}", shape, first, second, color.r, color.g, color.b);
-}
-
 /// One of the many looks that a holder offers. It takes its mesh and its collider only when it is shown, so that the
 /// hidden ones cost next to nothing.
 class Look : public Component {
@@ -106,6 +101,12 @@ void Bulbs(MeshBuilder& b, Vec3 from, Vec3 to, int count, float radius) {
     b.Disc(radius, Rgb(0xFFF6B8), 6).Glow().At(from).Repeat(count, (to - from) / float(std::max(count - 1, 1)));
 }
 
+std::string MeshKey(std::string_view shape, Vec2 size, const std::vector<Color>& colors) {
+    std::string key = fmt::format("support {} {:.3f} {:.3f}", shape, size.x, size.y);
+    for (Color color : colors) key += fmt::format(" {},{},{}", color.r, color.g, color.b);
+    return key;
+}
+
 MeshPart Wedges(MeshBuilder& b, float radius, int count, const std::vector<Color>& colors) {
     return b.Lathe({{radius, 0}, {0, 0.002f}}, colors[0], 2 * count).Sectors(count, colors).Along(kForward);
 }
@@ -125,7 +126,7 @@ GameObject& Solid(GameObject& parent, std::string name, MeshPtr mesh, Vec3 posit
 
 GameObject& Pole(GameObject& parent, Vec3 from, Vec3 to, Color color, float radius, bool striped) {
     const float length = glm::length(to - from);
-    const MeshPtr mesh = MeshOnce(Key(striped ? "pole" : "rod", length, radius, color), [&](MeshBuilder& b) {
+    const MeshPtr mesh = MeshOnce(MeshKey(striped ? "pole" : "rod", {length, radius}, {color}), [&](MeshBuilder& b) {
         StripedRod(b, {}, kUp * length, radius, color, striped ? 0.3f : length);
     });
     GameObject& pole = Solid(parent, "pole", mesh, from);
@@ -135,7 +136,7 @@ GameObject& Pole(GameObject& parent, Vec3 from, Vec3 to, Color color, float radi
 }
 
 GameObject& Hub(GameObject& parent, Vec3 position, float radius, Color color) {
-    const MeshPtr mesh = MeshOnce(Key("hub", radius, 0, color), [&](MeshBuilder& b) {
+    const MeshPtr mesh = MeshOnce(MeshKey("hub", {radius, 0}, {color}), [&](MeshBuilder& b) {
         b.Lathe({{radius, -0.06f}, {radius, 0.03f}, {radius * 0.85f, 0.07f}}, color, 12).Along(kForward).Gloss(0.6f);
         b.Sheet(StarOutline(radius * 0.7f, radius * 0.32f), color == kGold ? kRed : kGold).At(0, 0, 0.075f).Glow(0.3f);
     });
@@ -143,7 +144,7 @@ GameObject& Hub(GameObject& parent, Vec3 position, float radius, Color color) {
 }
 
 GameObject& Base(GameObject& parent, Vec3 position, float radius, Color color) {
-    const MeshPtr mesh = MeshOnce(Key("base", radius, 0, color), [&](MeshBuilder& b) {
+    const MeshPtr mesh = MeshOnce(MeshKey("base", {radius, 0}, {color}), [&](MeshBuilder& b) {
         b.Lathe({{radius, 0}, {radius, 0.08f}, {radius * 0.85f, 0.1f}, {radius * 0.4f, 0.3f}}, color, 10)
             .PaintFaces([&](Vec3 at) { return at.y < 0.095f ? kGold : color; })
             .Gloss(0.5f);
@@ -165,7 +166,7 @@ GameObject& Pedestal(GameObject& parent, Vec3 position) {
 
 GameObject& Chassis(GameObject& parent, std::string name, Vec3 position, float length, Color color, MoverList& wheels,
                     float unitsPerSecond) {
-    const MeshPtr mesh = MeshOnce(Key("chassis", length, 0, color), [&](MeshBuilder& b) {
+    const MeshPtr mesh = MeshOnce(MeshKey("chassis", {length, 0}, {color}), [&](MeshBuilder& b) {
         b.BevelBox({length, 0.26f, 0.56f}, 0.06f, color).At(0, 0.28f, 0).Gloss(0.6f);
         b.Box({length - 0.1f, 0.05f, 0.6f}, kGold).At(0, kChassisHeight - 0.025f, 0);
         b.Sheet(StarOutline(0.1f, 0.045f), kCream).At(0, 0.28f, 0.285f);

@@ -28,6 +28,8 @@ inline constexpr Color kRed = Rgb(0xE8423F), kCream = Rgb(0xFFF4DC), kGold = Rgb
                        kTeal = Rgb(0x1FBFAE), kPurple = Rgb(0x8E5BE0), kOrange = Rgb(0xFF8A2A), kGreen = Rgb(0x58C04A),
                        kSteel = Rgb(0xB4C0D0), kNavy = Rgb(0x33406B), kWood = Rgb(0xD99A55), kRubber = Rgb(0x3A3A48);
 
+/// The key under which `MeshOnce` keeps a shape of these sizes and colours.
+std::string MeshKey(std::string_view shape, Vec2 size, const std::vector<Color>& colors);
 /// A flat disc that faces +z, in `count` wedges that take the colours in turn.
 MeshPart Wedges(MeshBuilder& b, float radius, int count, const std::vector<Color>& colors);
 

@@ -158,7 +158,7 @@ void Saucers(GameObject& root) {
     auto saucer = [](Color color) {
         return [color](MeshBuilder& b) {
             b.Lathe({{0.25f, -0.22f}, {0.3f, -0.12f}, {0.85f, -0.06f}, {0.95f, 0.06f}, {0, 0.03f}}, color, 12)
-                .Sectors(12, {color, kCream})
+                .Sectors(12, {color, color.Shaded(0.8f)})
                 .Gloss();
             b.Dome(0.22f, kSky, 8).Gloss().At(0, 0.03f, 0);
             b.Sphere(0.055f, kLamp, 4).Glow().At(0, 0, 0.92f).Around(12);
