@@ -128,7 +128,11 @@ TEST_F(BattleRoundTrip, AReviveRefillsTheMagazineAndTheBattleCanBeWon) {
 }
 
 TEST_F(BattleRoundTrip, GivingUpKeepsNothingAndPutsTheLevelBack) {
-    StartAt(8);
+    Start(GameMode::target, [](SaveData& record) {
+        record.completeLevel = 8;
+        // Four pears: one of them is too little for a star.
+        record.SaveLevelDic[9] = {{1, {0, 4, ECreateType::只有摇摆支架, {7, 7, 7, 7}}}};
+    });
     const int before = save().money();
     Play();
     BreakATarget();
