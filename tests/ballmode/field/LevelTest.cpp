@@ -1,0 +1,100 @@
+#include "ballmode/field/FieldTest.h"
+#include "content/arena/Arena.h"
+#include "engine/platform/Screenshot.h"
+#include "framework/data/DataManager.h"
+
+namespace corvenly {
+namespace {
+
+using BallLevelTest = FieldTest;
+
+BallLevelData Crowded() {
+    BallLevelData row;
+    row.Ball1 = 40, row.Ball2 = 20, row.Ball3 = 3, row.Ball4 = 1;
+    row.Stone1 = 60, row.Stone2 = 8, row.Stone3 = 2, row.Goldstone1 = 10;
+    row.Binggan = 2, row.Yaojiangji = 1, row.Bulletnum = 99;
+    return row;
+}
+
+TEST_F(BallLevelTest, TheBuildPlacesTheRowAndNothingFiresOrMergesBeforeTheOfferEnds) {
+    BallLevelData row;
+    row.Ball1 = 6.9f, row.Ball4 = 2, row.Stone1 = -1, row.Stone3 = 1, row.Goldstone2 = 2, row.Binggan = 1;
+    row.Yaojiangji = 2, row.ZhalanType = 2.7f, row.Bulletnum = 9;
+    Play(row);
+    driver->Wait(0.5f);
+    EXPECT_THAT(driver->texts(), testing::Contains("Smash every stone!"));
+    driver->Wait(3);
+    driver->Tap(Vec2(540, 900));
+    driver->Wait(4);
+
+    EXPECT_EQ(game().BulletNumber(), 9);
+    EXPECT_EQ(Count(field().kindsOfxiaoqiu[0]), 6);
+    EXPECT_EQ(Count(field().kindsOfxiaoqiu[3]), 2);
+    EXPECT_EQ(Count(field().starBall), 3);
+    EXPECT_EQ(Count(field().YAOJIANGJI), 2);
+    EXPECT_EQ(field().allExitStoneDic.size(), 7u);
+    EXPECT_EQ(field().NowLevelZhalan->name(), field().zhalanItems[2].name() + "(Clone)");
+    ExpectListsSound();
+}
+
+TEST_F(BallLevelTest, LeavingAtAnyMomentStopsWhatWasUnderWay) {
+    BallLevelData row = Crowded();
+    row.ZhalanType = 1;
+    // In each banner, in the build, and in the pause after it.
+    for (const float seconds : {0.6f, 1.8f, 4.0f, 8.0f}) {
+        SCOPED_TRACE(seconds);
+        Play(row);
+        driver->Wait(seconds);
+        field().spwanYaojiangxiguaMax();
+        field().StartRoutine(field().SpwanADGOTZHAYAO());
+        driver->Tap("btn_Back");
+        driver->Wait(5);
+        EXPECT_THAT(FindComponents<ChecklittlebollHit>(), testing::IsEmpty());
+        EXPECT_FALSE(field().NowLevelZhalan);
+        EXPECT_FALSE(field().gamestart);
+        EXPECT_EQ(Played("三选一界面弹出"), 0);
+        ExpectListsSound();
+    }
+}
+
+TEST_F(BallLevelTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
+    Play(Crowded());
+    Decline();
+    field().isInit = true;  // so that the crowd does not thin out
+    const auto pieces = [] { return field().littleBollParaqnt->GetAllInChildren<Rigidbody2D>(); };
+    ASSERT_GE(pieces().size(), 150u);
+    EXPECT_LE(TakeScreenshot(folder.path() / "crowd.png").drawCalls, 200);
+
+    for (int shot = 0; shot < 8; ++shot) {
+        driver->Tap(Vec2(20 + shot * 148, shot % 2 ? 300 : 1500));
+        driver->Wait(0.25f);
+    }
+    EXPECT_TRUE(driver->WaitUntil(
+        [&] { return std::ranges::all_of(pieces(), [](auto* body) { return glm::length(body->velocity()) < 0.01f; }); }, 30));
+    for (const Rigidbody2D* body : pieces()) {
+        const Vec3 place = body->object().localPosition();
+        EXPECT_LT(std::abs(place.x), arena::kHalfWidth);
+        EXPECT_GT(place.y, arena::kFloor);
+        EXPECT_LT(place.y, kScreenHeight / 2);
+    }
+}
+
+TEST_F(BallLevelTest, TheTableRisesAndBringsInOneThingAfterAnother) {
+    Start(GameMode::ball);
+    const auto& rows = DataManager::Instance().list_BallLevelData;
+    ASSERT_EQ(rows.size(), 202u);
+    for (const BallLevelData& row : rows) {
+        EXPECT_GE(row.Stone1, 1) << row.Id;
+        EXPECT_LT(row.ZhalanType, field().zhalanItems.size()) << row.Id;
+    }
+    const auto first = [&](auto column) { return std::ranges::find_if(rows, std::identity(), column)->Id; };
+    const std::array debuts{first(&BallLevelData::Goldstone1), first(&BallLevelData::ZhalanType), first(&BallLevelData::Binggan),
+                            first(&BallLevelData::Haveloudou), first(&BallLevelData::Yaojiangji)};
+    EXPECT_TRUE(std::ranges::is_sorted(debuts, std::less_equal()));
+
+    const auto stonesPerShot = [&](int i) { return (rows[i].Stone1 + 2 * rows[i].Stone2 + 4 * rows[i].Stone3) / rows[i].Bulletnum; };
+    for (int i = 0; i + 50 < 202; i += 50) EXPECT_LT(stonesPerShot(i), stonesPerShot(i + 50));
+}
+
+}  // namespace
+}  // namespace corvenly

@@ -1,0 +1,42 @@
+#include "Bench.h"
+#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "driver/Driver.h"
+#include "framework/data/DataManager.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly::bench {
+namespace {
+
+float PieceCount(const BallLevelData& row) {
+    return row.Ball1 + row.Ball2 + row.Ball3 + row.Ball4 + row.Stone1 + row.Stone2 + row.Stone3 + row.Goldstone1 +
+           row.Goldstone2 + row.Goldstone3 + row.Binggan + float(row.Yaojiangji);
+}
+
+/// An undrawn frame of the level with the most pieces, under a shot every second.
+double BallFrame() {
+    Driver driver({.mode = GameMode::ball});
+    driver.Wait(1);
+    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
+    field.initBallLevelData = std::ranges::max(DataManager::Instance().list_BallLevelData, {}, PieceCount);
+    driver.Tap("btn_Play");
+    driver.Wait(9);
+    driver.Tap("closeStartADPanelButton");
+    driver.Wait(0.5f);
+
+    // The best batch counts, so the field must not empty: nothing merges, and each shot is taken away again.
+    field.isInit = true;
+    int frame = 0;
+    constexpr int kFramesPerShot = 60;
+    return Measure(kFramesPerShot, [&] {
+        if (frame++ % kFramesPerShot != 0) return driver.Frames();
+        field.Remove(*field.allExitxiaoqiuDic.back());
+        GameManager::Instance().SetBulletNumber(10);
+        driver.Down({driver.random().Range(240, 840), 700});
+        Input::FeedButton(false);
+    });
+}
+
+const Case kCase("ball_frame", 2, BallFrame);
+
+}  // namespace
+}  // namespace corvenly::bench
