@@ -2,6 +2,7 @@
 #include "driver/bots/PlaneBot.h"
 #include "driver/bots/TargetBot.h"
 #include "planemode/SpwanSCENE.h"
+#include "driver/bots/BallBot.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -17,6 +18,7 @@ void Driver::Autoplay() {
             break;
 
         case GameMode::ball:
+            PlayBallLevel(*this);
             break;
 
         case GameMode::plane:
