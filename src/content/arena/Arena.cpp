@@ -48,13 +48,21 @@ void BuildWalls(Node walls) {
         AddWall(walls, "OuterWall", corners[i], corners[(i + 1) % 4], 0).object().SetTag(arenatag::kOuterWall);
 }
 
+/// A picture on the left, and its mirror image on the right.
+void AddMirrored(Node parent, const char* name, Art art, Vec2 size, Vec2 place) {
+    for (const float side : {1.0f, -1.0f})
+        parent.Picture(name, art, size.x, size.y).At(place.x * side, place.y).object().SetLocalScale({side, 1, 1});
+}
+
+void BuildBackground(Node scenery) {
+    scenery.Picture("Backdrop", "arena/backdrop", kSceneryWidth, kSceneryHeight);
+    AddMirrored(scenery, "Wall", "arena/wall", {90, kSceneryHeight}, {-kHalfWidth - 45, 0});
+    scenery.Picture("Fascia", "arena/fascia", kSceneryWidth, 250).At(0, kSceneryHeight / 2 - 125);
+    scenery.Picture("Window", "arena/cannon_window", 200, 200).At(0, kCannonY);
+}
+
 void BuildFrame(Node frame) {
-    for (const float side : {-1.0f, 1.0f}) {
-        const Node half = frame.Group("Side");
-        half.object().SetLocalScale({-side, 1, 1});
-        half.Picture("Wall", "arena/wall", 90, kSceneryHeight).At(-kHalfWidth - 45, 0);
-        half.Picture("Chute", "arena/chute", 110, 210).At(-kHalfWidth - 15, kChuteY);
-    }
+    AddMirrored(frame, "Chute", "arena/chute", {110, 210}, {-kHalfWidth - 15, kChuteY});
     frame.Picture("Floor", "arena/floor", kSceneryWidth, 320).At(0, kFloor - 3);
 }
 
@@ -100,11 +108,9 @@ SpwanLittleBoll_2D& BuildArena(const kit::CanvasLayers& canvas) {
     SetEffectTemplates(field);
 
     // Back to front. The loaded piece shows in the cannon's hub, between its window and its ring.
-    root.Picture("Backdrop", "arena/backdrop", kSceneryWidth, kSceneryHeight);
-    root.Picture("Fascia", "arena/fascia", kSceneryWidth, 250).At(0, kSceneryHeight / 2 - 125);
-    root.Picture("Window", "arena/cannon_window", 200, 200).At(0, kCannonY);
+    BuildBackground(root.Group("Scenery"));
     field.littleBollParaqnt = root.Group("littleBollParaqnt");
-    field.zhalanParant = root.Group("zhalanParant").At(0, kLayoutDrop);
+    field.zhalanParant = root.Group("zhalanParant").At(0, kLayoutParentY);
     BuildFrame(root.Group("Frame"));
     BuildCannon(root.Group("Cannon").At(0, kCannonY), field);
     field.effectLayer = root.Group("Blasts");

@@ -12,9 +12,9 @@ void SetEffectTemplates(SpwanLittleBoll_2D& field);
 
 /// The size of a canvas unit in the world.
 inline constexpr float kWorldPerUnit = 1 / Canvas::kUnitsPerWorldUnit;
-/// Where the field puts a fence layout's root; the parent of the layouts stands so that this is level with the middle
-/// of the screen.
-inline constexpr float kLayoutX = 347, kLayoutDrop = 1179;
+/// Where a fence layout's root comes to be, and how high the layouts' parent must stand for that.
+inline constexpr float kLayoutX = 347, kLayoutY = 70;
+inline constexpr float kLayoutParentY = kLayoutY + 1179;
 
 /// A bomb's explosion: a fireball of a radius and, unless their width is 0, four beams. Canvas units.
 Template Explosion(std::string name, float radius, float beamWidth, Color color);

@@ -34,41 +34,33 @@ Row Paddle(Material material, float x, float y, float spin) {
     return {material, {x - 110, y}, {x + 110, y}, spin};
 }
 
-/// By `ZhalanType` less 1, roughly from the easiest. Fences stay clear of the funnel's exit above and of the pile
-/// below, against which a moving one would crush pieces.
+/// By `ZhalanType` less 1, roughly from the easiest. Fences stay below the funnel, and those that
+/// move stay above the pile, which they would never let rest.
 const Layout kLayouts[]{
     {"SoilLedges", {{kSoil, {-490, -330}, {-260, -420}}, {kSoil, {490, -330}, {260, -420}}}},
     {"WoodenRoof", {{kSoftWood, {-125, -110}, {-12, -50}}, {kSoftWood, {125, -110}, {12, -50}}}},
-    {"Paddles", {Paddle(kSoftWood, -240, -20, 60), Paddle(kSoftWood, 240, -20, -60)}},
-    {"Ferry", {{kHardWood, {20, -10}, {130, 30}}, {kHardWood, {260, -10}, {150, 30}}}, 16},
+    {"Paddles", {Paddle(kSoftWood, -250, 30, 60), Paddle(kSoftWood, 250, 30, -60)}},
+    {"Ferry", {{kHardWood, {20, 60}, {130, 100}}, {kHardWood, {260, 60}, {150, 100}}}, 16},
     {"Hopper",
-     {{kHardWood, {-490, -60}, {-380, -120}},
-      {kSoil, {-380, -120}, {-175, -232}},
-      {kHardWood, {490, -60}, {380, -120}},
-      {kSoil, {380, -120}, {175, -232}}}},
-    {"IronMill", {Paddle(kIron, 0, -60, 75), {kSoil, {-490, -300}, {-280, -400}}, {kSoil, {490, -300}, {280, -400}}}},
+     {{kHardWood, {-490, -60}, {-380, -120}}, {kSoil, {-380, -120}, {-175, -232}},
+      {kHardWood, {490, -60}, {380, -120}}, {kSoil, {380, -120}, {175, -232}}}},
+    {"IronMill", {Paddle(kIron, 0, 20, 75), {kSoil, {-490, -300}, {-280, -400}}, {kSoil, {490, -300}, {280, -400}}}},
     {"Zigzag",
      {{kHardWood, {-490, 120}, {-160, 10}}, {kIron, {490, -130}, {375, -170}}, {kSoftWood, {375, -170}, {150, -250}}}},
     {"Wheel",
-     {{kIron, {kLayoutX - 60, 0}, {kLayoutX + 60, 0}},
-      {kSoftWood, {kLayoutX, 28}, {kLayoutX, 128}},
-      {kSoftWood, {kLayoutX, -28}, {kLayoutX, -128}}},
-     13,
-     70},
-    {"Carousel", {Paddle(kHardWood, -290, 40, -80), Paddle(kIron, 0, -190, 55), Paddle(kHardWood, 290, 40, 80)}},
+     {{kIron, {kLayoutX - 115, kLayoutY}, {kLayoutX + 115, kLayoutY}},
+      {kSoftWood, {kLayoutX, kLayoutY + 24}, {kLayoutX, kLayoutY + 120}},
+      {kSoftWood, {kLayoutX, kLayoutY - 24}, {kLayoutX, kLayoutY - 120}}},
+     13, 70},
+    {"Carousel", {Paddle(kHardWood, -290, 90, -80), Paddle(kIron, 0, -40, 55), Paddle(kHardWood, 290, 90, 80)}},
     {"Convoy",
-     {{kIron, {-190, 40}, {-80, 0}},
-      {kSoil, {-300, 0}, {-190, 40}},
-      {kHardWood, {140, -60}, {250, -20}},
-      {kSoftWood, {250, -20}, {360, -60}}},
+     {{kSoil, {-300, 80}, {-190, 120}}, {kIron, {-190, 120}, {-80, 80}}, {kHardWood, {140, 40}, {250, 80}},
+      {kSoftWood, {250, 80}, {360, 40}}},
      18},
     {"Fortress",
-     {{kIron, {-125, -30}, {-12, 40}},
-      {kIron, {125, -30}, {12, 40}},
-      {kHardWood, {-490, -210}, {-385, -270}},
-      {kSoil, {-385, -270}, {-280, -330}},
-      {kSoftWood, {490, -210}, {385, -270}},
-      {kSoil, {385, -270}, {280, -330}}}},
+     {{kIron, {-125, -30}, {-12, 40}}, {kIron, {125, -30}, {12, 40}},
+      {kHardWood, {-490, -210}, {-385, -270}}, {kSoil, {-385, -270}, {-280, -330}},
+      {kSoftWood, {490, -210}, {385, -270}}, {kSoil, {385, -270}, {280, -330}}}},
 };
 
 template <class Item>
@@ -98,7 +90,7 @@ void BuildRow(kit::Node layout, const Row& row, bool moves) {
     for (int i = 0; i < count; ++i) {
         const Vec2 middle = row.from + span * ((float(i) + 0.5f) / float(count));
         const kit::Node plank =
-            layout.Picture("Plank", stuff.art, size.x + 4, size.y).At(middle.x - kLayoutX, middle.y);
+            layout.Picture("Plank", stuff.art, size.x + 4, size.y).At(middle.x - kLayoutX, middle.y - kLayoutY);
         plank.Tilt(std::atan(span.y / span.x) * kRadToDeg);
         // Round ends let a piece slip away where a moving plank would pinch it against a wall.
         if (moves || row.spin != 0)
@@ -127,7 +119,7 @@ void BuildLayout(GameObject& root, const Layout& layout) {
 /// The root's collider is the floor of the cone, and two rims lead balls onto it.
 void BuildFunnel(GameObject& root) {
     constexpr float kHeight = 330;
-    const kit::Node funnel = kit::Node(root).At(0, kHeight - kLayoutDrop);
+    const kit::Node funnel = kit::Node(root).At(0, kHeight - kLayoutParentY);
     root.SetTag(arenatag::kBall);
     funnel.Picture("Cone", pieceart::kFunnel, 320, 220);
     funnel.Add<BoxCollider2D>(Vec2(110, 36));
