@@ -76,7 +76,7 @@ class Afterglow : public Component {
 };
 
 void BuildMoneyText(GameObject& root) {
-    kit::Node(root).Size(300, 70).Add<Text>("", kit::Lettering(font::kBody));
+    kit::Node(root).Size(300, 70).Add<Text>("", kit::Lettering(font::kSmall + 4));
     root.Add<HitStoneFlyWords>();
 }
 
@@ -90,7 +90,7 @@ kit::Node AddBeam(kit::Node parent, std::string name, Vec2 size, Color color) {
 }
 
 Template Explosion(std::string name, float radius, float beamWidth, Color color) {
-    const Layers fireball{Spray(Look::Smoke, 14, radius * 0.8f, radius * 0.6f, {Rgb(0x7a6a99), Rgb(0xb7abd1)}, 1.0f),
+    const Layers fireball{Spray(Look::Smoke, 14, radius * 0.8f, radius * 0.6f, {Rgb(0xcfc6e6), kWhite}, 0.9f),
                           Spray(Look::Smoke, 12, radius * 0.55f, radius * 0.6f, {color, kGold}, 0.6f),
                           Swell(Look::Ring, radius * 2.2f, 0.45f, kWhite),
                           Swell(Look::Flash, radius * 1.7f, 0.3f, color),
