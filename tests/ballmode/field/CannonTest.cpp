@@ -60,9 +60,9 @@ TEST_F(CannonTest, TheLastShotCutsTheFusesAndLateShotsNeedATapToLoad) {
 
 TEST_F(CannonTest, ThePieceKeptFromTheLastLevelIsFiredWithoutRobbingTheField) {
     PlayEmpty();
-    const Template kept = field().kindsOfxiaoqiu[field().random];
     driver->Tap("btn_Back");
     driver->Wait(1.5f);
+    const Template kept = field().kindsOfxiaoqiu[field().random];
     BallLevelData row;
     row.Ball1 = row.Ball2 = row.Ball3 = row.Ball4 = row.Stone1 = 1;
     row.Bulletnum = 5;

@@ -4,7 +4,6 @@
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics2d/Physics2D.h"
-#include "framework/core/AudioType.h"
 #include "support/GameTest.h"
 
 namespace corvenly {
@@ -26,7 +25,7 @@ protected:
     /// The live pieces that a template made.
     static std::vector<GameObject*> Live(const Template& piece);
     static int Count(const Template& piece) { return int(Live(piece).size()); }
-    static int Played(std::string_view sound) { return Service<AudioSystem>().timesPlayed("Audio/" + std::string(sound)); }
+    static int Played(std::string_view sound) { return Service<AudioSystem>().timesPlayed(sound); }
     /// The lists hold every piece on the field once, and nothing else.
     static void ExpectListsSound();
 };

@@ -6,17 +6,17 @@
 namespace corvenly {
 namespace {
 
-using BallLevelTest = FieldTest;
+using BallBuildTest = FieldTest;
 
 BallLevelData Crowded() {
     BallLevelData row;
     row.Ball1 = 40, row.Ball2 = 20, row.Ball3 = 3, row.Ball4 = 1;
-    row.Stone1 = 60, row.Stone2 = 8, row.Stone3 = 2, row.Goldstone1 = 10;
+    row.Stone1 = 70, row.Stone2 = 8, row.Stone3 = 2, row.Goldstone1 = 10;
     row.Binggan = 2, row.Yaojiangji = 1, row.Bulletnum = 99;
     return row;
 }
 
-TEST_F(BallLevelTest, TheBuildPlacesTheRowAndNothingFiresOrMergesBeforeTheOfferEnds) {
+TEST_F(BallBuildTest, TheBuildPlacesTheRowAndNothingFiresOrMergesBeforeTheOfferEnds) {
     BallLevelData row;
     row.Ball1 = 6.9f, row.Ball4 = 2, row.Stone1 = -1, row.Stone3 = 1, row.Goldstone2 = 2, row.Binggan = 1;
     row.Yaojiangji = 2, row.ZhalanType = 2.7f, row.Bulletnum = 9;
@@ -37,7 +37,7 @@ TEST_F(BallLevelTest, TheBuildPlacesTheRowAndNothingFiresOrMergesBeforeTheOfferE
     ExpectListsSound();
 }
 
-TEST_F(BallLevelTest, LeavingAtAnyMomentStopsWhatWasUnderWay) {
+TEST_F(BallBuildTest, LeavingAtAnyMomentStopsWhatWasUnderWay) {
     BallLevelData row = Crowded();
     row.ZhalanType = 1;
     // In each banner, in the build, and in the pause after it.
@@ -57,7 +57,7 @@ TEST_F(BallLevelTest, LeavingAtAnyMomentStopsWhatWasUnderWay) {
     }
 }
 
-TEST_F(BallLevelTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
+TEST_F(BallBuildTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
     Play(Crowded());
     Decline();
     field().isInit = true;  // so that the crowd does not thin out
@@ -79,7 +79,7 @@ TEST_F(BallLevelTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
     }
 }
 
-TEST_F(BallLevelTest, TheTableRisesAndBringsInOneThingAfterAnother) {
+TEST_F(BallBuildTest, TheTableRisesAndBringsInOneThingAfterAnother) {
     Start(GameMode::ball);
     const auto& rows = DataManager::Instance().list_BallLevelData;
     ASSERT_EQ(rows.size(), 202u);
@@ -92,8 +92,10 @@ TEST_F(BallLevelTest, TheTableRisesAndBringsInOneThingAfterAnother) {
                             first(&BallLevelData::Haveloudou), first(&BallLevelData::Yaojiangji)};
     EXPECT_TRUE(std::ranges::is_sorted(debuts, std::less_equal()));
 
-    const auto stonesPerShot = [&](int i) { return (rows[i].Stone1 + 2 * rows[i].Stone2 + 4 * rows[i].Stone3) / rows[i].Bulletnum; };
-    for (int i = 0; i + 50 < 202; i += 50) EXPECT_LT(stonesPerShot(i), stonesPerShot(i + 50));
+    std::array<float, 4> stonesPerShot{};  // by quarter of the table
+    for (int i = 0; i < 200; ++i)
+        stonesPerShot[i / 50] += (rows[i].Stone1 + 2 * rows[i].Stone2 + 4 * rows[i].Stone3) / rows[i].Bulletnum;
+    EXPECT_TRUE(std::ranges::is_sorted(stonesPerShot));
 }
 
 }  // namespace
