@@ -17,7 +17,9 @@ protected:
         fuse.SetInit();
         return fuse;
     }
-    void WaitForBang() { ASSERT_TRUE(driver->WaitUntil([] { return field().allExitZHAYAODic.empty(); }, 8)); }
+    void WaitForBang() {
+        ASSERT_TRUE(driver->WaitUntil([] { return field().allExitZHAYAODic.empty(); }, 8));
+    }
     int earned() const { return game().Currentmoney() - wallet; }
 
     int wallet = 0;
@@ -98,7 +100,8 @@ TEST_F(BombTest, AMineThatMergesWithItsBeamsOnLeavesNoHalfTakenStone) {
     Put(field().SHUILEI, {0.5f, 0});
     driver->Frames(3);
     EXPECT_EQ(Count(field().HEDAN), 1);
-    for (const Ref<GameObject>& stone : field().allExitStoneDic) EXPECT_FALSE(stone->Need<ChecklittlebollHit>().isIneXPLOED);
+    for (const Ref<GameObject>& stone : field().allExitStoneDic)
+        EXPECT_FALSE(stone->Need<ChecklittlebollHit>().isIneXPLOED);
     EXPECT_EQ(Count(field().kindsOfStone[1]), 0);
     ExpectListsSound();
 }

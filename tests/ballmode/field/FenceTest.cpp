@@ -80,7 +80,8 @@ TEST_F(FenceTest, SlidingLayoutsKeepTurningBackAtTheWalls) {
                 heading = -heading;
                 ++turns;
             }
-            for (const Ref<GameObject>& plank : field().zhalan) farthest = std::max(farthest, std::abs(plank->position().x));
+            for (const Ref<GameObject>& plank : field().zhalan)
+                farthest = std::max(farthest, std::abs(plank->position().x));
         }
         EXPECT_GE(turns, 5);
         EXPECT_LT(farthest * Canvas::kUnitsPerWorldUnit, arena::kHalfWidth);

@@ -70,7 +70,8 @@ TEST_F(BallBuildTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
         driver->Wait(0.25f);
     }
     EXPECT_TRUE(driver->WaitUntil(
-        [&] { return std::ranges::all_of(pieces(), [](auto* body) { return glm::length(body->velocity()) < 0.01f; }); }, 30));
+        [&] { return std::ranges::all_of(pieces(), [](auto* body) { return glm::length(body->velocity()) < 0.01f; }); },
+        30));
     for (const Rigidbody2D* body : pieces()) {
         const Vec3 place = body->object().localPosition();
         EXPECT_LT(std::abs(place.x), arena::kHalfWidth);
@@ -88,8 +89,9 @@ TEST_F(BallBuildTest, TheTableRisesAndBringsInOneThingAfterAnother) {
         EXPECT_LT(row.ZhalanType, field().zhalanItems.size()) << row.Id;
     }
     const auto first = [&](auto column) { return std::ranges::find_if(rows, std::identity(), column)->Id; };
-    const std::array debuts{first(&BallLevelData::Goldstone1), first(&BallLevelData::ZhalanType), first(&BallLevelData::Binggan),
-                            first(&BallLevelData::Haveloudou), first(&BallLevelData::Yaojiangji)};
+    const std::array debuts{first(&BallLevelData::Goldstone1), first(&BallLevelData::ZhalanType),
+                            first(&BallLevelData::Binggan), first(&BallLevelData::Haveloudou),
+                            first(&BallLevelData::Yaojiangji)};
     EXPECT_TRUE(std::ranges::is_sorted(debuts, std::less_equal()));
 
     std::array<float, 4> stonesPerShot{};  // by quarter of the table

@@ -13,7 +13,10 @@ protected:
     bool Wins(int level) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         settings.engine.seed = level;
-        Start(GameMode::ball, [level](SaveData& record) { record.completeLevel = level - 1; });
+        Start(GameMode::ball, [level](SaveData& record) {
+            record.completeLevel = level - 1;
+            record.list_LevelStarCount.clear();  // or the ranking would open over the menu
+        });
         driver->runFrame = [this] {
             driver->game().engine().Frame(Driver::kFrame);
             for (const PieceList* list : {&field().allExitStoneDic, &field().allExitxiaoqiuDic})

@@ -1,8 +1,8 @@
 #include "driver/Driver.h"
+#include "driver/bots/BallBot.h"
 #include "driver/bots/PlaneBot.h"
 #include "driver/bots/TargetBot.h"
 #include "planemode/SpwanSCENE.h"
-#include "driver/bots/BallBot.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {

@@ -15,7 +15,7 @@ using Field = SpwanLittleBoll_2D;
 
 constexpr const char* kDeclineOffer = "closeStartADPanelButton";
 constexpr float kPatience = 400;
-constexpr int kWidestAim = 50;      ///< degrees to either side
+constexpr int kWidestAim = 50;       ///< degrees to either side
 constexpr float kTapDistance = 800;  ///< from the top of the screen, well clear of the HUD
 constexpr float kCalmSpeed = 1.2f;
 constexpr int kFewShots = 5;
@@ -32,7 +32,8 @@ struct Disc {
 
 std::vector<Disc> Survey(const Field& field) {
     std::vector<Disc> discs;
-    for (const PieceList* list : {&field.allExitStoneDic, &field.allExitxiaoqiuDic, &field.allExitZHAYAODic, &field.allExitYAOJIANGJI})
+    for (const PieceList* list :
+         {&field.allExitStoneDic, &field.allExitxiaoqiuDic, &field.allExitZHAYAODic, &field.allExitYAOJIANGJI})
         for (const Ref<GameObject>& piece : *list)
             discs.push_back({piece->position(), piece->Need<Collider2D>().size.x / 2,
                              piece->Need<ChecklittlebollHit>().myType, piece->tag() == arenatag::kStone});
@@ -97,7 +98,9 @@ Vec2 ChooseTap(const Field& field) {
     const Disc shot{field.spwanpoint->position(), loaded->Need<Collider2D>().size.x / 2,
                     loaded->Need<ChecklittlebollHit>().myType};
     const std::vector<Disc> discs = Survey(field);
-    const auto worth = [&](int degrees) { return Worth(Trace(shot.centre, Heading(degrees), shot.radius, discs), shot, discs); };
+    const auto worth = [&](int degrees) {
+        return Worth(Trace(shot.centre, Heading(degrees), shot.radius, discs), shot, discs);
+    };
 
     int best = 0;
     float bestWorth = -1;
