@@ -23,7 +23,7 @@ public:
     bool isShowFreeBox = false;
 
     Ref<Image> box;
-    Ref<GameObject> BoxPos1, BoxPos2, BoxPos3;  ///< its way in
+    Ref<GameObject> BoxPos1, BoxPos2, BoxPos3;  ///< its way in; it also takes their tilt
     float Boxscale1 = 0.5f, Boxscale2 = 0.7f, Boxscale3 = 1;
     Sprite freeBoxClosed, freeBoxOpened, CountTimeBoxClosed, CountTimeBoxOpened;
     Ref<GameObject> OpenBoxEffect;  ///< bursts with every card
@@ -67,7 +67,7 @@ private:
     void Start() override;
 
     Routine StartReward();
-    Routine FlyBox(Ref<GameObject> to, float scale, float seconds);
+    Routine FlyBox(Ref<GameObject> to, float scale, float seconds, Ease ease);
     void OpenBox();
     Routine RandomBox();
     Routine ShowCard();

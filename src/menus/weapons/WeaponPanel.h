@@ -33,7 +33,7 @@ public:
 
     /// Notes the cells that the list shows.
     void SaveCurrentWeaponItem();
-    /// Draws the noted and the shown cells again from the saved cards.
+    /// Draws the shown cells again from the saved cards.
     void RefreashPanel();
 
     /// Half a second after a drag, adds `ChangedWeaponCard` to the counts shown. The list is not wired to it.

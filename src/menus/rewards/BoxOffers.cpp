@@ -1,0 +1,36 @@
+#include "menus/rewards/BoxOffers.h"
+
+#include "engine/ui/Button.h"
+#include "framework/ui/UIEventListener.h"
+#include "menus/rewards/RewardBoxPanel.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kOpenBoxAd = 11;
+
+}  // namespace
+
+void AskOpenBoxPanel::Start() {
+    UIEventListener::GET(btn_YES).OnClick.Add(this, &AskOpenBoxPanel::btn_YESClick);
+    UIEventListener::GET(btn_NO).OnClick.Add(this, &AskOpenBoxPanel::btn_NOClick);
+}
+
+void AskOpenBoxPanel::btn_YESClick() {
+    if (!onTop()) return;
+    PopSelf();
+    GameManager::Instance().ShowRewardAD(kOpenBoxAd);
+}
+
+void FreeBoxPanel::Start() {
+    UIEventListener::GET(btn_YES).OnClick.Add(this, &FreeBoxPanel::btn_YESClick);
+}
+
+void FreeBoxPanel::btn_YESClick() {
+    if (!onTop()) return;
+    PopSelf();
+    RewardBoxPanel::Open(RewardBoxPanel::RandomCardCount(), true);
+}
+
+}  // namespace corvenly

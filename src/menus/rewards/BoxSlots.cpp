@@ -1,0 +1,125 @@
+#include "menus/rewards/BoxSlots.h"
+
+#include "engine/scene/Random.h"
+#include "engine/ui/Button.h"
+#include "framework/core/EventCenter.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/rewards/CountDownTimer.h"
+#include "menus/rewards/RewardBoxPanel.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kCancelTimerAd = 10;
+constexpr int kPercentWithoutAd = 71;
+constexpr float kFlightSeconds = 0.7f, kFlyBoxStartScale = 0.5f;
+
+bool Filled(const BoxSlots::Slot& slot) {
+    return slot.lockedBox->activeSelf();
+}
+
+}  // namespace
+
+void BoxSlots::OnCreate() {
+    EventCenter::AddListener(EventTypeEnum::Succsses2MainPanel, this, &BoxSlots::MayGetRewardBox);
+    EventCenter::AddListener(EventTypeEnum::CancelTimerDown, this, &BoxSlots::OpenBoxVerson2);
+    unlockFlyBoxStartPos = unlockFlyBox->localPosition();
+    const std::array durations{bronzeBox_totalTime, goldBox_totalTime, diamondBox_totalTime};
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        slot.openButton->onClick.Add(*this, [this, &slot, time = durations[i]] { OpenBox(*slot.openButton, time); });
+        slot.timerButton->onClick.Add(*this, [this, &slot] { CancelTimerByAD(*slot.timerButton); });
+    }
+}
+
+int BoxSlots::currentBoxIndex() const {
+    return int(std::ranges::count_if(slots, Filled)) + (filling_ ? 1 : 0);
+}
+
+BoxSlots::Slot& BoxSlots::SlotOf(const Button& button) {
+    for (Slot& slot : slots)
+        if (button.object().IsUnder(*slot.lockedBox)) return slot;
+    throw std::invalid_argument(button.name() + " belongs to no box slot");
+}
+
+void BoxSlots::SetFilled(const Slot& slot, bool filled) {
+    slot.placeholder->SetActive(!filled);
+    slot.lockedBox->SetActive(filled);
+}
+
+// Filling
+
+void BoxSlots::MayGetRewardBox(bool isReward) {
+    if (!isReward) return;
+    if (filling_) LandBox();
+    const auto free = std::ranges::find_if_not(slots, Filled);
+    if (free == slots.end()) return UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
+
+    filling_ = &*free;
+    UIController::Instance().unlock_bg->SetActive(true);
+    unlockFlyBox->SetActive(true);
+    TweenMove(*unlockFlyBox, free->unlockBoxFlyPos->position(), kFlightSeconds).SetEase(Ease::InBack);
+    TweenScale(*unlockFlyBox, 1, kFlightSeconds).SetEase(Ease::OutExpo).OnComplete([this] { LandBox(); });
+}
+
+void BoxSlots::LandBox() {
+    const Slot& slot = *std::exchange(filling_, nullptr);
+    UIController::Instance().unlock_bg->SetActive(false);
+    KillTweens(*unlockFlyBox);
+    unlockFlyBox->SetActive(false);
+    unlockFlyBox->SetLocalPosition(unlockFlyBoxStartPos);
+    unlockFlyBox->SetLocalScale(kFlyBoxStartScale);
+
+    SetFilled(slot, true);
+    slot.lockedBox->SetLocalScale(1.2f);
+    TweenScale(*slot.lockedBox, 1, 0.3f).SetEase(Ease::OutBack);
+    currentBtn = slot.openButton;
+    slot.timer->StartTimer(diamondBox_totalTime);
+}
+
+// Opening
+
+void BoxSlots::OpenBox(Button& button, int alltime) {
+    const Slot& slot = SlotOf(button);
+    slot.timer->StartTimer(alltime);
+    if (Random::Range(0, 100) >= kPercentWithoutAd) {
+        currentBtn = button;
+        btn_AdFreeClick();
+    }
+    OpenBoxVerson2(*slot.timerButton);
+}
+
+void BoxSlots::OpenBoxVerson2(Button& button) {
+    const Slot& slot = SlotOf(button);
+    if (!Filled(slot)) return;
+    slot.timer->StopTimer(true);
+    SetFilled(slot, false);
+    RewardBoxPanel::Open(RewardBoxPanel::RandomCardCount());
+}
+
+// The timers
+
+void BoxSlots::CancelTimerByAD(Button& button) {
+    currentBtn = button;
+    btn_AdFreeClick();
+}
+
+void BoxSlots::btn_AdFreeClick() {
+    GameManager::Instance().ShowRewardAD(kCancelTimerAd);
+}
+
+void BoxSlots::ShowOpenboxBtn() {
+    if (!currentBtn) return;
+    const Slot& slot = SlotOf(*currentBtn);
+    slot.openButton->object().SetActive(true);
+    slot.timer->StopTimer(true);
+}
+
+void BoxSlots::ResumeTimer() {
+    for (const Slot& slot : slots)
+        if (Filled(slot)) slot.timer->ResumeTimer();
+}
+
+}  // namespace corvenly
