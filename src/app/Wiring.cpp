@@ -2,6 +2,7 @@
 
 #include "framework/core/GameLink.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/RewardBoxPanel.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -29,7 +30,11 @@ class Link : public GameLink {
     GameObject& flyPos() const override { return *hub().flyPos; }
     void ShowCurrentMoney(int amount) override { hub().ShowCurrentMoney(amount); }
 
-    void SetUpRewardBox(UIBase&, int, bool) override { throw std::logic_error("the scene has no reward box"); }
+    void SetUpRewardBox(UIBase& panel, int randomCardNuber, bool isShowFreeBox) override {
+        auto& box = dynamic_cast<RewardBoxPanel&>(panel);
+        box.randomCardNuber = randomCardNuber;
+        box.isShowFreeBox = isShowFreeBox;
+    }
 };
 
 }  // namespace

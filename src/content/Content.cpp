@@ -3,6 +3,7 @@
 #include "content/SoundSources.h"
 #include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallPanels.h"
+#include "content/cards/Cards.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/environments/Environments.h"
@@ -27,6 +28,8 @@ void RegisterContent() {
     RegisterWeaponRigs();
     RegisterBattleHud();
     RegisterFeedback();
+    RegisterRewardBox();
+    RegisterOffers();
     RegisterConsentPanel();
     RegisterBallHud();
     RegisterBallPanels();

@@ -41,11 +41,14 @@ BoxSlots::Slot AddSlot(const kit::Node& shelf, int order) {
 void BuildBoxShelf(const TargetMenus& menus) {
     auto& boxes = menus.stages.root.Add<BoxSlots>();
     menus.stagePanel.boxSlots = boxes;
-    for (size_t order = 0; order < boxes.slots.size(); ++order) boxes.slots[order] = AddSlot(menus.boxShelf, int(order));
+    for (size_t order = 0; order < boxes.slots.size(); ++order)
+        boxes.slots[order] = AddSlot(menus.boxShelf, int(order));
 
     const kit::Node layer = menus.base.canvas.bars;
-    menus.hub.unlock_bg =
-        layer.Picture("unlock_bg", "", kScreenWidth, kScreenHeight).Tint(palette::kDim.WithAlpha(0.4f)).Solid().Hidden();
+    menus.hub.unlock_bg = layer.Picture("unlock_bg", "", kScreenWidth, kScreenHeight)
+                              .Tint(palette::kDim.WithAlpha(0.4f))
+                              .Solid()
+                              .Hidden();
     const kit::Node flyBox = layer.Group("unlockFlyBox", 0, 0).At(0, 60).Scale(0.5f).Hidden();
     flyBox.Rays("Rays", 620);
     flyBox.Icon("Chest", boxart::kChestClosed, kChestSize * 1.5f);

@@ -64,7 +64,8 @@ void AddWindow(const kit::Node& cell, WeaponItem& item) {
     AddWeaponPicture(stage, 420);
     item.rawImage_Gun = stage;
     item.rawImage_Gun->face = window;
-    item.text_Name = window.Label("text_Name", "", 38).Size(230, 50).At(Anchor::kTopLeft, 139, -40).Align(Anchor::kLeft);
+    item.text_Name =
+        window.Label("text_Name", "", 38).Size(230, 50).At(Anchor::kTopLeft, 139, -40).Align(Anchor::kLeft);
     item.levelupEFF = window.StarBurst("levelupEFF", 380);
 }
 
@@ -127,7 +128,8 @@ void BuildWeaponPage(const TargetMenus& menus) {
         page.list_RenderWeapon.push_back(AddDisplay(*page.WeaponContent, row));
 
     const kit::Node body = kit::Page(menus.weapons.entry.object(), text::kWeapons, Hue::Red);
-    page.listView2 = body.List("listView2", {1040, 1390}, {"item_WeaponRow", BuildRow}, Flow::TopToBottom, 12).At(0, -8);
+    page.listView2 =
+        body.List("listView2", {1040, 1390}, {"item_WeaponRow", BuildRow}, Flow::TopToBottom, 12).At(0, -8);
     page.listView2->paddingEnd = 20;
 }
 

@@ -1,5 +1,6 @@
 #include "content/scenes/TargetScene.h"
 
+#include "content/cards/Cards.h"
 #include "content/creatures/Creatures.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/MenuTexts.h"
@@ -10,20 +11,11 @@
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
 
 const Vec3 kStudioPlace{0, -3000, 0};
-
-/// Gives the player the starter weapons as the scene is created.
-class StarterWeapons final : public Component {
-    void OnCreate() override {
-        GameManager::Instance().InitBeginWeapon();
-        GameManager::Instance().InitAllCardData();
-    }
-};
 
 HomePage AddHomePage(const MainSceneBase& base, UIController& hub, UIPanelType type) {
     const kit::Node root = base.canvas.pages.Group(EnumName(type));
@@ -84,7 +76,8 @@ void BuildTargetScene(const MainSceneBase& base) {
     BuildBars(base, hub);
     BuildStagePage(menus);
     BuildTrophyPage(menus);
-    menus.weapons.root.Add<StarterWeapons>();
+    BuildWeaponPage(menus);
+    BuildBoxShelf(menus);
     AddButtonHub(base, hub);
 }
 

@@ -31,6 +31,10 @@ void UIBase::PopSelf() {
     UIManager::Instance().PopPanel(name());
 }
 
+bool UIBase::onTop() const {
+    return UIManager::Instance().GetTopObj() == this;
+}
+
 void UIBase::ToBig() {
     // A shrink-out that is still under way would hide the panel again.
     transition_.Kill();

@@ -29,14 +29,16 @@ public:
     void GetUI(const GameObject& t);
     /// Pops this panel if it is on top.
     void PopSelf();
+    /// False under another panel, and while it shrinks away with its buttons still in reach.
+    bool onTop() const;
 
 protected:
     /// A subclass that overrides this calls it first.
     void OnCreate() override;
 
-private:
     GameObject& content() const { return object().child(0).child(0); }
 
+private:
     Tween transition_;
 };
 

@@ -3,6 +3,9 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/MenuHub.h"
+#include "menus/rewards/BoxSlots.h"
+#include "menus/stages/StagePanel.h"
+#include "menus/weapons/WeaponPanel.h"
 
 namespace corvenly {
 namespace {
@@ -36,6 +39,7 @@ void MenuHub::btn_ShopClick() {
     anim_MenuBtnClick(btn_Shop);
     Hide(redpoint2);
     MenuBtnOpen(homePage(UIPanelType::ShopPanel));
+    if (auto* weapons = GetPanel<WeaponPanel>(UIPanelType::WeaponPanel)) weapons->SaveCurrentWeaponItem();
     Highlight(select_Shop);
 }
 
@@ -47,13 +51,16 @@ void MenuHub::btn_TrophyClick() {
 void MenuHub::btn_StageClick() {
     Highlight(select_Stage);
     anim_MenuBtnClick(btn_Stage);
+    if (auto* weapons = GetPanel<WeaponPanel>(UIPanelType::WeaponPanel)) weapons->SaveCurrentWeaponItem();
     MenuBtnOpen(homePage(UIPanelType::StagePanel));
+    if (auto* stages = GetPanel<StagePanel>(UIPanelType::StagePanel)) stages->boxSlots->ResumeTimer();
 }
 
 void MenuHub::btn_WeaponClick() {
     anim_MenuBtnClick(btn_Weapon);
     Hide(redpoint1);
     Highlight(select_Weapon);
+    if (auto* weapons = GetPanel<WeaponPanel>(UIPanelType::WeaponPanel)) weapons->RefreashPanel();
     MenuBtnOpen(homePage(UIPanelType::WeaponPanel));
 }
 

@@ -24,7 +24,8 @@ void CountDownTimer::ResumeTimer() {
 Routine CountDownTimer::CountDown() {
     isNotCountDownComplete = true;
     while (totaltime1 >= 0) {
-        countdown1text->SetText(fmt::format("{:02}:{:02}:{:02}", totaltime1 / 3600, totaltime1 / 60 % 60, totaltime1 % 60));
+        countdown1text->SetText(
+            fmt::format("{:02}:{:02}:{:02}", totaltime1 / 3600, totaltime1 / 60 % 60, totaltime1 % 60));
         co_await Seconds(1);
         --totaltime1;
     }

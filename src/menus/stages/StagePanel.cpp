@@ -22,6 +22,10 @@ constexpr float kBarSeconds = 0.2f;
 
 }  // namespace
 
+StagePanel& StagePanel::Find() {
+    return *Ref<StagePanel>(UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel));
+}
+
 void StagePanel::OnCreate() {
     StagePage::OnCreate();
     for (GameObject* model : modelContent->children()) list_WeaponModel.emplace_back(model);

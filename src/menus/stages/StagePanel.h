@@ -4,10 +4,17 @@
 
 namespace corvenly {
 
+class BoxSlots;
+
 /// The target mode's stage page, home page 2. The centred level stands in the scene behind it.
 class StagePanel final : public StagePage {
 public:
     using StagePage::MyLoadScene;
+
+    Ref<BoxSlots> boxSlots;
+
+    /// The page of the running scene; throws in another mode.
+    static StagePanel& Find();
 
     /// Also loads the level's environment and builds its targets.
     void Init() override;

@@ -25,11 +25,12 @@ public:
     static void GetTrophy(int i);
     /// Switches a trophy's display on and returns its live picture.
     std::shared_ptr<const Texture> LivePicture(int index);
+    /// Takes a second off every recharge, each second.
+    static Routine CountTime();
 
 private:
     void Start() override;
     ListItem* OnGetItemByIndex(ListView& listView, int index);
-    Routine CountTime();
 
     int mListItemTotalCount = 0;
 };

@@ -1,0 +1,142 @@
+#include "engine/render/Texture.h"
+#include "engine/ui/Ui.h"
+#include "framework/core/EventCenter.h"
+#include "framework/data/DataManager.h"
+#include "menus/CardsTest.h"
+#include "menus/rewards/BoxSlots.h"
+#include "menus/stages/StagePanel.h"
+#include "menus/weapons/WeaponPicture.h"
+
+namespace corvenly {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Ge;
+using ::testing::Le;
+
+const auto kBoxOfCards = AllOf(Ge(3), Le(6));
+
+class Boxes : public CardsTest {
+protected:
+    static BoxSlots& shelf() { return *StagePanel::Find().boxSlots; }
+
+    /// "x" for a filled slot, "-" for a free one.
+    static std::string Slots() {
+        std::string shown;
+        for (const BoxSlots::Slot& slot : shelf().slots) shown += slot.lockedBox->activeSelf() ? 'x' : '-';
+        EXPECT_EQ(shelf().currentBoxIndex(), std::ranges::count(shown, 'x'));
+        return shown;
+    }
+
+    void Win(int times = 1) {
+        for (int i = 0; i < times; ++i) EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, true);
+        driver->Wait(1.1f);
+    }
+};
+
+TEST_F(Boxes, WinsFillTheLowestFreeSlotAndSlotsAreNotSaved) {
+    Start();
+    Win(2);
+    EXPECT_EQ(Slots(), "xx-");
+    Tap(*shelf().slots[0].openButton);
+    EXPECT_THAT(CollectBox(), kBoxOfCards);
+    EXPECT_EQ(Slots(), "-x-");
+    Win();
+    EXPECT_EQ(Slots(), "xx-");
+    Restart();
+    EXPECT_EQ(Slots(), "---");
+}
+
+TEST_F(Boxes, TheTimerAdKeepsTheBoxAndAFourthBoxOpensForAnAd) {
+    Start();
+    Win(3);
+    driver->Tap("timer2_Btn");
+    WatchAd();
+    EXPECT_EQ(Slots(), "xxx");
+    EXPECT_EQ(driver->topPanel(), "");
+
+    Win();
+    driver->Tap("btn_YES");
+    WatchAd();
+    EXPECT_THAT(CollectBox(), kBoxOfCards);
+    EXPECT_EQ(driver->topPanel(), "");
+    EXPECT_EQ(Slots(), "xxx");
+}
+
+TEST_F(Boxes, OfflineTheFourthBoxStaysShutButSlotsOpen) {
+    settings.engine.offline = true;
+    Start();
+    Win(4);
+    driver->Tap("btn_YES");
+    driver->Wait(4);
+    driver->Tap("timer1_Btn");
+    driver->Wait(4);
+    EXPECT_EQ(CardsHeld(), 0);
+    EXPECT_EQ(Slots(), "xxx");
+    Tap(*shelf().slots[2].openButton);
+    EXPECT_THAT(CollectBox(), kBoxOfCards);
+}
+
+TEST_F(Boxes, SomeOpeningsComeWithAnAdAndStillOpenOnce) {
+    Start();
+    int ads = 0;
+    for (int box = 0; box < 14; ++box) {
+        Win();
+        game().WhitchAd = 0;
+        Tap(*shelf().slots[0].openButton);
+        ads += game().WhitchAd == 10;
+        EXPECT_THAT(CollectBox(), kBoxOfCards);
+        EXPECT_EQ(driver->topPanel(), "");
+    }
+    EXPECT_THAT(ads, AllOf(Ge(1), Le(9)));
+}
+
+TEST_F(Boxes, TheStageTabRunsAWaitingBoxesClockDownOnce) {
+    Start();
+    Win();
+    driver->Tap("btn_Stage");
+    EXPECT_THAT(driver->texts(), Contains("00:00:01"));
+    driver->Wait(2.2f);
+    driver->Tap("btn_Stage");
+    EXPECT_THAT(driver->texts(), Contains("00:00:00"));
+    EXPECT_TRUE(driver->CanTap("OpenButton"));
+}
+
+TEST_F(Boxes, EachCardLandsOnTheWeaponItShowsAndTapsWaitForTheLast) {
+    Start();
+    RewardBoxPanel::Open(8);
+    const RewardBoxPanel& panel = *UIManager::Instance().GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel);
+    driver->Wait(1.7f);
+    for (int drawn = 1; drawn <= 8; ++drawn) {
+        ASSERT_TRUE(driver->WaitUntil([&] { return CardsHeld() == drawn; }, 0.75f));
+        driver->Tap("bg_Btn");
+        ASSERT_EQ(driver->topPanel(), "RewardBoxPanel");
+
+        const auto& rows = DataManager::Instance().list_WeaponData;
+        const WeaponData& row = *std::ranges::find(rows, panel.currentcardName->text(), &WeaponData::Name);
+        const CardData& card = *WeaponCards::Saved(row.Id);
+        EXPECT_TRUE(WeaponCards::Owned(row.Id));
+        EXPECT_EQ(card.CurrentBulletNumber, row.Bullet);
+        EXPECT_EQ(panel.currentCardNumber->text(), std::to_string(card.CurrentCardNumber));
+        EXPECT_EQ(panel.object().GetInChildren<WeaponPicture>()->image->texture,
+                  WeaponPanel::Find().list_RenderWeapon[size_t(row.Id)]);
+        EXPECT_TRUE(WeaponPanel::Find().display(row.Id).object().activeSelf());
+    }
+    EXPECT_EQ(CollectBox(), 0);
+    EXPECT_EQ(driver->topPanel(), "");
+}
+
+TEST_F(Boxes, TheFreeBoxOpensOnceUnderADoubleTap) {
+    Start();
+    Push(UIPanelType::FreeBoxPanel);
+    const Vec2 yes = FindTapPoint("btn_YES").point;
+    driver->Tap(yes);
+    driver->Tap(yes);
+    EXPECT_TRUE(UIManager::Instance().GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel)->isShowFreeBox);
+    EXPECT_THAT(CollectBox(), kBoxOfCards);
+    EXPECT_EQ(driver->topPanel(), "");
+}
+
+}  // namespace
+}  // namespace corvenly
