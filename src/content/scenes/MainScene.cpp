@@ -3,7 +3,6 @@
 #include "content/plane/PlaneScene.h"
 #include "content/scenes/BallScene.h"
 #include "content/scenes/TargetScene.h"
-#include "content/weapons/SceneCamera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
