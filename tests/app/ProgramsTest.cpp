@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/platform/Files.h"
+#include "support/Process.h"
+#include "support/VirtualDisplay.h"
+
+namespace corvenly {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Json = nlohmann::json;
+
+std::vector<Json> Answers(const Process& playtest) {
+    std::vector<Json> answers;
+    for (const std::string& line : playtest.output()) answers.push_back(Json::parse(line));
+    return answers;
+}
+
+bool Appears(const std::filesystem::path& file) {
+    for (int tries = 0; tries < 6000 && !exists(file); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return exists(file);
+}
+
+TEST(ProgramsTest, PlaytestAnswersEveryCommandAndTheProgressIsThereNextTime) {
+    const TempFolder data;
+    const std::string picture = data.path() / "menu.png";
+    Process first("playtest", {"--data-dir", data.path()},
+                  "wait 1\nui\nshot " + picture + "\ntap btn_Play\nstate\nautoplay\nstate\ntap btn_Get\n");
+    ASSERT_EQ(first.Wait(), 0) << testing::PrintToString(first.errors());
+    const std::vector<Json> answers = Answers(first);
+    ASSERT_EQ(answers.size(), 8u);
+    EXPECT_THAT(answers[1]["buttons"].dump(), HasSubstr("btn_Play"));
+    EXPECT_THAT(answers[1]["texts"], Contains("Play"));
+    EXPECT_GT(answers[2]["triangles"], 0);
+    EXPECT_TRUE(ReadFile(picture).value_or("").starts_with("\x89PNG"));
+    EXPECT_EQ(answers[4]["gameState"], "Battle");
+    EXPECT_EQ(answers[6]["topPanel"], "SuccessPanel");
+
+    Process second("playtest", {"--data-dir", data.path()}, "state\n");
+    ASSERT_EQ(second.Wait(), 0);
+    EXPECT_EQ(Answers(second).at(0)["nowLevel"], 2);
+}
+
+TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
+    const TempFolder data;
+    Process playtest("playtest", {"--data-dir", data.path()},
+                     "dance\nwait nan\nwait -1\ntap btn_Nothing\ndown 5\nkey NoSuchKey\nautoplay\ntap \xff\nwait 0\n");
+    EXPECT_EQ(playtest.Wait(), 1);
+    std::vector<bool> done;
+    for (const Json& answer : Answers(playtest)) done.push_back(answer["ok"]);
+    EXPECT_THAT(done, ElementsAre(false, false, false, false, false, false, false, false, true));
+}
+
+TEST(ProgramsTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
+    for (const char* mode : {"target", "ball", "plane"}) {
+        const auto run = [mode](const char* seed, bool drawn) {
+            const TempFolder data;
+            const std::string frame = drawn ? "shot " + (data.path() / "a.png").string() : "wait 0.0167";
+            Process playtest("playtest", {"--mode", mode, "--data-dir", data.path(), "--seed", seed},
+                             "wait 1\ntap btn_Play\nmonkey 8\n" + frame + "\nmonkey 20\nstate\n");
+            EXPECT_EQ(playtest.Wait(), 0) << mode << testing::PrintToString(playtest.errors());
+            return playtest.output().back();
+        };
+        const std::string once = run("5", false);
+        EXPECT_EQ(once, run("5", true)) << mode;
+        EXPECT_NE(once, run("6", false)) << mode;
+    }
+}
+
+TEST(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
+    const TempFolder data;
+    const ScopedVariable noDisplay("DISPLAY", nullptr), noCompositor("WAYLAND_DISPLAY", nullptr);
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--wings"}, "--wings"}, {{"--mode", "boat"}, "boat"}, {{"--data-dir", data.path()}, "display"}};
+    for (const auto& [arguments, reason] : cases) {
+        Process game("corvenly", arguments);
+        EXPECT_GT(game.Wait(), 0);
+        EXPECT_THAT(game.errors(), ElementsAre(HasSubstr(reason)));
+    }
+}
+
+TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
+    const VirtualDisplay display;
+    const ScopedVariable shown("DISPLAY", display.name.c_str());
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TempFolder data;
+        const std::filesystem::path save = data.path() / "Data/Save";
+        Process game("corvenly", {"--data-dir", data.path()});
+        ASSERT_TRUE(Appears(save));
+
+        Process second("corvenly", {"--data-dir", data.path()});
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_EQ(second.errors().size(), 1u);
+
+        remove(save);
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_TRUE(exists(save));
+        EXPECT_THAT(game.errors(), ElementsAre());
+    }
+}
+
+}  // namespace
+}  // namespace corvenly
