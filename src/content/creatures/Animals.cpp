@@ -64,6 +64,7 @@ Puppet BuildPuppet(GameObject& root, const AnimalModel& model) {
     puppet.stars->Add<MeshRenderer>(MeshOnce([](MeshBuilder& b) {
         b.Extrude(StarOutline(0.12f, 0.055f), 0.04f, toybox::kYellow).At(0, 0, 0.32f).Glow().Around(4);
     }));
+    puppet.Gallop(0, 0);
     return puppet;
 }
 

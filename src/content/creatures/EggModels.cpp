@@ -11,7 +11,7 @@ namespace {
 
 using namespace toybox;
 
-constexpr Color kBatFur = Rgb(0x7A45C8);
+constexpr Color kBatFur = Rgb(0xD27CF5);
 
 void BalloonString(MeshBuilder& b, Color knot) {
     b.Cone(0.06f, 0.08f, knot, 6).At(0, -0.39f, 0);
@@ -30,7 +30,7 @@ void RoundBalloon(MeshBuilder& b) {
 void BearBalloon(MeshBuilder& b) {
     b.Ellipsoid({0.34f, 0.36f, 0.28f}, kYellow, 14).Gloss().Glow(0.3f);
     b.Sphere(0.11f, kOrange, 8).At(0.24f, 0.29f, 0).Gloss().Glow(0.3f).MirrorX();
-    BeadEyes(b, {0.11f, 0.07f, 0.25f}, 0.04f);
+    GoogleEyes(b, {0.1f, 0.07f, 0.235f}, 0.07f);
     Smile(b, 0.22f, 0.014f, kInk).At(0, -0.13f, 0.275f);
     BalloonString(b, kOrange);
 }
@@ -77,8 +77,7 @@ void BatWing(MeshBuilder& b) {
                {0.22f, 0.22f},
                {0, 0.08f}},
               0.025f, kBatFur)
-        .Gradient(kBatFur, kPink, kRight)
-        .Turn(35, 0, 0)
+        .Gradient(kBatFur, kYellow, kRight)
         .Glow(0.25f);
 }
 

@@ -111,7 +111,7 @@ void Beach(Scenery& s) {
     s.Litter({starfish(Rgb(0xFF6B4A)), shell, starfish(kPurple), shell}, 70, 1.15f);
 
     AddPier(s);
-    s.Place(Lighthouse(), Spot(10.5f, 85), 1.25f);
+    s.Place(Lighthouse(), Spot(12, 85), 1.35f);
     const MeshPtr palm = Palm();
     for (Vec2 at : {Vec2(-27, 25), {-36, 22}, {-46, 26}, {27, 26}, {34, 28}, {47, 22}})
         s.Place(palm, Spot(at.x, at.y), s.random.Range(0.9f, 1.2f)).Yaw(at.x < 0 ? 170 : 10);

@@ -11,8 +11,8 @@ void PaintTrail(MeshBuilder& b) {
     for (float side : {-1.0f, 1.0f})
         Strip(b, {-0.08f, -60}, {0.08f, 26}, Rgb(0xE3AC69), 3).At(kLookout.x + side * 0.7f, 0, 0);
     // A railway crosses in front of the first line.
-    Strip(b, {-30, 10.1f}, {30, 11.7f}, Rgb(0xC79A78), 3);
-    Strip(b, {-14, 10.2f}, {-13.74f, 11.6f}, kDarkWood, 4).Repeat(50, {0.6f, 0, 0});
+    Strip(b, {-30, 10.1f}, {30, 11.7f}, Rgb(0xC79A78), 4);
+    Strip(b, {-14, 10.2f}, {-13.74f, 11.6f}, kDarkWood, 5).Repeat(50, {0.6f, 0, 0});
     b.Box({60, 0.05f, 0.08f}, toybox::kSteel).At(0, 0.04f, 10.5f).Repeat(2, {0, 0, 0.8f});
 }
 
@@ -113,7 +113,7 @@ void Desert(Scenery& s) {
                 b.Disc(17, kWhite, 24).Gradient(Rgb(0xFFE9A0), Rgb(0xFFFBE0));
                 b.Sheet({{-2.6f, 20}, {2.6f, 20}, {0, 28}}, Rgb(0xFFF3BC)).Around(14, kForward);
             }),
-            Spot(-9, 300, 104), 0.7f)
+            Spot(-10, 300, 84), 0.7f)
         .Luminous()
         .Spin(kForward, 120);
     s.Clouds(Rgb(0xFFFCF2), Rgb(0xFFDDB8), 8);

@@ -24,7 +24,7 @@ void AddNightSky(Scenery& s) {
         for (Vec3 crater : {Vec3(4, 3, 2.4f), {-3, -4, 3}, {-4, 4.5f, 1.5f}, {4.5f, -4, 1.2f}})
             b.Disc(crater.z, Rgb(0xF5D8A4), 12).At(crater.x, crater.y, 0.5f);
     });
-    s.Place(moon, Spot(9.5f, 270, 98)).Luminous();
+    s.Place(moon, Spot(10.5f, 270, 88)).Luminous();
 }
 
 void AddFirework(Scenery& s, Vec3 position, Color color, float delay) {
@@ -62,9 +62,9 @@ void Dusk(Scenery& s) {
     s.Enclose(PicketFence(Rgb(0xA890E0)));
     s.Enclose(Garland(kInk, true));
 
-    AddBigWheel(s, Spot(-7.5f, 84), 1.15f, Rgb(0x4FE8F0), 1);
-    s.Place(Carousel(kPink, 1), Spot(9.5f, 46), 1.1f).Spin(kUp, 18);
-    s.Place(Castle(Rgb(0x6A54B8), Rgb(0xE0509A), 1), Spot(8, 115), 1.9f);
+    AddBigWheel(s, Spot(-10.5f, 84), 1.25f, Rgb(0x4FE8F0), 1);
+    s.Place(Carousel(kPink, 1), Spot(13, 46), 1.1f).Spin(kUp, 18);
+    s.Place(Castle(Rgb(0x6A54B8), Rgb(0xE0509A), 1), Spot(11, 115), 2.1f);
     s.Place(Coaster(kPink, Rgb(0x6A54B8), 1), Spot(30, 85), 1.4f);
     s.Place(Tent(kRed, kLamplight, 1), Spot(-26, 50), 1.5f);
     s.Place(Tent(kBlue, kCream, 1), Spot(42, 38), 1.15f);
@@ -87,7 +87,7 @@ void Dusk(Scenery& s) {
             .Orbit(s.random.Range(14.0f, 22.0f), {0, 1.2f, 0}, {0.7f, 0, 0}, s.random.Value());
     AddNightSky(s);
     s.Clouds(Rgb(0x8A58B8), Rgb(0xF088A8), 7);
-    AddFirework(s, Spot(-7, 100, 39), kPink, 0.2f);
+    AddFirework(s, Spot(-9, 100, 36), kPink, 0.2f);
     AddFirework(s, Spot(22, 100, 32), kTeal, 1.4f);
     AddFirework(s, Spot(-30, 100, 30), kGold, 2.6f);
 }

@@ -12,26 +12,26 @@ void Flag(MeshBuilder& b, Vec3 foot, Color color) {
     b.Sheet({{0, 0}, {0, 0.55f}, {-1, 0.3f}}, color).TwoSided().Glow(0.4f).At(foot + Vec3(0, 0.65f, 0));
 }
 
+Outline Arch(float width, float height) {
+    const float half = width / 2;
+    return MirroredOutline(
+        {{0, 0}, {half, 0}, {half, height - half}, {half * 0.7f, height - half * 0.3f}, {0, height}});
+}
+
 /// A striped roof with a scalloped hem, which is at its origin.
 MeshPart Canopy(MeshBuilder& b, float radius, float height, Color stripe, Color cloth, float glow) {
     return b.Group([&](MeshBuilder& roof) {
         roof.Lathe({{radius, 0}, {radius * 0.42f, height * 0.48f}, {0, height}}, cloth, 16)
             .Sectors(16, {stripe, cloth})
             .Glow(glow * 0.45f);
-        roof.Disc(radius * 0.19f, kGold, 8)
-            .Scale(1, 0.75f, 1)
+        roof.Sheet(Arch(radius * 0.38f, radius * 0.19f), kGold)
+            .Turn(0, 0, 180)
             .Turn(0, 11.25f, 0)
-            .At(Euler(0, 11.25f, 0) * Vec3(0, -0.1f, radius * 0.97f))
-            .Glow(glow)
+            .At(Euler(0, 11.25f, 0) * Vec3(0, 0, radius * 0.98f))
+            .Glow(0.3f + glow * 0.7f)
             .Around(16);
         Flag(roof, {0, height - 0.1f, 0}, stripe);
     });
-}
-
-Outline Arch(float width, float height) {
-    const float half = width / 2;
-    return MirroredOutline(
-        {{0, 0}, {half, 0}, {half, height - half}, {half * 0.7f, height - half * 0.3f}, {0, height}});
 }
 
 }  // namespace

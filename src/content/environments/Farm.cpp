@@ -99,11 +99,11 @@ void Farm(Scenery& s) {
     s.Litter({FallenLeaf(kRust), FallenLeaf(kGold), Tuft(Rgb(0x7FA032)), FallenLeaf(kBarnRed)}, 190);
     s.Enclose(RailFence(kCream));
 
-    s.Place(Barn(), Spot(-6.5f, 60), 1.1f).Yaw(-20);
-    AddWindmill(s, Spot(9.5f, 68), 1.25f);
+    s.Place(Barn(), Spot(-12, 58), 1.2f).Yaw(-24);
+    AddWindmill(s, Spot(11.5f, 68), 1.35f);
     AddWindmill(s, Spot(-33, 110), 1.3f);
     s.Place(Cottage(kCream, kRust, kLamplight), Spot(30, 42), 1.4f);
-    s.Place(Tent(kOrange, kCream), Spot(-27, 48), 1.2f);
+    s.Place(Tent(kOrange, kCream), Spot(-30, 48), 1.2f);
     s.Place(Booth(kLeaf), Spot(-39, 27));
     s.Scatter({Sunflower()}, 36, {-26, 26}, {37, 40}, {0.8f, 1.25f});
     const MeshPtr bale = HayBale();

@@ -8,8 +8,8 @@ void PaintLawn(MeshBuilder& b) {
     const Color sawdust = Rgb(0xF7DC9B);
     Strip(b, {-60, 22}, {60, 23.5f}, Rgb(0x8BD650)).Repeat(20, {0, 0, -3});
     Strip(b, {-0.85f, 8}, {0.85f, 26}, sawdust, 2).At(kLookout.x, 0, 0);
-    const Vec3 ring{kLookout.x, 0, 7};
-    Decal(b, CircleOutline(4.5f, 32), sawdust, 2).At(ring);
+    const Vec3 ring = kFirstLine;
+    Decal(b, CircleOutline(kRingRadius, 32), sawdust, 2).At(ring);
     Decal(b, {{-0.41f, 4.2f}, {0.41f, 4.2f}, {0.37f, 3.75f}, {-0.37f, 3.75f}}, kRed, 3).At(ring).Around(16, kUp, ring);
     Decal(b, StarOutline(3.4f, 2.2f, 12), Rgb(0xFFC85C), 3).At(ring);
     Decal(b, StarOutline(0.42f, 0.2f), Rgb(0xFFF3CF), 3).At(kLookout.x, 0, 12.2f).Repeat(8, {0, 0, 1.5f});
@@ -18,6 +18,7 @@ void PaintLawn(MeshBuilder& b) {
 }  // namespace
 
 void Meadow(Scenery& s) {
+    s.look.towardsSun = {0.25f, 0.8f, 0.65f};
     s.look.fogEnd = 330;
     s.Ground(Rgb(0x79C944), PaintLawn);
     s.Litter({Flower(kWhite, kGold), Tuft(Rgb(0x55B03A)), Flower(kPink, kYellow), Tuft(Rgb(0x55B03A)),
@@ -26,14 +27,14 @@ void Meadow(Scenery& s) {
     s.Enclose(PicketFence(kSnow));
     s.Enclose(Garland(kCream, false));
 
-    AddBigWheel(s, Spot(7.5f, 92), 1.15f, Rgb(0xFF7FA8));
-    s.Place(Tent(kRed, kCream), Spot(-8, 58), 1.5f);
+    AddBigWheel(s, Spot(10.5f, 92), 1.3f, Rgb(0xFF7FA8));
+    s.Place(Tent(kRed, kCream), Spot(-11, 58), 1.7f);
     s.Place(Tent(kBlue, kCream), Spot(14, 52));
     s.Place(Tent(kPurple, kYellow), Spot(-40, 36), 1.15f);
     s.Place(Tent(kTeal, kCream), Spot(44, 46), 1.4f);
     s.Place(Carousel(kPink), Spot(29, 38)).Spin(kUp, 18);
     s.Place(Coaster(kOrange, kSnow), Spot(-26, 85), 1.3f);
-    s.Place(Castle(Rgb(0xFFEFF0), kBlue), Spot(29, 120), 1.8f);
+    s.Place(Castle(kCream, kRed), Spot(29, 120), 1.8f);
     s.Place(Booth(kOrange), Spot(1.5f, 47));
     s.Place(Booth(kTeal), Spot(-19, 40));
     s.Place(Booth(kBlue), Spot(-29, 33));

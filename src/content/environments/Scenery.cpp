@@ -102,7 +102,8 @@ void Scenery::Litter(const std::vector<MeshPtr>& meshes, int count, float laneHa
     for (int i = 0; i < count; ++i) {
         const float far = random.Value();
         const Vec3 position = Spot(Lerp(-kFieldOfRegard, kFieldOfRegard, float(i) / count), 3 + far * far * 17);
-        if (std::abs(position.x - kLookout.x) < laneHalfWidth) continue;
+        if (std::abs(position.x - kLookout.x) < laneHalfWidth || glm::distance(position, kFirstLine) < kRingRadius)
+            continue;
         Place(meshes[i % meshes.size()], position, random.Range(0.7f, 1.1f) + far * 0.5f)
             .Yaw(random.Range(0.0f, 360.0f))
             .material.castsShadow = false;

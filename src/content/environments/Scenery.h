@@ -11,6 +11,9 @@ namespace corvenly::scenery {
 
 /// The ground under the player.
 inline const Vec3 kLookout{0.84f, 0, 18};
+/// The ground under the first line of targets, and how far round it is kept clear.
+inline const Vec3 kFirstLine{kLookout.x, 0, 7};
+inline constexpr float kRingRadius = 4.5f;
 /// Degrees to either side that can be seen with the gun turned right round.
 inline constexpr float kFieldOfRegard = 52;
 
@@ -57,7 +60,8 @@ public:
     void Clouds(Color top, Color underside, int count);
     /// A plain out to the horizon, with what `paint` lays on it.
     void Ground(Color color, const std::function<void(MeshBuilder&)>& paint);
-    /// Small flat things on the ground, thickest at the player's feet; none within `laneHalfWidth` of straight ahead.
+    /// Small flat things on the ground, thickest at the player's feet; none round the first line or within
+    /// `laneHalfWidth` of straight ahead.
     void Litter(const std::vector<MeshPtr>& meshes, int count, float laneHalfWidth = 0);
     void Emit(const ParticleStyle& style, Vec3 position);
     /// Flakes or leaves that fall all over the range.
@@ -72,7 +76,8 @@ private:
     std::vector<std::pair<ParticleStyle, Vec3>> emitters_;
 };
 
-/// Paints a shape on the ground; its y runs away from the player. Higher layers, up to 4, lie on lower ones.
+/// Paints a shape on the ground; its y runs away from the player. Higher layers lie on lower ones; above 5 they get no
+/// shadows.
 MeshPart Decal(MeshBuilder& b, const Outline& shape, Color color, int layer = 1);
 /// A painted rectangle from one (x, z) corner to the other.
 MeshPart Strip(MeshBuilder& b, Vec2 from, Vec2 to, Color color, int layer = 1);

@@ -82,10 +82,10 @@ void Snow(Scenery& s) {
     s.Enclose(PicketFence(Rgb(0xE0524E)));
     s.Enclose(Garland(kNavy, true));
 
-    s.Place(FestiveTree(), Spot(10, 52), 2.5f);
-    s.Place(Snowman(kRed), Spot(-10.5f, 37), 1.4f);
+    s.Place(FestiveTree(), Spot(11.8f, 52), 2.5f);
+    s.Place(Snowman(kRed), Spot(-12.3f, 37), 1.4f);
     s.Place(Snowman(kTeal), Spot(36, 23));
-    s.Place(Castle(Rgb(0xBDE4FF), kPurple), Spot(-7, 105), 1.7f);
+    s.Place(Castle(Rgb(0xBDE4FF), kPurple), Spot(-11, 105), 1.9f);
     s.Place(Cottage(Rgb(0xC9553F), kSnow, kLamplight), Spot(2, 54), 1.1f);
     s.Place(Cottage(kWood, kSnow, kLamplight), Spot(-20, 46), 1.25f);
     s.Place(Cottage(Rgb(0x3F8FC9), kSnow, kLamplight), Spot(22, 44), 1.2f);
