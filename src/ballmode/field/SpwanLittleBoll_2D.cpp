@@ -3,6 +3,8 @@
 #include "ballmode/blasts/Counter.h"
 #include "ballmode/field/Banners.h"
 #include "ballmode/pieces/Shadows.h"
+#include "ballmode/blasts/HitStoneFlyWords.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
@@ -121,6 +123,17 @@ void SpwanLittleBoll_2D::ShowEffect(const Template& effect, Vec3 position, Quat 
 
 void SpwanLittleBoll_2D::ShowMenuEffect(const Template& effect, Vec3 position) {
     ShowEffectOn(*menuEffectLayer, effect, position, kNoRotation);
+}
+
+void SpwanLittleBoll_2D::SetAllScale(GameObject& obj1, GameObject& obj2) {
+    constexpr float kFactor = 0.2f;
+    for (GameObject* object : {&obj1, &obj2}) object->SetLocalScale(object->localScale() * kFactor);
+    obj1.Need<BoxCollider2D>().size *= kFactor;
+}
+
+Routine SpwanLittleBoll_2D::stoneFlyWordSwait(Ref<GameObject> stoneFlyWord, std::string addMoney) {
+    co_await Seconds(0.05f);
+    if (stoneFlyWord) stoneFlyWord->Need<HitStoneFlyWords>().SetWord(addMoney);
 }
 
 }  // namespace corvenly

@@ -129,6 +129,7 @@ public:
     // Dropped from above.
     void SpwanStone(int stoneIndex);
     void SpwanGoldStone(int stoneIndex);
+    void SpwanGOLESTONE(int stoneIndex) { SpwanGoldStone(stoneIndex); }
     void SpwanBinggan(int);
     void SpwanStarBall(int = 0);
     // Out of the funnel, by kind.
@@ -143,6 +144,10 @@ public:
     void ShowEffect(const Template& effect, Vec3 position, Quat rotation = kNoRotation);
     /// The same in front of every panel.
     void ShowMenuEffect(const Template& effect, Vec3 position);
+    /// Shrinks two objects, and the box collider of the first, to a fifth.
+    static void SetAllScale(GameObject& obj1, GameObject& obj2);
+    /// Shows an amount on a floating money text after a moment.
+    static Routine stoneFlyWordSwait(Ref<GameObject> stoneFlyWord, std::string addMoney);
 
     // The lottery's prizes (Prizes.cpp), a piece every tenth of a second. Xigua: huge balls.
 

@@ -1,3 +1,5 @@
+#include "content/arena/Arena.h"
+
 #include "ballmode/field/Banners.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "content/arena/ArenaParts.h"
@@ -57,7 +59,7 @@ void AddMirrored(Node parent, const char* name, Art art, Vec2 size, Vec2 place) 
 void BuildBackground(Node scenery) {
     scenery.Picture("Backdrop", "arena/backdrop", kSceneryWidth, kSceneryHeight);
     AddMirrored(scenery, "Wall", "arena/wall", {90, kSceneryHeight}, {-kHalfWidth - 45, 0});
-    scenery.Picture("Fascia", "arena/fascia", kSceneryWidth, 250).At(0, kSceneryHeight / 2 - 125);
+    scenery.Picture("Fascia", "arena/fascia", kSceneryWidth, 344).At(0, kSceneryHeight / 2 - 172);
     scenery.Picture("Window", "arena/cannon_window", 200, 200).At(0, kCannonY);
 }
 

@@ -105,6 +105,17 @@ TEST_F(FenceTest, TheFunnelDoublesABallOfAnySizeThatDropsIntoIt) {
     }
 }
 
+TEST_F(FenceTest, TheFunnelCatchesAShot) {
+    field().SpwanInitLoudou();
+    driver->Wait(2);
+    for (int shot = 1; shot <= 6; ++shot) {
+        ASSERT_TRUE(driver->WaitUntil([] { return std::abs(field().loudou->position().x) < 0.3f; }, 3));
+        driver->Tap(Vec2(540, 900));
+        driver->Wait(1.5f);
+        EXPECT_EQ(Played("生成球"), 2 * shot);
+    }
+}
+
 TEST_F(FenceTest, ARowWithoutAFunnelStillStartsPlay) {
     field().initBallLevelData.Haveloudou = 2;
     field().gamestart = false;
