@@ -1,9 +1,9 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 
 #include "ballmode/blasts/Counter.h"
+#include "ballmode/blasts/HitStoneFlyWords.h"
 #include "ballmode/field/Banners.h"
 #include "ballmode/pieces/Shadows.h"
-#include "ballmode/blasts/HitStoneFlyWords.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"

@@ -80,6 +80,28 @@ TEST_F(BallBuildTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
     }
 }
 
+TEST_F(BallBuildTest, TheListsStaySoundUnderRapidFireAmongBombsFencesAndTheFunnel) {
+    for (const float layout : {4.0f, 8.0f, 10.0f, 11.0f}) {
+        SCOPED_TRACE(layout);
+        BallLevelData row = Crowded();
+        row.Stone1 = 20, row.ZhalanType = layout, row.Haveloudou = 1, row.Yaojiangji = 0, row.Bulletnum = 500;
+        Play(row);
+        Decline();
+        field().SpwanInitLoudou();
+        game().addShizixingPersentReal = 0.3f;
+        Put(field().kindsOfStone[0], {0, 50});  // out of reach, so that the level is never won
+        for (int shot = 0; shot < 120 && !HasFailure(); ++shot) {
+            field().SpwanStone(shot % 8 == 0 ? 2 : 0);
+            driver->Tap(Vec2(driver->random().Range(0, kScreenWidth), driver->random().Range(0, 1500)));
+            driver->Frames(driver->random().Range(1, 20));
+            ExpectListsSound();
+        }
+        driver->Tap("btn_Back");
+        driver->Wait(3);
+        EXPECT_THAT(FindComponents<ChecklittlebollHit>(), testing::IsEmpty());
+    }
+}
+
 TEST_F(BallBuildTest, TheTableRisesAndBringsInOneThingAfterAnother) {
     Start(GameMode::ball);
     const auto& rows = DataManager::Instance().list_BallLevelData;
