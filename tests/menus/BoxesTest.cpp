@@ -138,5 +138,23 @@ TEST_F(Boxes, TheFreeBoxOpensOnceUnderADoubleTap) {
     EXPECT_EQ(driver->topPanel(), "");
 }
 
+TEST_F(Boxes, ThePanelCanAlsoRateAndPayALevel) {
+    StartAt(4);
+    RewardBoxPanel& panel = Push<RewardBoxPanel>(UIPanelType::RewardBoxPanel);
+    save().list_LevelStarCount[5] = 3;
+    game().LevelScore = 10;
+    game().SetNowScore(6);
+    const int coins = save().money();
+    panel.ResetPanel();
+    panel.SetStar();
+    panel.SetData();
+    driver->Wait(0.1f);
+    EXPECT_EQ(save().list_LevelStarCount[5], 2);
+    EXPECT_EQ(save().completeLevel, 5);
+    EXPECT_EQ(driver->topPanel(), "RatePanel");
+    panel.btn_GetClick();
+    EXPECT_EQ(save().money(), coins + 110);
+}
+
 }  // namespace
 }  // namespace corvenly

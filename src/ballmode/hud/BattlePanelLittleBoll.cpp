@@ -121,7 +121,7 @@ void BattlePanelLittleBoll::Leave(bool won) {
 
 void BattlePanelLittleBoll::btn_BackClick() {
     // A press that began before a result panel came up is too late.
-    if (UIManager::Instance().GetTopObj() != this) return;
+    if (!onTop()) return;
     AudioManager::Instance().StopSound(AudioType::环境音);
     AudioManager::Instance().ChangeBgm(AudioType::主界面BGM);
     Leave(false);

@@ -32,6 +32,7 @@ inline constexpr Art kChestClosed = "boxes/chest_closed";
 inline constexpr Art kChestOpen = "boxes/chest_open";
 inline constexpr Art kGiftClosed = "boxes/gift_closed";
 inline constexpr Art kGiftOpen = "boxes/gift_open";
+inline constexpr Art kStage = "boxes/stage";     ///< fills the screen behind a box that opens
 inline constexpr Art kEmptySlot = "boxes/slot";  ///< white, to be tinted
 }  // namespace boxart
 

@@ -12,7 +12,7 @@ namespace corvenly {
 namespace {
 
 // Heights on the screen, from its middle.
-constexpr float kCardY = 440, kInfoY = 30, kBoxY = -400, kMouthY = -311, kTrayY = -745;
+constexpr float kCardY = 440, kInfoY = 30, kBoxY = -400, kMouthY = -311, kTrayY = -762;
 constexpr int kTrayCards = 6;
 
 kit::Node Mark(const kit::Node& screen, const char* name, float x, float y) {
@@ -21,7 +21,7 @@ kit::Node Mark(const kit::Node& screen, const char* name, float x, float y) {
 
 void AddBox(const kit::Node& screen, RewardBoxPanel& panel) {
     const kit::Node light = screen.Group("OpenedLook").Hidden();
-    light.Rays("CardRays", 1500, Rgb(0xffd84a, 0.8f)).At(0, kCardY);
+    light.Rays("CardRays", 1500, Rgb(0xffe9a8, 0.75f)).At(0, kCardY);
     light.Icon("BoxLight", art::kGlow, 1000).At(0, kBoxY).Tint(palette::kGold.WithAlpha(0.8f));
     light.Confetti("Confetti").At(0, kMouthY);
     light.Sparkles("Glints", 1000, 1400);
@@ -91,15 +91,15 @@ void AddLevelResult(const kit::Node& screen, RewardBoxPanel& panel) {
 
 void BuildRewardBoxPanel(GameObject& root) {
     auto& panel = root.Add<RewardBoxPanel>();
-    const kit::Node screen = kit::Overlay(root, Rgb(0x24104f, 0.95f));
-    screen.Picture("Bunting", art::kBunting, kScreenWidth, 150).At(Anchor::kTop, 0, -70);
+    const kit::Node screen = kit::Overlay(root);
+    screen.Picture("Stage", boxart::kStage, kScreenWidth, kScreenHeight);
     AddBox(screen, panel);
-    screen.Ribbon(text::kRewardBox, Hue::Red, 760).At(Anchor::kTop, 0, -140);
+    screen.Ribbon(text::kRewardBox, Hue::Blue, 760).At(Anchor::kTop, 0, -140);
     AddCardInfo(screen, panel);
     AddCard(screen, panel);
     AddTray(screen, panel);
     AddLevelResult(screen, panel);
-    panel.closeHint = screen.Label("CloseHint", text::kTapToContinue, 50).At(0, -875).Pulse().Hidden();
+    panel.closeHint = screen.Label("CloseHint", text::kTapToContinue, 50).At(0, -885).Pulse().Hidden();
     panel.bg_Btn = screen.Group("bg_Btn").Tappable();
 }
 

@@ -25,8 +25,8 @@ constexpr std::array kKindTexts{text::kPistol, text::kShotgun, text::kSubmachine
 
 /// The more cards a level takes, the richer the card.
 Hue CardHue(const WeaponData& row) {
-    if (row.TotalCards <= 2) return Hue::Green;
-    if (row.TotalCards <= 4) return Hue::Blue;
+    if (row.TotalCards <= 2) return Hue::Blue;
+    if (row.TotalCards <= 4) return Hue::Green;
     return row.TotalCards <= 7 ? Hue::Purple : Hue::Yellow;
 }
 
@@ -127,10 +127,16 @@ void BuildWeaponPage(const TargetMenus& menus) {
     for (const WeaponData& row : PackagedTables().list_WeaponData)
         page.list_RenderWeapon.push_back(AddDisplay(*page.WeaponContent, row));
 
-    const kit::Node body = kit::Page(menus.weapons.entry.object(), text::kWeapons, Hue::Red);
-    page.listView2 =
-        body.List("listView2", {1040, 1390}, {"item_WeaponRow", BuildRow}, Flow::TopToBottom, 12).At(0, -8);
-    page.listView2->paddingEnd = 20;
+    const kit::Node screen = menus.weapons.entry;
+    kit::Page(screen.object(), text::kWeapons, Hue::Red);
+    // The rows pass behind the canopy, the title and the tabs, and cannot be tapped there.
+    screen["Canopy"].Solid();
+    screen["Ribbon"].Solid();
+    const kit::Node list = screen.List("listView2", {}, {"item_WeaponRow", BuildRow}, Flow::TopToBottom, 12);
+    list.Stretch({0, kit::kHeaderHeight, 0, 0}).object().SetSiblingIndex(1);
+    page.listView2 = list;
+    page.listView2->paddingStart = 210;
+    page.listView2->paddingEnd = kit::kTabBarHeight + 50;
 }
 
 }  // namespace corvenly

@@ -24,16 +24,12 @@ void FailPanel::Start() {
     EventCenter::AddListener(EventTypeEnum::AdRespawn, this, &FailPanel::Ad2CallBack);
 }
 
-bool FailPanel::open() const {
-    return UIManager::Instance().GetTopObj() == this;
-}
-
 void FailPanel::btn_YesClick() {
-    if (open()) GameManager::Instance().ShowRewardAD(kReviveAd);
+    if (onTop()) GameManager::Instance().ShowRewardAD(kReviveAd);
 }
 
 void FailPanel::Revive() {
-    if (!open()) return;
+    if (!onTop()) return;
     GameManager& game = GameManager::Instance();
     game.SetBulletNumber(game.script_nowWeapon->fullLoad());
     game.script_nowWeapon->Reload();
@@ -42,7 +38,7 @@ void FailPanel::Revive() {
 }
 
 void FailPanel::btn_NoClick() {
-    if (!open()) return;
+    if (!onTop()) return;
     PopSelf();
     UIManager::Instance().PopPanel("BattlePanel(Clone)");
     GameManager& game = GameManager::Instance();

@@ -21,8 +21,6 @@ public:
 
 private:
     void Start() override;
-    /// False while it shrinks away, when its buttons can still be hit.
-    bool open() const;
     void Revive();
 };
 

@@ -50,8 +50,6 @@ public:
     void OnExit() override;
     void CloseSelf();
     void SetCurrentCardInfo(const std::string& cardName);
-    /// From the entry to the last card.
-    bool showingReward() const { return isShowingReward; }
 
     // The panel can also rate and pay a level, though no battle ends on it (RewardBoxResult.cpp).
 
@@ -75,7 +73,7 @@ private:
     void LayOnTray(int weaponIndex);
     void Collect(bool doubled);
 
-    bool isShowingReward = false;
+    bool isShowingReward = false;                ///< from the entry to the last card
     std::map<std::string, int> cardName2Number;  ///< over every box that this panel has opened
     std::vector<int> trayCards_;
 };
