@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -53,6 +54,8 @@ void Studio::AimAt(const Bounds& bounds) {
 }
 
 void Studio::Photograph(const Template& exhibit) {
+    // Easter eggs read the game state, whose start would reach for the services.
+    GameManager::Instance().SetEnabled(false);
     GameObject& stand = GameObject::Create("Stand");
     Instantiate(exhibit, &stand).SetActive(true);
     std::optional<Bounds> bounds;

@@ -12,7 +12,6 @@
 #include "Studio.h"
 #include "content/Content.h"
 #include "engine/scene/Engine.h"
-#include "targetmode/state/GameManager.h"
 
 int main(int argc, char** argv) {
     using namespace corvenly;
@@ -35,7 +34,6 @@ int main(int argc, char** argv) {
     try {
         Engine engine;
         RegisterContent();
-        GameManager::Instance().SetEnabled(false);  // easter eggs read it, and its start would reach for the services
         Studio studio(settings);
         for (const std::string& subject : subjects)
             for (const Template& exhibit : FindExhibits(subject)) studio.Photograph(exhibit);
