@@ -30,7 +30,8 @@ void AddProgress(const kit::Node& hud, BattlePanelLittleBoll& panel) {
     panel.stonePersentText = bar.Label("stonePersentText", "0").Size(100, 60).At(-20, 0).Align(Anchor::kRight);
     bar.Label("Percent", "%", font::kSmall).Size(50, 50).At(54, -3);
     bar.Icon("Stone", pieceart::kStones[0], 100).At(Anchor::kLeft, 14, 0);
-    panel.neededgotstars = hud.Stars("Stars", 100).At(Anchor::kTopRight, -186, kSecondRow).Refs<GameObject>("Star");
+    const kit::Node shelf = hud.Picture("Shelf", kit::ButtonArt(Hue::Cream), 310, 116).At(Anchor::kTopRight, -190, kSecondRow);
+    panel.neededgotstars = shelf.Stars("Stars", 86).At(0, 8).Refs<GameObject>("Star");
 }
 
 /// How to play, for as long as the banners and the build take.
@@ -57,7 +58,7 @@ struct Bonus {
 kit::Node AddBonus(const kit::Node& card, const Bonus& bonus) {
     const kit::Node row = card.Tile(bonus.button, bonus.hue, kit::Dialog::kInnerWidth, 220).Tappable();
     row.Icon("Light", art::kGlow, 270).At(Anchor::kLeft, 118, 8);
-    const kit::Node picture = row.Icon("Picture", bonus.picture, 160).At(Anchor::kLeft, 118, 8);
+    const kit::Node picture = AddPiecePicture(row, bonus.picture, 160).At(Anchor::kLeft, 118, 8);
     if (bonus.count) picture.Label("Count", bonus.count).Tint(palette::kGold).At(54, -56);
     row.Label("Title", bonus.title, 54).Size(370, 70).At(20, 56).Align(Anchor::kLeft);
     row.Label("Note", bonus.note, 34).Wrap().Size(370, 96).At(20, -30).Align(Anchor::kTopLeft);
@@ -113,6 +114,13 @@ void BuildBallHud(GameObject& root) {
 }
 
 }  // namespace
+
+kit::Node AddPiecePicture(const kit::Node& parent, Art piece, float size) {
+    const kit::Node picture = parent.Icon("Picture", piece, size);
+    if (piece == pieceart::kCrossBomb || piece == pieceart::kDynamite || piece == pieceart::kMine)
+        picture.Label("Fuse", "3", size * 0.26f).Plain(kWhite);
+    return picture;
+}
 
 Template ShotBurstTemplate() {
     return {"item_AddBulletTween", [](GameObject& root) {

@@ -2,7 +2,7 @@
 
 #include "ballmode/lottery/RewardGroup.h"
 #include "ballmode/lottery/RewardRobot.h"
-#include "content/arena/Arena.h"
+#include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallTexts.h"
 #include "engine/animation/Animator.h"
 
@@ -19,7 +19,7 @@ kit::Node AddSymbol(const kit::Node& reel, ReelSymbol symbol) {
     constexpr Art kPictures[RewardGroup::kSymbols]{
         pieceart::kBalls[4], {}, pieceart::kCrossBomb, pieceart::kMine, pieceart::kStones[1]};
     constexpr float kSize = 88;
-    if (symbol != ReelSymbol::Balls) return reel.Icon("Symbol", kPictures[size_t(symbol)], kSize);
+    if (symbol != ReelSymbol::Balls) return AddPiecePicture(reel, kPictures[size_t(symbol)], kSize);
     const kit::Node balls = reel.Group("Symbol", kSize, kSize);
     balls.Icon("Ball", pieceart::kBalls[3], 54).At(0, 17);
     balls.Icon("Ball", pieceart::kBalls[1], 48).At(22, -20);

@@ -32,12 +32,12 @@ kit::Node AddUpgrade(const kit::Node& page, const Upgrade& upgrade, int column) 
     tile.At(float(column) * kUpgradePitch, kShopY);
     tile.Label("Title", upgrade.title, font::kSmall).Size(280, 50).At(0, 186);
     tile.Icon("Light", art::kGlow, 290).At(0, 76);
-    tile.Icon("Picture", upgrade.picture, 160).At(0, 76);
+    AddPiecePicture(tile, upgrade.picture, 160).At(0, 76);
     tile.Icon("Mark", icon::kUpgrade, 72).At(92, 30).Bob(5);
     const kit::Node value = tile.Row(70, 2).At(0, -48);
     value.Label("Value", "0", 58);
     if (*upgrade.unit) value.Label("Unit", upgrade.unit, 42);
-    tile.Button(fmt::format("{}Button", upgrade.name), icon::kCash, "0").Size(280, 116).At(0, -146);
+    tile.Button(fmt::format("{}Button", upgrade.name), icon::kCash, "0", Hue::Yellow).Size(280, 116).At(0, -146);
     return tile;
 }
 
@@ -77,7 +77,7 @@ void AddWallet(const kit::Node& page, UIController& hub) {
 
 /// The balls in the order in which they merge, bouncing across the page.
 void AddParade(const kit::Node& page) {
-    const kit::Node parade = page.Group("Parade", kScreenWidth, 260).At(0, 140);
+    const kit::Node parade = page.Group("Parade", kScreenWidth, 260).At(0, 100);
     parade.Sparkles("Glints", 960, 240);
     constexpr float kGap = 12, kSmallest = 100, kGrowth = 20;
     float left = -480;
@@ -93,7 +93,7 @@ kit::Node BuildStagePage(const MainSceneBase& base, UIController& hub) {
     const kit::Node page = base.canvas.pages.Group("StagePanelLittleBoll");
     auto& stages = page.Add<StagePanelLittleBoll>();
     kit::Page(page.object(), text::kBallTitle, Hue::Purple);
-    AddLevelCarousel(page, stages).At(0, 440);
+    AddLevelCarousel(page, stages).At(0, 455);
     AddParade(page);
     AddWallet(page, hub);
     AddUpgradeShop(page, hub);
@@ -101,8 +101,8 @@ kit::Node BuildStagePage(const MainSceneBase& base, UIController& hub) {
     hub.btn_OnlineRevenue =
         page.MenuButton("btn_OnlineRevenue", icon::kCoinPile, text::kEarnings, Hue::Purple).At(-420, -780);
     hub.btn_Setting = page.MenuButton("btn_Setting", icon::kGear, text::kSettings).At(420, -780);
-    hub.btn_Airdrop = page.Icon("btn_Airdrop", icon::kAirdrop, 170).At(-430, 250).Tappable().Hidden();
-    hub.tr_AirdropPos = page.Group("tr_AirdropPos", 0, 0).At(430, 250);
+    hub.btn_Airdrop = page.Icon("btn_Airdrop", icon::kAirdrop, 150).At(-430, 262).Tappable().Hidden();
+    hub.tr_AirdropPos = page.Group("tr_AirdropPos", 0, 0).At(430, 262);
     return page;
 }
 
