@@ -67,7 +67,7 @@ void BallLevelTest::ExpectCleanMenu() {
 
 std::vector<std::string> BallLevelTest::reportedResults() const {
     std::vector<std::string> results;
-    std::ifstream file(folder / kAttributionFile);
+    std::ifstream file(folder.path() / kAttributionFile);
     for (std::string line; std::getline(file, line);) {
         const auto parameters = nlohmann::json::parse(line)["parameters"];
         if (parameters.contains("result")) results.push_back(parameters["result"]);
