@@ -33,7 +33,7 @@ TEST_F(BallHudTest, EachStartBonusIsGrantedOnceAfterItsAdAndStartsTheLevel) {
         {"GetBINGGANButton", [] { return Count(field().binggan) == 4; }}};
     for (const auto& [button, granted] : bonuses) {
         SCOPED_TRACE(button);
-        Play({.Stone1 = 2, .Bulletnum = 10, .Haveloudou = 1});
+        Play({.Stone1 = 2, .Stone3 = 6, .Bulletnum = 10, .Haveloudou = 1});
         ASSERT_TRUE(driver->WaitUntil([&] { return driver->CanTap(button); }, 10));
         driver->Wait(0.3f);
         driver->Tap(button);
@@ -62,10 +62,12 @@ TEST_F(BallHudTest, ABonusWithoutAnAdLeavesThePlainStart) {
 
 TEST_F(BallHudTest, AStarBallLightsASlotAndABiscuitAddsTenShots) {
     PlayArmed();
+    Put(field().starBall, {-3, -6});
+    Put(field().starBall, {-3, 2});
     for (int round = 1; round <= 2; ++round) {  // the second burst is a reused one
-        Put(field().starBall, {0, -3});
-        Put(field().binggan, {2, -3});
-        Blast({1, -3});
+        const float y = round == 1 ? -6 : 2;
+        Put(field().binggan, {-1, y});
+        Blast({-2, y});
         driver->Wait(3);
         EXPECT_EQ(hud().bulletNumText->text(), std::to_string(30 + 10 * round));
         for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(hud().neededgotstars[slot]->activeSelf(), slot < round);

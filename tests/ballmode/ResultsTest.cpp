@@ -22,10 +22,8 @@ protected:
 
     void WinWithStars(int stars) {
         PlayArmed();
-        for (int i = 0; i < stars; ++i) {
-            Put(field().starBall, {0, -3});
-            Blast({1, -3});
-        }
+        for (int i = 0; i < stars; ++i) Put(field().starBall, {2 * i, -3});
+        Blast({1, -3});
         BreakLastStone();
         ASSERT_TRUE(Opens(kSuccess));
     }
@@ -112,6 +110,36 @@ TEST_F(BallResultsTest, AWinBehindTheFailPanelReplacesItEvenAfterARevive) {
     }
     EXPECT_THAT(reportedResults(), ElementsAre("2", "2"));
 }
+
+class BallStormTest : public BallLevelTest, public testing::WithParamInterface<int> {};
+
+// The monkey leaves a level within seconds; this player stays, and presses whatever else comes up at any moment.
+TEST_P(BallStormTest, CarelessPlayAlwaysReachesTheMenuAgain) {
+    settings.engine.seed = GetParam();
+    settings.sdk.ads.seconds = 0.2f;
+    Start(GameMode::ball);
+    game().isPublish = GetParam() % 2 == 0;
+    constexpr std::array kButtons{"GetZHAYAOButton", "GetBINGGANButton", "closeStartADPanelButton", "closeYAOJIANGJIButton",
+                                  "btn_CloseAd", "btn_Yes", "btn_No", "btn_Get", "btn_Double"};
+    RandomStream& luck = driver->random();
+    for (int level = 0; level < 5; ++level) {
+        Play({.Ball1 = 6, .Ball4 = 2, .Stone1 = 4, .Stone3 = 5, .Bulletnum = 6, .Binggan = 1, .Yaojiangji = 2});
+        for (int step = 0; step < 3000 && game().gameState != GameState::Menu; ++step) {
+            const char* button = kButtons[luck.Range(0, int(kButtons.size()))];
+            if (driver->CanTap(button))
+                driver->Tap(button);
+            else if (luck.Value() < 0.2f)
+                driver->Tap(Vec2(luck.Range(100, 980), luck.Range(100, 400)));
+            driver->Frames(luck.Range(0, 12));
+            ASSERT_LE(UIManager::Instance().stack().size(), 2u);
+        }
+        driver->Wait(3);
+        ExpectCleanMenu();
+        ExpectWallet(game().Currentmoney());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BallStormTest, testing::Range(1, 41));
 
 }  // namespace
 }  // namespace corvenly

@@ -48,7 +48,7 @@ void AddChasingLights(const kit::Node& machine) {
 
 /// Pulled once, as the machine pops up.
 void AddLever(const kit::Node& machine) {
-    const kit::Node lever = machine.Picture("Lever", "ballmenus/lever", 110, 340).Pivot(Anchor::kBottom).At(468, -50);
+    const kit::Node lever = machine.Picture("Lever", "ballmenus/lever", 110, 340).Pivot(Anchor::kBottom).At(456, -50);
     const Vec3 up(1), down(1, -0.7f, 1);
     lever.Add<Animator>().AddState("Pull", 1).Scale(lever.object(), {{0.2f, up}, {0.4f, down}, {0.55f, down}, {1, up}});
 }
