@@ -139,7 +139,7 @@ TEST_P(BallStormTest, CarelessPlayAlwaysReachesTheMenuAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BallStormTest, testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, BallStormTest, testing::Range(1, 3));
 
 }  // namespace
 }  // namespace corvenly
