@@ -27,7 +27,8 @@ TEST_F(LotteryTest, TheReelsTurnToTheirDrawnSymbolsWhileTheCannonRests) {
         const auto steps = machine().rewardGroupRandom;
         driver->Tap(Vec2(540, 150));
         EXPECT_EQ(game().BulletNumber(), 30);
-        ASSERT_TRUE(driver->WaitUntil([&] { return Played("固定") - ticksBefore == steps[0] + steps[1] + steps[2]; }, 15));
+        ASSERT_TRUE(
+            driver->WaitUntil([&] { return Played("固定") - ticksBefore == steps[0] + steps[1] + steps[2]; }, 15));
         driver->Wait(0.6f);
         for (size_t i = 0; i < steps.size(); ++i)
             EXPECT_NEAR(machine().rewardGroup[i]->moveReward[steps[i] % 5]->localPosition().y, 0, 0.1f);
@@ -71,7 +72,8 @@ TEST_F(LotteryTest, MatchesPayTheirSymbolsPrize) {
                     ++won;
                 }
         EXPECT_THAT(won, testing::AllOf(testing::Ge(draw.fewest), testing::Le(draw.most)));
-        EXPECT_EQ(field().allExitxiaoqiuDic.size() + field().allExitZHAYAODic.size() + field().allExitStoneDic.size(), 1u);
+        EXPECT_EQ(field().allExitxiaoqiuDic.size() + field().allExitZHAYAODic.size() + field().allExitStoneDic.size(),
+                  1u);
     }
     EXPECT_EQ(Played("发奖品"), 9);
     EXPECT_EQ(Played("啥都没中奖"), 1);

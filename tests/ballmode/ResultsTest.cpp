@@ -119,8 +119,15 @@ TEST_P(BallStormTest, CarelessPlayAlwaysReachesTheMenuAgain) {
     settings.sdk.ads.seconds = 0.2f;
     Start(GameMode::ball);
     game().isPublish = GetParam() % 2 == 0;
-    constexpr std::array kButtons{"GetZHAYAOButton", "GetBINGGANButton", "closeStartADPanelButton", "closeYAOJIANGJIButton",
-                                  "btn_CloseAd", "btn_Yes", "btn_No", "btn_Get", "btn_Double"};
+    constexpr std::array kButtons{"GetZHAYAOButton",
+                                  "GetBINGGANButton",
+                                  "closeStartADPanelButton",
+                                  "closeYAOJIANGJIButton",
+                                  "btn_CloseAd",
+                                  "btn_Yes",
+                                  "btn_No",
+                                  "btn_Get",
+                                  "btn_Double"};
     RandomStream& luck = driver->random();
     for (int level = 0; level < 5; ++level) {
         Play({.Ball1 = 6, .Ball4 = 2, .Stone1 = 4, .Stone3 = 5, .Bulletnum = 6, .Binggan = 1, .Yaojiangji = 2});

@@ -19,7 +19,9 @@ protected:
 
     /// The value and the price of each row.
     static std::vector<std::string> rows() {
-        const auto row = [](const Ref<Text>& value, const Ref<Text>& price) { return value->text() + " for " + price->text(); };
+        const auto row = [](const Ref<Text>& value, const Ref<Text>& price) {
+            return value->text() + " for " + price->text();
+        };
         return {row(hub().currentMoneyperText, hub().currentMoneyperCostText),
                 row(hub().currentShizixingperText, hub().currentShizixingperCostText),
                 row(hub().currentXIAOQIUNumText, hub().currentXIAOQIUNumCostText)};
@@ -36,7 +38,8 @@ protected:
 TEST_F(UpgradeShopTest, UpgradesAndPricesLastAcrossARestartAndReachTheLevel) {
     StartWith(12000);
     EXPECT_THAT(rows(), ElementsAre("10 for 100", "0 for 100", "30 for 100"));
-    for (const auto& [button, times] : {std::pair{"addmoneyButton", 10}, {"addShizixingButton", 10}, {"addXiaoqiuNumButton", 2}})
+    for (const auto& [button, times] :
+         {std::pair{"addmoneyButton", 10}, {"addShizixingButton", 10}, {"addXiaoqiuNumButton", 2}})
         for (int i = 0; i < times; ++i) driver->Tap(button);
 
     for (int run = 0; run < 2; ++run) {

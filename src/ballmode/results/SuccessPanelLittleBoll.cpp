@@ -4,11 +4,9 @@
 #include "ballmode/hud/BattlePanelLittleBoll.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
-#include "framework/core/EventCenter.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/AddMoneyTween.h"
-#include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/LevelResult.h"
@@ -18,16 +16,9 @@
 namespace corvenly {
 namespace {
 
-constexpr int kDoubleRewardAd = 1;
 constexpr int kReportedResult = 2;  // whatever the stars
 
 }  // namespace
-
-void SuccessPanelLittleBoll::Start() {
-    UIEventListener::GET(btn_Get).OnClick.Add(this, &SuccessPanelLittleBoll::btn_GetClick);
-    UIEventListener::GET(btn_Double).OnClick.Add(this, &SuccessPanelLittleBoll::btn_AdGetClick);
-    EventCenter::AddListener(EventTypeEnum::AdDoubleLevelReward, this, &SuccessPanelLittleBoll::Ad1CallBack);
-}
 
 void SuccessPanelLittleBoll::OnEnter() {
     GameManager& game = GameManager::Instance();
@@ -95,8 +86,7 @@ void SuccessPanelLittleBoll::btn_GetClick() {
 }
 
 void SuccessPanelLittleBoll::btn_AdGetClick() {
-    GameManager& game = GameManager::Instance();
-    game.isPublish ? game.ShowRewardAD(kDoubleRewardAd) : Ad1CallBack();
+    GameManager::Instance().isPublish ? CollectPanel::btn_AdGetClick() : Ad1CallBack();
 }
 
 void SuccessPanelLittleBoll::Ad1CallBack() {

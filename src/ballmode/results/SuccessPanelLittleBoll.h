@@ -6,9 +6,8 @@ namespace corvenly {
 
 /// Ends a won ball level: stores the collected star balls as its stars, and pays into the upgrade wallet, once or
 /// doubled.
-class SuccessPanelLittleBoll : public StarPanel {
+class SuccessPanelLittleBoll : public CollectPanel {
 public:
-    Ref<Button> btn_Get;
     Ref<GameObject> successPoint1, successPoint2;  ///< where the celebration plays
 
     void OnEnter() override;
@@ -19,9 +18,9 @@ public:
     void SetStar() { Award(StarsByScore()); }
     void SetData();
     void RandomToReward();
-    virtual void btn_GetClick();
-    virtual void btn_AdGetClick();
-    virtual void Ad1CallBack();
+    void btn_GetClick() override;
+    void btn_AdGetClick() override;
+    void Ad1CallBack() override;
 
 protected:
     static int StarsByScore();
@@ -31,9 +30,6 @@ protected:
     void ClearField();
     /// Closes this panel and the HUD, and shows the stage page on the next level.
     void ReturnToMenu(bool doubled);
-
-private:
-    void Start() override;
 };
 
 }  // namespace corvenly

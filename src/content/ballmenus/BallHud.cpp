@@ -30,7 +30,8 @@ void AddProgress(const kit::Node& hud, BattlePanelLittleBoll& panel) {
     panel.stonePersentText = bar.Label("stonePersentText", "0").Size(100, 60).At(-20, 0).Align(Anchor::kRight);
     bar.Label("Percent", "%", font::kSmall).Size(50, 50).At(54, -3);
     bar.Icon("Stone", pieceart::kStones[0], 100).At(Anchor::kLeft, 14, 0);
-    const kit::Node shelf = hud.Picture("Shelf", kit::ButtonArt(Hue::Cream), 310, 116).At(Anchor::kTopRight, -190, kSecondRow);
+    const kit::Node shelf =
+        hud.Picture("Shelf", kit::ButtonArt(Hue::Cream), 310, 116).At(Anchor::kTopRight, -190, kSecondRow);
     panel.neededgotstars = shelf.Stars("Stars", 86).At(0, 8).Refs<GameObject>("Star");
 }
 

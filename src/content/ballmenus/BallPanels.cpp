@@ -33,9 +33,7 @@ void BuildSuccessPanel(GameObject& root) {
     card.content().Rays("Rays", 1900, Rgb(0xffc93c)).At(0, 100).Behind();
     AddResultStars(card, panel);
     panel.text_Money = AddCash(card, "text_Money");
-    panel.btn_Double = card.AdButton("btn_Double", text::kDouble);
-    kit::Node(panel.btn_Double->object()).Badge("Badge", "x2");
-    panel.btn_Get = card.Button("btn_Get", text::kCollect);
+    AddCollectButtons(card, panel);
     panel.successPoint1 = kit::Node(root).Group("successPoint1", 0, 0).At(-330, 420);
     panel.successPoint2 = kit::Node(root).Group("successPoint2", 0, 0).At(330, 420);
 }

@@ -26,10 +26,7 @@ void BuildSuccessPanel(GameObject& root) {
     box.Label("Label", text::kRewardBoxWon).At(0, -72);
     panel.rewardBox = box;
 
-    const kit::Node doubled = card.AdButton("btn_Double", text::kDouble);
-    doubled.Badge("Badge", "x2");
-    panel.btn_Double = doubled;
-    panel.btn_Get = card.Button("btn_Get", text::kCollect);
+    AddCollectButtons(card, panel);
 }
 
 void BuildFailPanel(GameObject& root) {
@@ -64,6 +61,13 @@ kit::Node AddResultStars(const kit::Node& card, StarPanel& panel) {
     }
     panel.guang = stars.Glow("guang", 640).Behind().Hidden();
     return stars;
+}
+
+void AddCollectButtons(const kit::Node& card, CollectPanel& panel) {
+    const kit::Node doubled = card.AdButton("btn_Double", text::kDouble);
+    doubled.Badge("Badge", "x2");
+    panel.btn_Double = doubled;
+    panel.btn_Get = card.Button("btn_Get", text::kCollect);
 }
 
 void RegisterResultPanels() {

@@ -47,10 +47,14 @@ Routine StarPanel::showGotStarts(int startcount) {
     }
 }
 
-void SuccessPanel::Start() {
-    UIEventListener::GET(btn_Get).OnClick.Add(this, &SuccessPanel::btn_GetClick);
-    UIEventListener::GET(btn_Double).OnClick.Add(this, &SuccessPanel::btn_AdGetClick);
-    EventCenter::AddListener(EventTypeEnum::AdDoubleLevelReward, this, &SuccessPanel::Ad1CallBack);
+void CollectPanel::Start() {
+    UIEventListener::GET(btn_Get).OnClick.Add(this, &CollectPanel::btn_GetClick);
+    UIEventListener::GET(btn_Double).OnClick.Add(this, &CollectPanel::btn_AdGetClick);
+    EventCenter::AddListener(EventTypeEnum::AdDoubleLevelReward, this, &CollectPanel::Ad1CallBack);
+}
+
+void CollectPanel::btn_AdGetClick() {
+    GameManager::Instance().ShowRewardAD(kDoubleRewardAd);
 }
 
 void SuccessPanel::OnEnter() {
@@ -82,10 +86,6 @@ void SuccessPanel::SetData() {
 void SuccessPanel::RandomToReward() {
     isHaveRewardBox = true;
     rewardBox->SetActive(true);
-}
-
-void SuccessPanel::btn_AdGetClick() {
-    GameManager::Instance().ShowRewardAD(kDoubleRewardAd);
 }
 
 void SuccessPanel::Collect(bool doubled) {

@@ -30,21 +30,31 @@ public:
     Routine showGotStarts(int startcount);
 };
 
-/// Ends a won target-mode battle: rates it, stores the progress and pays the reward, once or doubled.
-class SuccessPanel : public StarPanel {
+/// The success panel of any mode: its reward is collected once, or doubled for a rewarded ad.
+class CollectPanel : public StarPanel {
 public:
     Ref<Button> btn_Get;
 
+    virtual void btn_GetClick() = 0;
+    /// Asks for the ad.
+    virtual void btn_AdGetClick();
+    virtual void Ad1CallBack() = 0;
+
+private:
+    void Start() override;
+};
+
+/// Ends a won target-mode battle: rates it, stores the progress and pays the reward, once or doubled.
+class SuccessPanel : public CollectPanel {
+public:
     void OnEnter() override;
     void SetStar();
     void SetData();
     void RandomToReward();
-    void btn_GetClick() { Collect(false); }
-    void btn_AdGetClick();
-    void Ad1CallBack() { Collect(true); }
+    void btn_GetClick() override { Collect(false); }
+    void Ad1CallBack() override { Collect(true); }
 
 private:
-    void Start() override;
     void Collect(bool doubled);
 
     int wonLevel_ = 0;  ///< by the time the reward is collected, `nowLevel` has moved on

@@ -146,7 +146,7 @@ public:
 
     /// Stops the cannon and, a second later, pops the lottery machine up and starts it. Only in a running battle.
     void OBJ2BIG_methord(GameObject& objtrans);
-    /// Shrinks the machine away and has it pay. Does nothing unless it shows.
+    /// Shrinks a machine whose reels have started, and has it pay. Once the level is won it only goes away.
     void OBJ2SMALL(GameObject& objtrans);
     /// Puts the machine away at once, unpaid, and drops a pop-up that is pending. The game state stays.
     void CancelLottery(GameObject& objtrans);
