@@ -2,6 +2,7 @@
 
 namespace corvenly {
 
+class GameObject;
 struct TargetMenus;
 
 /// The weapons page, and the 22 models and cameras behind every weapon picture.
@@ -13,5 +14,7 @@ void BuildBoxShelf(const TargetMenus& menus);
 void RegisterRewardBox();
 /// The two panels that offer a box and the five that offer a weapon.
 void RegisterOffers();
+/// The `WeaponDisplay` of every weapon, for the hub's `WeaponContent`. The weapons page adds them itself.
+GameObject& AddWeaponDisplays(GameObject& studio);
 
 }  // namespace corvenly

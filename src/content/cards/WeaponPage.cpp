@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Layout.h"
+#include "menus/hub/UIController.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 #include "framework/data/GameTables.h"
@@ -31,7 +32,7 @@ Hue CardHue(const WeaponData& row) {
 }
 
 /// The weapon from the side, muzzle to the right and a little raised, filling its picture.
-std::shared_ptr<RenderTexture> AddDisplay(GameObject& content, const WeaponData& row) {
+void AddDisplay(GameObject& content, const WeaponData& row) {
     GameObject& holder = content.AddChild(row.Name, kRight * (kHolderPitch * float(row.Id)));
     holder.SetActive(false);
     auto& display = holder.Add<WeaponDisplay>();
@@ -54,7 +55,7 @@ std::shared_ptr<RenderTexture> AddDisplay(GameObject& content, const WeaponData&
     const float height = 1.08f * std::max(seen.size().y, seen.size().x / kWeaponPictureAspect);
     camera.fieldOfView = glm::degrees(2 * std::atan(height / 2 / kCameraDistance));
     camera.farClip = 2 * kCameraDistance;
-    return camera.FilmIntoTexture(kPicturePixels, int(kPicturePixels / kWeaponPictureAspect));
+    camera.FilmIntoTexture(kPicturePixels, int(kPicturePixels / kWeaponPictureAspect));
 }
 
 void AddWindow(const kit::Node& cell, WeaponItem& item) {
@@ -121,11 +122,17 @@ void BuildRow(GameObject& root) {
 
 }  // namespace
 
+GameObject& AddWeaponDisplays(GameObject& studio) {
+    GameObject& content = studio.AddChild("WeaponContent", {0, 100, 0});
+    for (const WeaponData& row : PackagedTables().list_WeaponData) AddDisplay(content, row);
+    return content;
+}
+
 void BuildWeaponPage(const TargetMenus& menus) {
     auto& page = menus.weapons.root.Add<WeaponPanel>();
-    page.WeaponContent = menus.studio.AddChild("WeaponContent", {0, 100, 0});
-    for (const WeaponData& row : PackagedTables().list_WeaponData)
-        page.list_RenderWeapon.push_back(AddDisplay(*page.WeaponContent, row));
+    page.WeaponContent = menus.hub.WeaponContent = AddWeaponDisplays(menus.studio);
+    for (const Camera* camera : page.WeaponContent->GetAllInChildren<Camera>(true))
+        page.list_RenderWeapon.push_back(camera->targetTexture);
 
     const kit::Node screen = menus.weapons.entry;
     kit::Page(screen.object(), text::kWeapons, Hue::Red);

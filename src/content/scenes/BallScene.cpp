@@ -4,6 +4,7 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallTexts.h"
+#include "content/cards/Cards.h"
 #include "content/panels/Feedback.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/MenuTexts.h"
@@ -125,6 +126,7 @@ void BuildBallScene(const MainSceneBase& base) {
     const SpwanLittleBoll_2D& field = BuildArena(base.canvas);
     UIController& hub = BuildHub(base);
     hub.missionNotice = field.missionNotice->object();
+    hub.WeaponContent = AddWeaponDisplays(base.root.AddChild("Studio"));  // for the airdrop's offer
     hub.item_AddBulletTween = ShotBurstTemplate();
     hub.rewardyanhuaLEFT = AddFirework(base.canvas.effects, "rewardyanhuaLEFT", -1);
     hub.rewardyanhuaRIGHT = AddFirework(base.canvas.effects, "rewardyanhuaRIGHT", 1);

@@ -35,6 +35,7 @@ struct HubWidgets {
 
     Ref<Button> btn_Rank, btn_PlayerInfo, btn_OnlineRevenue, btn_Airdrop;
     Ref<GameObject> tr_AirdropPos;  ///< the far end of the airdrop's drift
+    Ref<GameObject> WeaponContent;  ///< for the weapon offers: child i is the `WeaponDisplay` of weapon i
 
     Template item_AddMoneyTween;   ///< a burst of coins
     Template item_AddBulletTween;  ///< a burst of shots

@@ -5,12 +5,12 @@
 #include "engine/ui/Ui.h"
 #include "framework/core/EventCenter.h"
 #include "framework/data/DataManager.h"
+#include "framework/save/SaveData.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponCards.h"
-#include "menus/weapons/WeaponPanel.h"
 #include "menus/weapons/WeaponPicture.h"
 #include "targetmode/state/GameManager.h"
 
@@ -70,7 +70,7 @@ void WeaponOfferPanel::SetData() {
         return;
     }
     const WeaponData& row = WeaponCards::Row(WeaponIndex);
-    rawImage_Weapon->Show(WeaponPanel::Find().display(WeaponIndex));
+    rawImage_Weapon->Show(UIController::Instance().WeaponContent->child(WeaponIndex).Need<WeaponDisplay>());
     rawImage_Weapon->Twirl();
     text_Bullet->SetText(std::to_string(row.Bullet));
     text_Power->SetText(std::to_string(row.Power));
@@ -89,7 +89,9 @@ void WeaponOfferPanel::AdCallBack() {
 
 void WeaponOfferPanel::OwnAndSelect() const {
     GameManager::Instance().GrantWeapon(WeaponIndex);
-    StagePanel::Find().SelectWeapon(WeaponIndex);
+    // The airdrop also drifts over the ball mode's menu, which shows no weapon.
+    SaveData::Instance().nowSelectWeapon = WeaponIndex;
+    if (auto* page = UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel)) page->SelectWeapon(WeaponIndex);
 }
 
 void WeaponOfferPanel::SwapIntoBattle() const {
