@@ -123,6 +123,20 @@ TEST_F(UpgradeShopTest, RatingInTheTargetModeAddsToTheStoredWallet) {
     ExpectWallet(2070);
 }
 
+TEST_F(UpgradeShopTest, TheAirdropOverTheShopGivesAWeaponForTheTargetMode) {
+    StartWith(0);
+    driver->Tap("btn_Airdrop");
+    ASSERT_TRUE(Opens("RookiePanel"));
+    driver->Tap("btn_AdFree");
+    WatchAd();
+    driver->Wait(0.5f);
+    EXPECT_FALSE(driver->CanTap("btn_Airdrop"));
+    Start(GameMode::target);
+    EXPECT_EQ(save().nowSelectWeapon, 1);
+    driver->Tap("btn_Play");
+    EXPECT_EQ(driver->topPanel(), "BattlePanel");
+}
+
 TEST_F(UpgradeShopTest, TheSettingsPageLeadsBackToTheShop) {
     StartWith(0);
     driver->Tap("btn_Setting");

@@ -91,7 +91,8 @@ void WeaponOfferPanel::OwnAndSelect() const {
     GameManager::Instance().GrantWeapon(WeaponIndex);
     // The airdrop also drifts over the ball mode's menu, which shows no weapon.
     SaveData::Instance().nowSelectWeapon = WeaponIndex;
-    if (auto* page = UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel)) page->SelectWeapon(WeaponIndex);
+    if (auto* page = UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel))
+        page->SelectWeapon(WeaponIndex);
 }
 
 void WeaponOfferPanel::SwapIntoBattle() const {
