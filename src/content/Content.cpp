@@ -12,8 +12,10 @@
 #include "content/panels/Feedback.h"
 #include "content/panels/ResultPanels.h"
 #include "content/plane/PlaneScene.h"
+#include "content/ranking/RankingPanels.h"
 #include "content/supports/Supports.h"
 #include "content/weapons/WeaponRigs.h"
+#include "content/wheels/Wheels.h"
 
 namespace corvenly {
 
@@ -30,6 +32,8 @@ void RegisterContent() {
     RegisterFeedback();
     RegisterRewardBox();
     RegisterOffers();
+    RegisterRankingPanels();
+    RegisterCoinPanels();
     RegisterConsentPanel();
     RegisterBallHud();
     RegisterBallPanels();

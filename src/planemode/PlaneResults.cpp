@@ -82,6 +82,7 @@ void SuccessPanelFlyPlane::Ad1CallBack() {
     hub.ShowDownPanel(0);
     hub.Enter(true);
     game.gameState = GameState::Menu;
+    hub.Reward();
     AudioManager::Instance().MuteBgm(false);
     EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, isHaveRewardBox);
 }

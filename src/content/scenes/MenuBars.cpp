@@ -1,6 +1,8 @@
 #include "content/scenes/MenuBars.h"
 
 #include "content/panels/Feedback.h"
+#include "content/ranking/RankingPanels.h"
+#include "content/wheels/Wheels.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Layout.h"
 #include "framework/ui/FlyWords.h"
@@ -8,6 +10,7 @@
 #include "framework/ui/MainButtonTween.h"
 #include "menus/hub/MenuHeader.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/RewardWheel.h"
 
 namespace corvenly {
 namespace {
@@ -68,6 +71,8 @@ UIController& BuildHub(const MainSceneBase& base) {
     hub.moneyflywords = kit::Node(effects.object().AddChild(FlyWordsTemplate())).Named("moneyflywords");
     hub.bulletflywords = kit::Node(effects.object().AddChild(FlyWordsTemplate())).Named("bulletflywords");
     hub.JuHuaPanel = effects.object().AddChild(SpinnerTemplate());
+    hub.list_County = Flags();
+    hub.wheel = BuildWheelOffer(base.canvas.popUps);
     return hub;
 }
 

@@ -14,7 +14,7 @@ namespace corvenly {
 
 class UIController;
 
-/// The singleton, with the coin burst, the floating words, the trophy fly-in and the spinner.
+/// The singleton, with the coin burst, the floating words, the trophy fly-in, the spinner, the flags and the wheel.
 UIController& BuildHub(const MainSceneBase& base);
 
 /// The empty top bar, `kit::kHeaderHeight` high.

@@ -47,6 +47,8 @@ public:
     float paddingEnd = 0;
     /// The list always comes to rest with an item at its centre, the first and the last included.
     bool snap = false;
+    /// Where that centre lies: 0 rests the item on the leading edge, 1 on the trailing one.
+    float snapPoint = 0.5f;
     /// Multiplies the speed limit of a snap; it is given the seconds since the target was set.
     std::function<float(float)> snapSpeedCurve;
     /// The cell that a snap has ended on.
@@ -94,7 +96,7 @@ private:
 
     double pitch() const { return double(itemLength) + spacing; }
     double StartOf(int index) const { return paddingStart + index * pitch(); }
-    double CenteredOn(int index) const { return StartOf(index) + (itemLength - viewLength()) / 2; }
+    double CenteredOn(int index) const { return StartOf(index) + (itemLength - viewLength()) * snapPoint; }
     int IndexCenteredAt(double position) const;
     /// The index, or the last item's when it is past the end; -1 in an empty list.
     int Existing(int index);

@@ -13,6 +13,7 @@ class MenuHeader;
 class ParticleSystem;
 class RawImage;
 class RectTransform;
+class RewardWheel;
 class Text;
 
 /// What a hub works on. A scene sets the widgets that it has and leaves the others empty; two hubs of one scene share
@@ -47,6 +48,7 @@ struct HubWidgets {
     Ref<RawImage> rawImage_Trophy;
     Ref<ParticleSystem> Guang;  ///< the light behind a trophy that flies in
 
+    Ref<RewardWheel> wheel;
     Ref<ParticleSystem> rewardyanhuaLEFT, rewardyanhuaRIGHT;  ///< fireworks (yanhua) for a prize
 
     Ref<GameObject> JuHuaPanel;     ///< the loading spinner

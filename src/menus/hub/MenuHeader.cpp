@@ -3,6 +3,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/save/SaveData.h"
 #include "menus/hub/UIController.h"
+#include "menus/ranking/Ranking.h"
 
 namespace corvenly {
 namespace {
@@ -24,7 +25,7 @@ void MenuHeader::InitDisplay() {
     const SaveData& save = SaveData::Instance();
     Write(text_Money, std::to_string(save.money()));
     Write(text_PlayerName, save.playerName());
-    Write(text_Rank, fmt::format("NO.{}", save.nowRank()));
+    Write(text_Rank, Ranking::PlaceText(save.nowRank()));
     const std::vector<Sprite>& flags = UIController::Instance().list_County;
     if (image_Country && size_t(save.country()) < flags.size()) image_Country->sprite = flags[size_t(save.country())];
 }

@@ -7,6 +7,7 @@
 #include "framework/ui/TipsPanel.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/RewardWheel.h"
 #include "menus/trophies/TrophyPanel.h"
 #include "targetmode/state/GameManager.h"
 
@@ -61,6 +62,10 @@ void MenuHub::ShowDownPanel(float time) {
 void MenuHub::ShowTips(const std::string& str) {
     TipsPanel::tipsStr() = str;
     UIManager::Instance().PushTips(UIPanelType::TipsPanel, false);
+}
+
+void MenuHub::Reward() {
+    wheel->Reward();
 }
 
 Routine MenuHub::mShowRate() {

@@ -74,6 +74,8 @@ public:
     /// Once the menu is back, the rate prompt opens.
     void ShowRate() { StartRoutine(mShowRate()); }
     void ShowTips(const std::string& str);
+    /// Offers the prize wheel, every other time by chance.
+    void Reward();
 
 protected:
     /// An active burst from the pool, at the centre of the effects layer.

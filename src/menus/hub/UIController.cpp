@@ -1,13 +1,12 @@
 #include "menus/hub/UIController.h"
 
-#include <numeric>
-
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/save/SaveData.h"
 #include "framework/ui/AddMoneyTween.h"
 #include "framework/ui/UIManager.h"
+#include "menus/ranking/Ranking.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -72,8 +71,7 @@ void UIControllerLittleBoll::Enter() {
         UIController::Instance().ShowRate();
     }
 
-    const int stars = std::accumulate(save.list_LevelStarCount.begin(), save.list_LevelStarCount.end(), 0);
-    if (stars - save.lastTotalStar >= kStarsForRanking) panels.PushPanel(UIPanelType::RankPanel);
+    if (Ranking::PlayerStars() - save.lastTotalStar >= kStarsForRanking) panels.PushPanel(UIPanelType::RankPanel);
 }
 
 void UIControllerFlyPlane::Enter() {

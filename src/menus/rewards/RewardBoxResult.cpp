@@ -59,6 +59,7 @@ void RewardBoxPanel::Collect(bool doubled) {
     hub.ShowDownPanel(0);
     hub.Enter(doubled);
     game.gameState = GameState::Menu;
+    hub.Reward();
     AudioManager::Instance().MuteBgm(false);
 }
 

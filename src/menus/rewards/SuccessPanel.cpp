@@ -95,6 +95,7 @@ void SuccessPanel::Collect(bool doubled) {
     UIManager::Instance().PopPanel("BattlePanel(Clone)");
     GameManager::Instance().BackToMain_LittleBoll(true, true);
     UIController::Instance().Enter(doubled);
+    if (doubled) UIController::Instance().Reward();
     EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, isHaveRewardBox);
 }
 
