@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kPartialContent = 206;
 constexpr long kMostRedirects = 8;
-constexpr int kPollMilliseconds = 250;
+constexpr int kPollMilliseconds = 250, kStoppingPollMilliseconds = 5;
+/// From its start, how long a post that is told to stop may take to get its body out.
+constexpr std::chrono::milliseconds kPostGrace{400};
 
 template <class T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
@@ -29,7 +31,8 @@ void StartCurl() {
 /// One request and its answer. It runs on a multi handle of its own because only that wait can be woken by a stop.
 class Exchange {
 public:
-    Exchange(const HttpRequest& request, const HttpSink& sink) : sink_(sink) {
+    Exchange(const HttpRequest& request, const HttpSink& sink)
+        : sink_(sink), bodySize_(curl_off_t(request.body.size())) {
         SetConnectionOptions(request.timeout);
         SetRequestOptions(request);
         curl_multi_add_handle(multi_.get(), easy_.get());
@@ -68,7 +71,7 @@ private:
         Set(CURLOPT_HTTPHEADER, headers_.get());
         if (request.rangeStart > 0) Set(CURLOPT_RANGE, fmt::format("{}-", request.rangeStart).c_str());
         if (request.method == HttpRequest::Method::Post) {
-            Set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, bodySize_);
             Set(CURLOPT_POSTFIELDS, request.body.data());
         } else {
             Set(CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
@@ -76,15 +79,22 @@ private:
         }
     }
 
+    bool inGrace() const {
+        curl_off_t sent = 0;
+        curl_easy_getinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        return sent < bodySize_ && std::chrono::steady_clock::now() < graceEnd_;
+    }
+
     /// Returns why the transfer broke off, or nothing.
     std::string Transfer(const std::stop_token& stop) {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
-        while (!stop.stop_requested()) {
+        while (!stop.stop_requested() || inGrace()) {
             int left = 0;
             if (const CURLMcode code = curl_multi_perform(multi_.get(), &left)) return curl_multi_strerror(code);
             if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &left))
                 return end->data.result == CURLE_OK ? "" : curl_easy_strerror(end->data.result);
-            curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+            const int wait = stop.stop_requested() ? kStoppingPollMilliseconds : kPollMilliseconds;
+            curl_multi_poll(multi_.get(), nullptr, 0, wait, nullptr);
         }
         return "Stopped";
     }
@@ -116,6 +126,8 @@ private:
     }
 
     const HttpSink& sink_;
+    const curl_off_t bodySize_;
+    const std::chrono::steady_clock::time_point graceEnd_ = std::chrono::steady_clock::now() + kPostGrace;
     HttpResponse response_;
     Owned<curl_slist, curl_slist_free_all> headers_;
     Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};

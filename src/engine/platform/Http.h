@@ -38,12 +38,14 @@ struct HttpResponse {
 /// Takes the next piece of a body. What it throws ends the exchange and becomes the response's error.
 using HttpSink = std::function<void(const HttpResponse& head, std::string_view piece)>;
 
-/// Makes a request and waits for its end; `stop` ends the wait at once. For worker threads, so it cannot know that the
-/// run is offline: ask `Device::networkReachable` first.
+/// Makes a request and waits for its end; `stop` ends the wait at once, except that a post which has only just begun
+/// gets a moment to send its body. For worker threads, so it cannot know that the run is offline: ask
+/// `Device::networkReachable` first.
 HttpResponse HttpFetch(const HttpRequest& request, std::stop_token stop, const HttpSink& sink = {});
 
 /// A request made beside the frame loop, which never waits for it. It finishes at the start of a frame; one still in
-/// flight when the run ends is dropped. In an offline run it fails without touching the network.
+/// flight when the run ends is stopped, without waiting for its answer. In an offline run it fails without touching the
+/// network.
 ///
 ///     const WebRequest request({.method = HttpRequest::Method::Post, .url = url, .body = json});
 ///     co_await Until([&request] { return request.done(); });

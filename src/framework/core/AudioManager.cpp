@@ -42,7 +42,7 @@ void AudioManager::PlayEffect(const Template& source, AudioType type, float pitc
 
     std::erase_if(effects, [&](const Ref<AudioSource>& listed) { return !listed || listed == effect; });
     effects.push_back(effect);
-    Log::Info("音乐名称： {}", EnumName(type));
+    Log::Info("音乐名称： {}", EnumName(type));  // sound name
     GameObjectPool::Instance().CloseGameObjectDelay(effect->object(), effect->clip ? effect->clip->length() : 0);
 }
 

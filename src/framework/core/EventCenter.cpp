@@ -11,6 +11,8 @@
 namespace corvenly {
 namespace {
 
+/// The messages below say, in order: a handler of another type is added; removal from a code that has no entry, that
+/// has no handler, that has handlers of another type; a broadcast of other types than the handlers take.
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<std::string, Args...> message, EventTypeEnum eventType, Args&&... args) {
     throw std::logic_error(fmt::format(message, EnumName(eventType), std::forward<Args>(args)...));

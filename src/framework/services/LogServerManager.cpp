@@ -20,6 +20,7 @@ using Json = nlohmann::ordered_json;
 constexpr char App_name[] = "Corvenly";
 constexpr char Phone_Platform[] = "android";
 constexpr char PhoneUid_Field[] = "adid";
+constexpr char ONLINE_TIME_LOG_START_KEY[] = "start", ONLINE_TIME_LOG_END_KEY[] = "end";
 
 /// UTC Unix seconds.
 int64_t Now() {
@@ -59,6 +60,13 @@ size_t BytesOf(std::string_view text, int count) {
 }
 
 }  // namespace
+
+void LogServerManager::Start() {
+    AttributionEventID::Init();
+    PhoneUid = Device::identifier();
+    Version = Device::applicationVersion();
+    OnlineTimeLogInit();
+}
 
 // Attribution events
 
@@ -138,42 +146,34 @@ void LogServerManager::SendUrlPostOnlineTimeLog(const Intervals& data) {
 
 Routine LogServerManager::Post(std::string url) {
     const Json record{{"name", EventName},
-                      {"uid", Device::identifier()},
+                      {"uid", PhoneUid},
                       {"uid_field", PhoneUid_Field},
                       {"app_name", App_name},
                       {"phone_platform", Phone_Platform},
                       {"value", EventValue},
                       {"income", EventIncome},
-                      {"version", Device::applicationVersion()},
+                      {"version", Version},
                       {"created", Now()}};
     Init();
     return PostJson(std::move(url), Body("event", record), true);
 }
 
 Routine LogServerManager::PostLevel(std::string url) {
-    const Json record{{"sid", StageLevel},
-                      {"uid", Device::identifier()},
-                      {"app_name", App_name},
-                      {"uid_field", PhoneUid_Field},
-                      {"created", Now()},
-                      {"phone_platform", Phone_Platform},
-                      {"stage_version", Device::applicationVersion()},
-                      {"time", std::exchange(levelTime, 0)},
-                      {"result", EventValue},
-                      {"custom", Json::object()}};
+    const Json record{{"sid", StageLevel},        {"uid", PhoneUid},
+                      {"app_name", App_name},     {"uid_field", PhoneUid_Field},
+                      {"created", Now()},         {"phone_platform", Phone_Platform},
+                      {"stage_version", Version}, {"time", std::exchange(levelTime, 0)},
+                      {"result", EventValue},     {"custom", Json::object()}};
     Init();
     return PostJson(std::move(url), Body("stage", record), false);
 }
 
 Routine LogServerManager::PostOnlineTimeLog(std::string url, Intervals data) {
     Json times = Json::array();
-    for (const auto& interval : data) times.push_back({{"start", interval.start}, {"end", interval.end}});
-    const Json record{{"times", times},
-                      {"app_name", App_name},
-                      {"phone_platform", Phone_Platform},
-                      {"uid", Device::identifier()},
-                      {"uid_field", PhoneUid_Field},
-                      {"version", Device::applicationVersion()},
+    for (const auto& interval : data)
+        times.push_back({{ONLINE_TIME_LOG_START_KEY, interval.start}, {ONLINE_TIME_LOG_END_KEY, interval.end}});
+    const Json record{{"times", times},  {"app_name", App_name},        {"phone_platform", Phone_Platform},
+                      {"uid", PhoneUid}, {"uid_field", PhoneUid_Field}, {"version", Version},
                       {"created", Now()}};
     Init();
     const std::string body = Body("onlinedata", record);
@@ -183,11 +183,19 @@ Routine LogServerManager::PostOnlineTimeLog(std::string url, Intervals data) {
 
 // The online-time log
 
+void LogServerManager::OnlineTimeLogInit() {
+    is_init_online_time_log = true;
+    // Carrying on with the last run's interval would count the time in between as played.
+    if (!OnlineData().time_log_list.empty()) OnlineTimeLogStart();
+}
+
 void LogServerManager::UpdataOnlineTime() {
     _log_time += Time::delta();
     if (_log_time <= ONLINE_TIME_LOG_PER_LOG_TIME) return;
     _log_time = 0;
     OnlineTimeLogEnd();
+    // A window that is never minimised gets no notice that would open the first interval.
+    if (OnlineData().time_log_list.empty()) OnlineTimeLogStart();
 }
 
 void LogServerManager::OnlineTimeLogStart() {
@@ -250,6 +258,11 @@ void LogServerManager::OnAppFocus(bool) {
     } else if (isPause) {
         isFocus = true;
     }
+}
+
+// A window closes without a pause notice.
+void LogServerManager::OnAppQuit() {
+    if (!isPause) OnlineTimeLogEnd();
 }
 
 void LogServerManager::loge(std::string msg) {

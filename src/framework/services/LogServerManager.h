@@ -10,8 +10,8 @@
 namespace corvenly {
 
 /// The analytics service: posts records to the log server, keeps the online-time log and sends attribution events.
-/// A post is sent once and nothing waits for it; with no log server set, none is made. Reports may be made from the
-/// creation step on.
+/// A post is sent once and nothing waits for it; with no log server set, none is made. Reports may be made once it
+/// has started.
 class LogServerManager : public Component {
 public:
     using Intervals = std::vector<OnlineTimeLogdata::Interval>;
@@ -73,12 +73,13 @@ public:
 
 private:
     void OnCreate() override { instance_ = this; }
-    void Start() override { OnlineTimeLogInit(); }
+    void Start() override;
     void Update() override { UpdataOnlineTime(); }
     void OnAppPause(bool) override;
     void OnAppFocus(bool) override;
+    void OnAppQuit() override;
 
-    void OnlineTimeLogInit() { is_init_online_time_log = true; }
+    void OnlineTimeLogInit();
     void UpdataOnlineTime();
     static void SaveOnlineTime();
 
@@ -88,6 +89,8 @@ private:
 
     static inline Ref<LogServerManager> instance_;
 
+    std::string PhoneUid = "null";  ///< the device's identifier
+    std::string Version;            ///< the application's
     bool isPause = false;
     bool isFocus = false;
     bool is_init_online_time_log = false;

@@ -9,11 +9,12 @@
 namespace corvenly {
 
 void MaxAskPanel::OnEnter() {
-    UIEventListener::GET(btn_YES).OnClick.Add(this, &MaxAskPanel::btn_YESClick);
-    UIEventListener::GET(btn_NO).OnClick.Add(this, &MaxAskPanel::btn_NOClick);
+    UIEventListener::GET(btn_YES).OnClick.AddOnce(this, &MaxAskPanel::btn_YESClick);
+    UIEventListener::GET(btn_NO).OnClick.AddOnce(this, &MaxAskPanel::btn_NOClick);
 }
 
 void MaxAskPanel::Answer(bool consent) {
+    if (!onTop()) return;
     SaveData::Instance().AllowUserConsent = consent ? kConsentGiven : kConsentRefused;
     MaxAdManager::Instance().SetHasUserConsent(consent);
     EventCenter::Broadcast(EventTypeEnum::InitializeAD);

@@ -59,7 +59,7 @@ UIBase& UIManager::Push(UIPanelType panelType) {
 }
 
 void UIManager::PushPanel(UIPanelType panelType) {
-    Log::Info("{}当前面板", Push(panelType).name());
+    Log::Info("{}当前面板", Push(panelType).name());  // current panel
     Log::Info("{}", panelStack.size());
 }
 

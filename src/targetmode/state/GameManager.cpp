@@ -42,7 +42,7 @@ void GameManager::Update() {
 void GameManager::InitCallback() {
     if (!Sdk::social().isInitialized()) return Log::Info("Failed to initialise the social-network SDK");
     Sdk::social().ActivateApp();
-    Log::Error("初始化成功");
+    Log::Error("初始化成功");  // initialised
 }
 
 void GameManager::OnHideGame(bool isGameShown) {

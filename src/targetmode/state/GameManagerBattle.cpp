@@ -19,6 +19,7 @@ namespace {
 constexpr float kLoadDelay = 0.1f;  ///< until a new rig gets its shots
 constexpr float kFlyInSeconds = 1;
 constexpr float kStepUpSeconds = 0.3f;  ///< the gun camera's way to the eye
+constexpr int kLastLevelWithoutOffer = 10;
 
 }  // namespace
 
@@ -33,7 +34,10 @@ void GameManager::InitPlayerController(int weaponIndex) {
     const auto& cards = SaveData::Instance().AllGotcardsData;
     if (const auto card = cards.find(script_nowWeapon->mData.Name); card != cards.end())
         script_nowWeapon->nowCardData = card->second;
-    pendingLoad = StartWaitToDo(kLoadDelay, [this] { SetBulletNumber(script_nowWeapon->fullLoad()); });
+    pendingLoad = StartWaitToDo(kLoadDelay, [this] {
+        SetBulletNumber(script_nowWeapon->fullLoad());
+        if (nowLevel > kLastLevelWithoutOffer) CheckTryWeaponPanel();
+    });
 
     TweenMove(sceneCamera->object(), kBattleView, kFlyInSeconds).OnComplete([this] {
         AudioManager::Instance().PlaySound(AudioType::Go);

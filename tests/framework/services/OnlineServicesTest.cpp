@@ -13,9 +13,11 @@
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveManager.h"
+#include "framework/services/AttributionEventID.h"
 #include "framework/services/DeepLink.h"
 #include "framework/services/LogServerManager.h"
 #include "framework/services/MaxAdManager.h"
+#include "framework/services/MaxAskPanel.h"
 #include "framework/services/ServicesTest.h"
 #include "framework/ui/UIManager.h"
 #include "sdk/LocalAds.h"
@@ -191,7 +193,9 @@ TEST_F(AdsTest, ConsentIsAskedOnceAndNothingLoadsBeforeTheAnswer) {
         Start(applies);
         Wait(1);
         EXPECT_THAT(told().loads, IsEmpty());
+        const Ref<MaxAskPanel> panel = UIManager::Instance().GetUI<MaxAskPanel>(UIPanelType::MaxAskPanel);
         Tap(yes ? "btn_YES" : "btn_NO");
+        panel->btn_NOClick();  // a slip of the finger while the panel shrinks away
         for (int run = 0; run < 2; ++run) {
             if (run > 0) Start(applies);
             EXPECT_EQ(SaveData::Instance().AllowUserConsent, yes ? 1 : -1);
@@ -269,34 +273,47 @@ TEST_F(AnalyticsTest, AServerThatIsDownOrSilentHoldsUpNeitherFramesNorTheQuit) {
     EXPECT_FALSE(Logged("Status Code"));
 }
 
-TEST_F(AnalyticsTest, OnlineTimeSurvivesARestartAndIsPostedAfterTenMinutes) {
+TEST_F(AnalyticsTest, APostMadeJustBeforeTheQuitStillGoesOut) {
+    const LoopbackServer silent(LoopbackServer::Manner::Stalls);
+    Start({.logServer = silent.url()});
+    LogServerManager::Instance().LogEnterFirst();
+    Start();
+    EXPECT_TRUE(Eventually([&] { return silent.requests().size() == 1; }));
+}
+
+TEST_F(AnalyticsTest, OnlineTimeCountsOnlyPlayAndIsPostedAfterTenMinutes) {
     const LoopbackServer server;
+    const auto log = []() -> OnlineTimeLogdata& { return SaveData::Instance().OnlineTimeLog; };
     Start({.logServer = server.url()});
     Wait(61);
     EXPECT_TRUE(Logged("_online_data is null"));
-    LeaveAndComeBack();
-    const int first = now();
+    ASSERT_THAT(log().time_log_list, testing::SizeIs(1));
+    const int first = log().time_log_list[0].start;
     Wait(10);
     LeaveAndComeBack();
     const int second = now();
+    Wait(20);
+    const int quit = now();
 
     Start({.logServer = server.url()});
+    const int third = log().time_log_list.back().start;
     Wait(650);
     EXPECT_THAT(server.requests(), IsEmpty());
-    Wait(80);
+    Wait(30);
     ASSERT_TRUE(Eventually([&] { return server.requests().size() == 1; }));
     EXPECT_EQ(server.requests()[0].path, "/event/online_time/");
     const Json record = Json::parse(server.requests()[0].body).at("onlinedata");
     const int created = record["created"];
-    EXPECT_EQ(record["times"], Json({{{"start", first}, {"end", second}}, {{"start", second}, {"end", created}}}));
-    EXPECT_THAT(SaveData::Instance().OnlineTimeLog,
-                testing::FieldsAre(created, 0, ElementsAre(testing::FieldsAre(created, created))));
+    const auto interval = [](int start, int end) { return Json{{"start", start}, {"end", end}}; };
+    EXPECT_EQ(record["times"], Json({interval(first, second), interval(second, quit), interval(third, created)}));
+    EXPECT_THAT(log(), testing::FieldsAre(created, 0, ElementsAre(testing::FieldsAre(created, created))));
 }
 
 TEST_F(AnalyticsTest, EventsCarryTheirTokenAndParametersAndAnUnknownNameIsOnlyLogged) {
     Start();
     ConfigManager::getInstance().FromJson(
         R"({"libs": {"adjust": {"events": {"stage_start": "t1", "stage_end": "t2", "item_change": "t3"}}}})");
+    AttributionEventID::Init();
     SaveData::Instance().SetMoney(77);
     LogServerManager& log = LogServerManager::Instance();
     log.LogStartBattle();

@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Prelude.h"
 #include "support/LoopbackServer.h"
+#include "support/TempFolder.h"
 
 namespace corvenly {
 
@@ -14,10 +15,7 @@ protected:
     static constexpr float kFrame = 0.05f;
 
     ServicesTest() { NewEngine(); }
-    ~ServicesTest() override {
-        EndEngine();
-        std::filesystem::remove_all(folder);
-    }
+    ~ServicesTest() override { EndEngine(); }
 
     void NewEngine(bool offline = false) {
         EndEngine();
@@ -43,15 +41,12 @@ protected:
         });
     }
 
-    const std::filesystem::path folder = NewFolder();
+    const TempFolder temporary;
+    const std::filesystem::path folder = temporary.path();
     std::vector<std::string> lines;
     std::optional<Engine> engine;
 
 private:
-    static std::filesystem::path NewFolder() {
-        std::string pattern = testing::TempDir() + "corvenly-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
     void EndEngine() {
         if (!engine) return;
         engine.reset();
