@@ -135,6 +135,21 @@ TEST_F(AnimalTest, AShotOneStopsScoresForEveryHitAndIsTakenBack) {
     EXPECT_FALSE(animal.running());
 }
 
+TEST_F(AnimalTest, OneThatWasShotRunsItsWholeWayWhenItComesOutAgain) {
+    Enter(kPistol, 2);
+    std::vector<Template>& animals = AnimalController::instance->AnimalPrefeb;
+    std::ranges::fill(animals, Template(animals[0]));
+    ASSERT_TRUE(driver->WaitUntil([] { return FindComponent<DieBoolController>() != nullptr; }, 8));
+    DieBoolController& animal = *FindComponent<DieBoolController>();
+    const Vec3 site = animal.object().position();
+    animal.DieBoolSize(site);
+    driver->Wait(6);
+    EXPECT_FALSE(animal.running());
+    driver->Wait(15);  // past the end of its first run
+    EXPECT_TRUE(animal.running());
+    EXPECT_GT(glm::distance(animal.object().position(), site), 5);
+}
+
 TEST_F(AnimalTest, NoMoreComeOnceAnEnvironmentLoadHasTakenTheirSite) {
     Enter(kPistol, 2);
     CountSpawns();

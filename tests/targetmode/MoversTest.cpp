@@ -3,6 +3,7 @@
 #include "targetmode/movers/PoleMove.h"
 #include "targetmode/movers/PoleRotate.h"
 #include "targetmode/movers/TweenMovers.h"
+#include "targetmode/supports/DanglingTargetControl.h"
 #include "targetmode/supports/DiBanControl.h"
 
 namespace corvenly {
@@ -138,6 +139,58 @@ TEST_F(MoversTest, TheEllipseAndTheParabola) {
     EXPECT_FALSE(load.activeSelf());
     Wait(1);
     EXPECT_TRUE(load.activeSelf());
+}
+
+TEST_F(MoversTest, TheStagedMoverCrossesInStagesAndComesBack) {
+    auto& mover = part.Add<PoleMoveStage>();
+    mover.reverseDirection = false;
+    mover.time = 4;
+    mover.pauseTime = 1;
+    mover.start = PointAt({});
+    mover.end = PointAt({4, 2, 0});
+    mover.SetDirection();
+    mover.StartMove();
+    // It turns round at the last stop it reached, and that stop is the first stage of the way back.
+    ExpectAfter(1.5f, {});
+    for (float x : {2, 2, 0}) ExpectAfter(2, {x, 0, 0});
+}
+
+TEST_F(MoversTest, AThrowLiftsItsLoadOnTheWayAndSetsItDownAgain) {
+    const GameObject& load = part.AddChild("load");
+    auto& thrower = part.Add<TargetCastMove>();
+    thrower.Init(1, 0);
+    thrower.SetMoveDirection(PointAt({}), PointAt({3, 0, 0}));
+    thrower.Move();
+    Wait(0.45f);
+    EXPECT_NEAR(load.position().y, 1, 0.05f);
+    ExpectAfter(2.5f, {3, 0, 0});
+    EXPECT_LT(glm::length(load.localPosition()), 0.05f);
+}
+
+TEST_F(MoversTest, AFollowerHoldsOneAngle) {
+    GameObject& leader = PointAt({1, 2, 3});
+    leader.SetEulerAngles({10, 20, 30});
+    auto& follower = part.Add<PoleDiBan>();
+    follower.followTrans = leader;
+    follower.axis = eAxis::z;
+    ExpectAfter(0.1f, {1, 2, 3});
+    EXPECT_LT(glm::distance(part.eulerAngles(), Vec3(10, 20, 0)), 0.01f);
+}
+
+TEST_F(MoversTest, AHangingTargetSlidesHalfWayToItsNeighboursAndSwingsTenDegrees) {
+    GameObject& bar = *part.parent();
+    bar.AddChild("left", {4.6f, 1, 0}).SetSiblingIndex(0);
+    bar.AddChild("right", {5.4f, 1, 0});
+    GameObject& target = part.AddChild("target");
+    auto& control = target.Add<DanglingTargetControl>();
+    control.SetTarget({.ismove = true, .isswing = true, .rotateSpeed = 0.2f});
+    control.TargetInit();
+    control.SetMoveDistance();
+    for (auto [frames, side] : {std::pair{50, 1.0f}, {100, -1.0f}}) {
+        Frames(frames);
+        EXPECT_NEAR(target.position().x, 5 - 0.2f * side, 0.01f);
+        EXPECT_NEAR(DeltaAngle(0, target.eulerAngles().z), 10 * side, 0.3f);
+    }
 }
 
 TEST_F(MoversTest, ASlotPlateSlidesUntilItIsStopped) {

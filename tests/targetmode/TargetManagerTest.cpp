@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics3d/Rigidbody.h"
 #include "support/RangeTest.h"
 #include "targetmode/levels/LinePlan.h"
@@ -15,6 +17,7 @@ TEST_F(TargetManagerTest, EveryRowBuildsSomethingToShootAndATrophyWhereItHasOne)
     const std::vector<LevelData>& rows = DataManager::Instance().list_LevelData;
     ASSERT_EQ(rows.size(), 202u);
     std::vector<int> trophies;
+    std::set<ECreateType> kinds;
     for (const LevelData& data : rows) {
         SCOPED_TRACE(data.Id);
         level.LoadLevel(data.Id);
@@ -23,8 +26,11 @@ TEST_F(TargetManagerTest, EveryRowBuildsSomethingToShootAndATrophyWhereItHasOne)
         EXPECT_EQ(level.targetNowNum, level.targetAmount);
         EXPECT_THAT(shown, Contains(StartsWith("Trophy")).Times(data.TrophyLevel ? 1 : 0));
         if (data.TrophyLevel) trophies.push_back(data.TrophyLevel);
+        kinds.insert(level.levelInfo.levelMixedList.begin(), level.levelInfo.levelMixedList.end());
         Frames();
     }
+    kinds.erase(Null);
+    EXPECT_THAT(kinds, SizeIs(int(混合生成))) << "every kind appears on the way";
     EXPECT_THAT(trophies, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
     EXPECT_THAT(logged, Not(AnyOf(HasSubstr("cannot be built"), HasSubstr("does not fit"))));
 }
@@ -202,6 +208,13 @@ TEST_F(TargetManagerTest, HingedBoardsStayOnTheirMovingSupport) {
             Wait(1);
             EXPECT_LT(glm::distance(point.localPosition(), place), 0.08f) << int(kind);
             EXPECT_GT(point.up().y, 0.8f) << int(kind);
+
+            // Its own weight still acts in a pause, but must not carry it out of a bullet's way.
+            SetPaused(true);
+            const Vec3 middle = point.TransformPoint(-0.8f * kUp);
+            Wait(0.5f);
+            EXPECT_LT(glm::distance(point.TransformPoint(-0.8f * kUp), middle), 0.1f) << int(kind);
+            SetPaused(false);
         }
     }
 }

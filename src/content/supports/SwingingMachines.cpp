@@ -148,35 +148,43 @@ void Carousel(GameObject& root) {
     }
 }
 
-/// Two flying saucers that run along an upper and a lower rail.
-void Saucers(GameObject& root) {
+/// A spotted teacup on a saucer, brim full, whose targets stand on the tea at the cup's origin.
+void Teacup(PoleControl& support, GameObject& cup, Color color) {
+    MeshPtr brim = MeshOnce([](MeshBuilder& b) {
+        b.Lathe({{0.78f, -0.07f}, {0.84f, -0.03f}, {0.84f, 0.04f}, {0.76f, 0.04f}}, kGold, 14).Gloss();
+        b.Disc(0.77f, Rgb(0xA8622F), 14).Turn(-90, 0, 0).At(0, 0.045f, 0);
+    });
+    Turntable(support, cup, brim, 0.54f, 48);
+    MeshPtr bowl = MeshOnce(MeshKey("teacup", {}, {color}), [&](MeshBuilder& b) {
+        b.Lathe({{0.3f, -0.54f}, {0.6f, -0.43f}, {0.75f, -0.24f}, {0.8f, -0.05f}}, color, 14).Glow(0.2f).Gloss();
+        b.Disc(0.075f, kCream, 6).Glow(0.5f).Turn(22, 0, 0).At(0, -0.23f, 0.77f).Around(7);
+        b.Torus(0.17f, 0.05f, kGold, 8, 4).Along(kForward).Gloss().At(0.87f, -0.22f, 0);
+        b.Lathe({{0.3f, -0.6f}, {0.74f, -0.52f}, {0, -0.53f}}, kCream, 14).Glow(0.3f);
+    });
+    Solid(cup, "Bowl", bowl, {}, {{{-0.55f, -0.6f, -0.55f}, {0.55f, -0.13f, 0.55f}}});
+}
+
+/// Two spinning teacups that run along an upper and a lower rail.
+void Teacups(GameObject& root) {
     auto& support = root.Add<SpinAroundPoleControl>();
     for (float x : {-2.38f, 2.38f}) {
         Base(root, {x, 0, 0}, 0.2f, kNavy);
-        Pole(root, {x, 0.2f, 0}, {x, 1.95f, 0}, kPurple, 0.075f);
+        Pole(root, {x, 0.2f, 0}, {x, 1.6f, 0}, kPurple, 0.075f);
+        Hub(root, {x, 1.58f, 0.08f}, 0.17f, kPurple);
     }
-    auto saucer = [](Color color) {
-        return [color](MeshBuilder& b) {
-            b.Lathe({{0.25f, -0.22f}, {0.3f, -0.12f}, {0.85f, -0.06f}, {0.95f, 0.06f}, {0, 0.03f}}, color, 12)
-                .Sectors(12, {color, color.Shaded(0.8f)})
-                .Gloss();
-            b.Dome(0.22f, kSky, 8).Gloss().At(0, 0.03f, 0);
-            b.Sphere(0.055f, kLamp, 4).Glow().At(0, 0, 0.92f).Around(12);
-        };
-    };
     struct Storey {
         const char *rail, *disc;
         float y, x;
         Color color;
     };
     for (const Storey& storey :
-         {Storey{"左右摇摆上", "圆盘上", 1.8f, 0.2f, kPink}, {"左右摇摆下", "圆盘下", 0.42f, -0.2f, kTeal}}) {
+         {Storey{"左右摇摆上", "圆盘上", 1.58f, 0.2f, kPink}, {"左右摇摆下", "圆盘下", 0.08f, -0.2f, kOrange}}) {
         GameObject& rail = root.AddChild(storey.rail, {0, storey.y, 0});
         Rock(rail, eAxis::z, 3, 5);
-        Pole(rail, {-2.38f, 0, 0}, {2.38f, 0, 0}, kPurple);
-        GameObject& disc = rail.AddChild(storey.disc, {storey.x, 0.24f, 0});
-        Glide(disc, eAxis::x, 1.1f, 9);
-        Turntable(support, disc, MeshOnce(std::string("saucer") + storey.disc, saucer(storey.color)), 0.62f, 48);
+        Pole(rail, {-2.38f, 0, 0}, {2.38f, 0, 0}, kGold, 0.05f, false);
+        GameObject& cup = rail.AddChild(storey.disc, {storey.x, 0.64f, 0});
+        Glide(cup, eAxis::x, 1, 9);
+        Teacup(support, cup, storey.color);
     }
 }
 
@@ -216,7 +224,7 @@ void RegisterSwingingMachines() {
     RegisterTemplate(ModelPath("圆盘摇摆支架"), Lollipops);
     RegisterTemplate(ModelPath("单个圆盘摇摆支架"), Pendulum);
     RegisterTemplate(ModelPath("原地旋转支架"), Carousel);
-    RegisterTemplate(ModelPath("双杆原地旋转支架"), Saucers);
+    RegisterTemplate(ModelPath("双杆原地旋转支架"), Teacups);
     RegisterTemplate(ModelPath("原地摆动支架"), SwingBoat);
 }
 

@@ -101,6 +101,7 @@ void Trampolines(GameObject& root) {
                                 }),
                                 {x, 0, 0});
         bed.SetTag("BaseBoard");
+        bed.SetLayer("BaseBoard");
         bed.Add<BoardInfo>();
     }
     LoadUpwards(support, root, root);

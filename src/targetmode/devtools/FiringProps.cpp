@@ -75,9 +75,14 @@ std::vector<Vec3> Parabola::Points() const {
     return points;
 }
 
+void Parabola::CreateLineMaterial() {
+    if (!m_LineMat) m_LineMat = kWhite;
+}
+
 void Parabola::LateUpdate() {
+    CreateLineMaterial();
     const std::vector<Vec3> points = Points();
-    for (size_t i = 0; i + 1 < points.size(); i += 2) DrawLine(points[i], points[i + 1], kWhite);
+    for (size_t i = 0; i + 1 < points.size(); i += 2) DrawLine(points[i], points[i + 1], *m_LineMat);
 }
 
 }  // namespace corvenly

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Template.h"
 
 // Props for trying out ways of shooting. No shipped scene carries them.
@@ -64,6 +66,9 @@ public:
 
 private:
     void LateUpdate() override;
+    void CreateLineMaterial();
+
+    std::optional<Color> m_LineMat;  ///< a colour is all the material that a line needs
 };
 
 }  // namespace corvenly

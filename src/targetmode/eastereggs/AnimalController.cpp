@@ -5,6 +5,7 @@
 #include "engine/scene/Prelude.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/save/SaveData.h"
+#include "targetmode/eastereggs/DieBoolController.h"
 
 namespace corvenly {
 namespace {
@@ -44,7 +45,7 @@ void AnimalController::SendAnimal(const GameObject& site, const Ref<GameObject>&
 
     animal.Need<NavAgent>().SetDestination(traget->position());
     animal.GetInChildren<Animator>()->SetBool("RunBool", true);
-    pool.CloseGameObjectDelay(animal, kSecondsOut);
+    animal.Need<DieBoolController>().TakeBackAfter(kSecondsOut);
 }
 
 }  // namespace corvenly

@@ -19,8 +19,13 @@ void DieBoolController::DieBoolSize(Vec3 gb) {
     AudioManager::Instance().PlaySound(AudioType::打中动物, 0.9f);
     object().Need<NavAgent>().SetDestination(gb);
     ator->Play("die");
-    GameObjectPool::Instance().CloseGameObjectDelay(object(), kSecondsDown);
+    TakeBackAfter(kSecondsDown);
     EventCenter::Broadcast(EventTypeEnum::AddScore, mscore);
+}
+
+Routine DieBoolController::TakeBack(float seconds) {
+    co_await Seconds(seconds);
+    GameObjectPool::Instance().CloseGameObjectImmediately(object());
 }
 
 }  // namespace corvenly

@@ -15,6 +15,11 @@ public:
 
     /// A bullet has met the animal at the world point `gb`.
     void DieBoolSize(Vec3 gb);
+    /// Gives it back to the pool then, unless it is back already: a request ends with the run it was made in.
+    void TakeBackAfter(float seconds) { StartRoutine(TakeBack(seconds)); }
+
+private:
+    Routine TakeBack(float seconds);
 };
 
 }  // namespace corvenly

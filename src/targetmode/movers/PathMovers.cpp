@@ -5,9 +5,13 @@
 
 namespace corvenly {
 
+void PoleSin::Swing() {
+    throw std::logic_error("the swing mode of PoleSin is not implemented");
+}
+
 void PoleSin::Update() {
     if (!isPlay) return;
-    if (isSwing) throw std::logic_error("PoleSin::Swing is not implemented");
+    if (isSwing) return Swing();
     // By plane: the coordinate that takes the cosine, and the one that takes the sine.
     static constexpr std::pair<int, int> kCoordinates[] = {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {1, 2}, {2, 1}};
     const auto [first, second] = kCoordinates[int(etype)];

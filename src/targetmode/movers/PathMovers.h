@@ -24,6 +24,7 @@ public:
 private:
     void Start() override { startVector3 = object().position(); }
     void Update() override;
+    static void Swing();
 };
 
 /// Crosses between two points in stages, once `SetDirection` and `StartMove` have been called.

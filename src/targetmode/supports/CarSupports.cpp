@@ -18,15 +18,16 @@ void WholeCarControl::Assemble(const MoverList& b, const MoverList& c) {
 }
 
 void WholeCarControl::ApplyMotion() {
-    if (Changed(isA, lastA)) CarMove();
-    MachineControl::ApplyMotion();
+    CarMove();
+    PoleSwing();
+    BranchRotate();
     timer_.ChangeLunTai(tyre);
 }
 
-void WholeCarControl::CarMove() {
-    car->isPlay = isA;
+void WholeCarControl::LogicA(bool drive) {
+    car->isPlay = drive;
     car->reverseDirection = reverseDirection;
-    Play(tyre, isA);
+    Play(tyre, drive);
     SetDirection(tyre, !reverseDirection);
 }
 
@@ -49,14 +50,13 @@ void CarSwingPoleControl::SetLevelInfoType(ECreateType _eType) {
 }
 
 void CarSwingPoleControl::ApplyMotion() {
-    if (Changed(isA, lastA)) DriveCars();
     MachineControl::ApplyMotion();
     timer_.ChangeLunTai(luntaiList);
 }
 
-void CarSwingPoleControl::DriveCars() {
-    Play(groupA, isA);
-    Play(luntaiList, isA);
+void CarSwingPoleControl::LogicA(bool drive) {
+    Play(groupA, drive);
+    Play(luntaiList, drive);
     for (const auto& wheel : luntaiList) {
         const auto& car = wheel->object().parent()->name() == kChassisA ? car2 : car1;
         wheel->reverseDirection = !car->reverseDirection;

@@ -24,8 +24,12 @@ protected:
 
 private:
     void ActionA() override { reverseDirection = RandomDirection(); }
+    void LogicA(bool drive) override;
     void ApplyMotion() override;
-    void CarMove();
+    // The handlers.
+    void CarMove() { FunctionA(); }
+    void PoleSwing() { FunctionB(); }
+    void BranchRotate() { FunctionC(); }
 
     WheelTimer timer_;
 };
@@ -68,8 +72,8 @@ public:
 
 private:
     void OnCreate() override;
+    void LogicA(bool drive) override;
     void ApplyMotion() override;
-    void DriveCars();
 
     WheelTimer timer_;
 };

@@ -119,14 +119,13 @@ void VerticalCastPoleControl::Step() {
 }
 
 void CastOnTrigger::OnEnable() {
-    CallLater(1, [this] { isPlay = true; });
+    CallLater(1, [this] { Wait(); });
 }
 
 void CastOnTrigger::Update() {
     constexpr float kReach = 0.18f;
     if (!isPlay) return;
-    auto below = Physics::Raycast(object().position(), -kUp, kReach);
-    if (!below || below->collider->tag() != "BaseBoard") return;
+    if (!Physics::Raycast(object().position(), -kUp, kReach, MaskOf({"BaseBoard"}))) return;
     if (tempFunction) tempFunction();
     isPlay = false;
     object().SetActive(false);

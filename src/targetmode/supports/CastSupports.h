@@ -107,6 +107,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Wait() { isPlay = true; }
     void Update() override;
 };
 

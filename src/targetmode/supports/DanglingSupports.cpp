@@ -49,7 +49,7 @@ void BuiltDanglingSupport::OnCreate() {
 
 void BuiltDanglingSupport::MainFunction() {
     MainFunction2();
-    ExtraNotSaved();
+    ExtraNotSaved2();
 }
 
 void BuiltDanglingSupport::MainFunction2() {
@@ -65,7 +65,7 @@ void BuiltDanglingSupport::ExtraIsSaved() {
     CreateGameObjects();
 }
 
-void BuiltDanglingSupport::ExtraNotSaved() {
+void BuiltDanglingSupport::ExtraNotSaved2() {
     BoardLogic();
     CreateGameObjects();
 }
@@ -150,6 +150,12 @@ MoverList BuiltDanglingSupport::poleMovers() const {
     return {movers.begin(), movers.end()};
 }
 
+void BuiltDanglingSupport::ApplyMotion() {
+    TargetMove();
+    FunctionA();
+    TargetSwing();
+}
+
 void DanglingPoleControl::SetTargetAction(int difficulty) {
     PoleControl::SetTargetAction(difficulty);
     isStart = difficulty != 0;
@@ -207,7 +213,7 @@ void DanglingMovePoleControl::ActionA() {
 }
 
 void DanglingMovePoleControl::ApplyMotion() {
-    PoleControl::ApplyMotion();
+    BuiltDanglingSupport::ApplyMotion();
     wheelTimer.ChangeLunTai(luntaiList);
 }
 
@@ -246,22 +252,15 @@ void FourPointSupport::ShowBoards() {
     }
 }
 
-void FourPointSupport::ApplyMotion() {
-    Apply(isA, lastA, groupA);
-    if (Changed(isB, lastB)) {
-        MoverList rotators;
-        for (const Ref<GameObject>& slot : diban) rotators.push_back(slot->GetInParent<PoleRotate>());
-        Play(rotators, isB);
-        OwnDirections(rotators);
-    }
-    lastC = isC;
+void FourPointSupport::LogicB(bool turn) {
+    MoverList rotators;
+    for (const Ref<GameObject>& slot : diban) rotators.push_back(slot->GetInParent<PoleRotate>());
+    Play(rotators, turn);
+    OwnDirections(rotators);
 }
 
 Routine FourPointSupport::WaitToStartMove(Ref<DiBanControl> plate) {
-    const float delay = Random::Range(0.1f, 10.0f) > 3 ? Random::Range(0.5f, 1.2f) : Random::Range(0.0f, 0.7f);
-    co_await Seconds(delay);
-    plate->SetEnabled(true);
-    plate->StartMove();
+    return StartAfterDelay(plate, kShortDelays);
 }
 
 }  // namespace corvenly

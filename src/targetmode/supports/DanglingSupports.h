@@ -50,13 +50,20 @@ protected:
     /// Every mover on or below `pole`.
     MoverList poleMovers() const;
 
+    void ApplyMotion() override;
+    // The handlers.
+    void TargetMove() { FunctionB(); }
+    void TargetSwing() { FunctionC(); }
+
     MoverList rigRotators;
 
 private:
     void OnEnable() override { isStart = false; }
     void ExtraMain() override { MainFunction2(); }
     void ExtraIsSaved() override;
-    void ExtraNotSaved() override;
+    void ExtraNotSaved() override { ExtraNotSaved2(); }
+    /// Chooses the boards of a new layout and fills the places.
+    void ExtraNotSaved2();
 
     int slotCount() const;
     void SetDanglingPolePostion();
@@ -137,7 +144,8 @@ private:
     void ExtraIsSaved() override;
     void InitPos() override;
     void ActionA() override { OwnDirections(groupA); }
-    void ApplyMotion() override;
+    /// The targets get new directions with every start and stop.
+    void LogicB(bool turn) override;
     /// Turns the places marked in `tempAmountList` into boards.
     void ShowBoards();
 };

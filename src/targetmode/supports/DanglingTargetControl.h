@@ -16,6 +16,8 @@ public:
     void SetMoveDistance();
     void SetDirectionMove(bool reverse) { directionMove = reverse; }
     void SetDirectionRotate(bool reverse) { directionRotate = reverse; }
+    /// A hit changes nothing here; the record's `ishit` makes it skip a frame.
+    void TargetOnHit() {}
     void ResetStatus() override { Log::Info("进行复位"); }
 
 private:

@@ -26,6 +26,15 @@ private:
     void Start() override { StartMove(); }
 };
 
+/// Two ranges of seconds. About seven delays in ten are drawn from `late`.
+struct StartDelays {
+    Vec2 early, late;
+};
+inline constexpr StartDelays kShortDelays{{0, 0.7f}, {0.5f, 1.2f}}, kLongDelays{{0, 1.5f}, {1.5f, 3}};
+
+/// Enables a plate and sets it off after a delay of its own.
+Routine StartAfterDelay(Ref<DiBanControl> plate, StartDelays delays);
+
 /// Follows another object, with the world angle about `axis` held at its first value.
 class PoleDiBan : public Component {
 public:

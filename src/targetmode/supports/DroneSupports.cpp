@@ -56,10 +56,8 @@ void QuadrotorPoleControl::ActionC() {
     extraPauseList.insert(extraPauseList.end(), groupC.begin(), groupC.end());
 }
 
-void QuadrotorPoleControl::ApplyMotion() {
-    if (Changed(isC, lastC))
-        for (const auto& rotator : groupC) rotator->isSwing = isC;
-    MachineControl::ApplyMotion();
+void QuadrotorPoleControl::LogicC(bool swing) {
+    for (const auto& rotator : groupC) rotator->isSwing = swing;
 }
 
 void QuadrotorMutilPolesControl::OnCreate() {

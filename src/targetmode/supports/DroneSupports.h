@@ -30,7 +30,7 @@ private:
     void OnCreate() override;
     void RunRecipe(int difficulty) override;
     void ActionC() override;
-    void ApplyMotion() override;
+    void LogicC(bool swing) override;
 };
 
 /// Drones whose targets turn about a central axis.

@@ -8,6 +8,12 @@ void MachineControl::RunRecipe(int difficulty) {
     for (char letter : motions_.recipe[std::clamp(difficulty, 0, 3)]) Run(Group(letter - 'A'));
 }
 
+void MachineControl::ApplyMotion() {
+    PoleDiscRotate();
+    FunctionA();
+    PoleSwingRotate();
+}
+
 void MachineControl::DropTwinSlots() {
     diban.resize(std::max<size_t>(diban.size(), 2) - 2);
 }

@@ -35,6 +35,11 @@ protected:
     void ActionB() override { Draw(motions_.b, groupB); }
     void ActionC() override { Draw(motions_.c, groupC); }
 
+    void ApplyMotion() override;
+    // The handlers of most machines, where B turns discs and C swings what carries them.
+    void PoleDiscRotate() { FunctionB(); }
+    void PoleSwingRotate() { FunctionC(); }
+
     /// For the single form of a twin machine, whose last two slots belong to the twin that it leaves out.
     void DropTwinSlots();
 

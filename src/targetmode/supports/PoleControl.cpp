@@ -96,9 +96,21 @@ void PoleControl::Update() {
 }
 
 void PoleControl::ApplyMotion() {
-    Apply(isB, lastB, groupB);
-    Apply(isA, lastA, groupA);
-    Apply(isC, lastC, groupC);
+    FunctionB();
+    FunctionA();
+    FunctionC();
+}
+
+void PoleControl::FunctionA() {
+    if (Changed(isA, lastA)) LogicA(isA);
+}
+
+void PoleControl::FunctionB() {
+    if (Changed(isB, lastB)) LogicB(isB);
+}
+
+void PoleControl::FunctionC() {
+    if (Changed(isC, lastC)) LogicC(isC);
 }
 
 void PoleControl::Apply(bool now, bool& last, const MoverList& movers) {

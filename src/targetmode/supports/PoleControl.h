@@ -26,8 +26,9 @@ using MoverList = std::vector<Ref<PoleRotateAndMoveControl>>;
 ///         void ActionB() override { OwnDirections(groupB); }
 ///     };
 ///
-/// For another recipe override `RunRecipe`, and for other work in a frame `ApplyMotion`. Its template goes under the
-/// name that `levels/LineKinds.cpp` gives its kind; that is all it takes to join the draw.
+/// For another recipe override `RunRecipe`, for another way to start and stop a group its `Logic`, and for other work
+/// in a frame `ApplyMotion`. Its template goes under the name that `levels/LineKinds.cpp` gives its kind; that is all
+/// it takes to join the draw.
 class PoleControl : public Component {
 public:
     int line = 0;            ///< from 1
@@ -86,6 +87,14 @@ protected:
 
     /// Each frame once started, after the pause check: applies the changed switches to groups B, A and C.
     virtual void ApplyMotion();
+    // The handlers: each hands its group's switch, if that has changed, to the group's logic.
+    void FunctionA();
+    void FunctionB();
+    void FunctionC();
+    // Each starts or stops its group.
+    virtual void LogicA(bool play) { Play(groupA, play); }
+    virtual void LogicB(bool play) { Play(groupB, play); }
+    virtual void LogicC(bool play) { Play(groupC, play); }
     /// Whether a switch differs from its last applied value, which then takes it.
     static bool Changed(bool now, bool& last) { return std::exchange(last, now) != now; }
     static void Apply(bool now, bool& last, const MoverList& movers);

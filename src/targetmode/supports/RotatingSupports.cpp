@@ -1,15 +1,6 @@
 #include "targetmode/supports/RotatingSupports.h"
 
-#include "engine/scene/Random.h"
-
 namespace corvenly {
-
-Routine SlidingSlotsControl::WaitToStartMove(Ref<DiBanControl> slot) {
-    Vec2 range = Random::Range(0.1f, 10.0f) > 3 ? delays_.late : delays_.early;
-    co_await Seconds(Random::Range(range.x, range.y));
-    slot->SetEnabled(true);
-    slot->StartMove();
-}
 
 void RotatePoleControl::OnCreate() {
     m_trans = PartObject("生成点");
@@ -69,16 +60,10 @@ void CombinationPoleControl::OnCreate() {
     }
 }
 
-void CombinationPoleControl::ApplyMotion() {
-    Apply(isA, lastA, groupA);
-    if (Changed(isB, lastB)) LogicB(isB);
-    Apply(isC, lastC, groupC);
-}
-
 void CombinationPoleControl::LogicB(bool slide) {
     for (const auto& slot : dibanControl) {
         if (slide)
-            StartRoutine(WaitToStartMove(slot));
+            StartRoutine(WaitToStartMove(*slot));
         else
             slot->StopMove();
     }
@@ -90,6 +75,12 @@ void FixedDiscPoleControl::OnCreate() {
     groupB = {poleRotate = Part<PoleRotate>("八角圆环")};
     groupC = {madaM};
     for (GameObject* slot : PartObject("生成点").children()) diban.push_back(slot);
+}
+
+void FixedDiscPoleControl::ApplyMotion() {
+    PoleDiscRotate();
+    FunctionA();
+    PoleSwingMove();
 }
 
 void CrossbarsControl::RunRecipe(int difficulty) {

@@ -8,30 +8,12 @@ namespace corvenly {
 
 using SliderList = std::vector<Ref<DiBanControl>>;
 
-/// Base of the supports whose slots slide, each setting off after a delay of its own.
-class SlidingSlotsControl : public MachineControl {
-protected:
-    /// In seconds. About seven delays in ten are drawn from `late`.
-    struct StartDelays {
-        Vec2 early, late;
-    };
-
-    SlidingSlotsControl(ECreateType kind, const Motions& motions, StartDelays delays)
-        : MachineControl(kind, motions), delays_(delays) {}
-
-    Routine WaitToStartMove(Ref<DiBanControl> slot);
-
-private:
-    StartDelays delays_;
-};
-
 /// A turning ring, "八角圆环" (octagon), whose slots slide along its spokes: half of them at motion level 2, all at
 /// level 3. A pause lets each slot finish its stroke, and its end draws the sliding slots and their delays again.
-class RotatePoleControl : public SlidingSlotsControl {
+class RotatePoleControl : public MachineControl {
 public:
     RotatePoleControl()
-        : SlidingSlotsControl(ECreateType::只有旋转支架, {kKept, kKept, kKept, {"", "A", "AB", "AC"}},
-                              {{0, 1.5f}, {1.5f, 3}}) {}
+        : MachineControl(ECreateType::只有旋转支架, {kKept, kKept, kKept, {"", "A", "AB", "AC"}}) {}
 
     Ref<GameObject> m_trans;     ///< "生成点" (spawn point), the parent of the slots
     Ref<PoleRotate> poleBaJiao;  ///< the ring; "bajiao" is octagon
@@ -48,14 +30,14 @@ private:
     void SimpleMove();
     void AllMove();
     void SendOff(DiBanControl& slot);
+    static Routine WaitToStartMove(DiBanControl& slot) { return StartAfterDelay(slot, kLongDelays); }
 };
 
 /// A sliding pole with turning bars, along which the slots slide. A delay that ends in a pause still starts its slot.
-class CombinationPoleControl : public SlidingSlotsControl {
+class CombinationPoleControl : public MachineControl {
 public:
     CombinationPoleControl()
-        : SlidingSlotsControl(ECreateType::只有原地组合支架, {kOwn, kKept, kOwn, {"", "B", "AB", "ABC"}},
-                              {{0, 0.7f}, {0.5f, 1.2f}}) {}
+        : MachineControl(ECreateType::只有原地组合支架, {kOwn, kKept, kOwn, {"", "B", "AB", "ABC"}}) {}
 
     Ref<PoleMove> mainPoleM;
     MoverList rotatePoleList;
@@ -63,8 +45,8 @@ public:
 
 private:
     void OnCreate() override;
-    void ApplyMotion() override;
-    void LogicB(bool slide);
+    void LogicB(bool slide) override;
+    static Routine WaitToStartMove(DiBanControl& slot) { return StartAfterDelay(slot, kShortDelays); }
 };
 
 /// A sliding column, "圆形柱子", on which a motor, "马达", climbs with a turning ring. The slots are the children of
@@ -79,6 +61,8 @@ public:
 
 private:
     void OnCreate() override;
+    void ApplyMotion() override;
+    void PoleSwingMove() { FunctionC(); }
 };
 
 /// A sliding, turning carrier with a left and a right crossbar, "左横杆" and "右横杆". The crossbars stay level until
