@@ -209,11 +209,11 @@ TEST_F(TargetManagerTest, HingedBoardsStayOnTheirMovingSupport) {
             EXPECT_LT(glm::distance(point.localPosition(), place), 0.08f) << int(kind);
             EXPECT_GT(point.up().y, 0.8f) << int(kind);
 
-            // Its own weight still acts in a pause, but must not carry it out of a bullet's way.
+            // In a pause its weight may still swing it to and from the gun, but not out of a bullet's way.
             SetPaused(true);
-            const Vec3 middle = point.TransformPoint(-0.8f * kUp);
+            const Vec2 middle = point.TransformPoint(-0.8f * kUp);
             Wait(0.5f);
-            EXPECT_LT(glm::distance(point.TransformPoint(-0.8f * kUp), middle), 0.1f) << int(kind);
+            EXPECT_LT(glm::distance(Vec2(point.TransformPoint(-0.8f * kUp)), middle), 0.06f) << int(kind);
             SetPaused(false);
         }
     }

@@ -12,8 +12,7 @@ using SliderList = std::vector<Ref<DiBanControl>>;
 /// level 3. A pause lets each slot finish its stroke, and its end draws the sliding slots and their delays again.
 class RotatePoleControl : public MachineControl {
 public:
-    RotatePoleControl()
-        : MachineControl(ECreateType::只有旋转支架, {kKept, kKept, kKept, {"", "A", "AB", "AC"}}) {}
+    RotatePoleControl() : MachineControl(ECreateType::只有旋转支架, {kKept, kKept, kKept, {"", "A", "AB", "AC"}}) {}
 
     Ref<GameObject> m_trans;     ///< "生成点" (spawn point), the parent of the slots
     Ref<PoleRotate> poleBaJiao;  ///< the ring; "bajiao" is octagon
