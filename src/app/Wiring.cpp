@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 
 #include "framework/core/GameLink.h"
+#include "framework/data/DataManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardBoxPanel.h"
+#include "sdk/Sdk.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -37,10 +39,16 @@ class Link : public GameLink {
     }
 };
 
+AdCopy LocalAdCopy() {
+    const auto text = [](const char* id) { return DataManager::Instance().GetLocalText(id); };
+    return {.advertiser = text("1590"), .product = text("1591"), .slogan = text("1592"), .notice = text("1593")};
+}
+
 }  // namespace
 
 void WireFramework() {
     GameLink::Install(std::make_unique<Link>());
+    Sdk::settings().adCopy = LocalAdCopy;
 }
 
 }  // namespace corvenly

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Prelude.h"
 #include "engine/ui/Ui.h"
+#include "sdk/Sdk.h"
 
 namespace corvenly {
 namespace {
@@ -61,15 +62,16 @@ void AddBalloon(GameObject& poster, Vec2 position, float scale, float seconds) {
 }
 
 GameObject& AddPoster(GameObject& root) {
+    const AdCopy copy = Sdk::settings().adCopy();
     GameObject& poster = AddPicture(root, "sky", {}, {kScreenWidth, kScreenHeight}).object();
     AddBalloon(poster, {410, 270}, 0.22f, 2.3f);
     AddBalloon(poster, {-390, -130}, 0.3f, 1.9f);
     AddBalloon(poster, {0, -30}, 1, 1.5f);
-    AddLine(poster, "Puffin Hill", {0, 650}, 150, kGold);
-    AddLine(poster, "Balloon Rides", {0, 510}, 88);
-    AddLine(poster, "See the whole fair from the sky!", {0, -780}, 54);
+    AddLine(poster, copy.advertiser, {0, 650}, 150, kGold);
+    AddLine(poster, copy.product, {0, 510}, 88);
+    AddLine(poster, copy.slogan, {0, -780}, 54);
     GameObject& label = AddPicture(poster, "pill", {-310, kCorner.y}, {380, 76}, kShade).object();
-    AddLine(label, "Advertisement", {}, 38).rectTransform().Stretch();
+    AddLine(label, copy.notice, {}, 38).rectTransform().Stretch();
     return poster;
 }
 
@@ -99,11 +101,12 @@ GameObject& ShowFullScreenAd(float seconds, std::function<void()> onClick, std::
 }
 
 GameObject& BuildAdBanner() {
+    const AdCopy copy = Sdk::settings().adCopy();
     GameObject& strip = AddRect(CreateCanvas("AdBanner", kBannerOrder), "Strip",
                                 {0, (kAdBannerHeight - kScreenHeight) / 2}, {kScreenWidth, kAdBannerHeight});
     strip.Add<Image>().color = kInk;
     AddPicture(strip, "balloon", {-430, 0}, {90, 126});
-    AddLine(strip, "Puffin Hill Balloon Rides", {50, 0}, 56, kGold);
+    AddLine(strip, copy.advertiser + " · " + copy.product, {50, 0}, 56, kGold).rectTransform().SetSize({840, 84});
     strip.SetActive(false);
     return strip;
 }

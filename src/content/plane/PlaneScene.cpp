@@ -1,5 +1,6 @@
 #include "content/plane/PlaneScene.h"
 
+#include "content/homepages/HomePages.h"
 #include "content/plane/Course.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/StagePageParts.h"
@@ -40,6 +41,10 @@ void BuildPlaneScene(const MainSceneBase& base) {
     UIController& hub = BuildHub(base);
     const kit::Node stagePage = BuildStagePage(base);
     hub.list_HomePanel[0] = hub.list_HomePanel[2] = stagePage;
+    hub.btn_Setting = stagePage.MenuButton("btn_Setting", icon::kGear, text::kSettings).At(Anchor::kBottom, 420, 250);
+    AddLoneSettingsPage(base, hub);
+    hub.BindMainButtons();
+    hub.BindOtherTabs();
     static_cast<HubWidgets&>(base.canvas.canvas.Add<UIControllerFlyPlane>()) = hub;
     BuildCourse(base.root, stagePage.object());
 }

@@ -5,6 +5,7 @@
 #include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallTexts.h"
 #include "content/cards/Cards.h"
+#include "content/homepages/HomePages.h"
 #include "content/panels/Feedback.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/MenuTexts.h"
@@ -107,15 +108,6 @@ kit::Node BuildStagePage(const MainSceneBase& base, UIController& hub) {
     return page;
 }
 
-/// There is no tab bar here: a button in its place leads back to the stage page.
-kit::Node BuildSettingsPage(const MainSceneBase& base, UIController& hub) {
-    const kit::Node root = base.canvas.pages.Group("SettingPanel");
-    const kit::Node entry = root.Group("Page").Hidden();
-    kit::Page(entry.object(), text::kSettings);
-    hub.btn_Stage = entry.Button("btn_Stage", icon::kBack, text::kBack, Hue::Blue).At(0, -790);
-    return entry;
-}
-
 kit::Node AddFirework(const kit::Node& effects, std::string name, float side) {
     return effects.Confetti(std::move(name), false).At(side * 480, -300).Tilt(side * 22);
 }
@@ -136,7 +128,7 @@ void BuildBallScene(const MainSceneBase& base) {
     AddRankPlate(header, hub);
     AddCoinCounter(header, hub);
     hub.list_HomePanel.front() = hub.list_HomePanel[size_t(UIPanelType::StagePanel)] = BuildStagePage(base, hub);
-    hub.list_HomePanel[size_t(UIPanelType::SettingPanel)] = BuildSettingsPage(base, hub);
+    AddLoneSettingsPage(base, hub);
     AddButtonHub(base, hub);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/cards/Cards.h"
 #include "content/creatures/Creatures.h"
+#include "content/homepages/HomePages.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/MenuTexts.h"
 #include "content/scenes/StagePageParts.h"
@@ -78,6 +79,8 @@ void BuildTargetScene(const MainSceneBase& base) {
     BuildTrophyPage(menus);
     BuildWeaponPage(menus);
     BuildBoxShelf(menus);
+    BuildShopPage(menus.shop);
+    BuildSettingsPage(menus.settings, true);
     AddButtonHub(base, hub);
 }
 

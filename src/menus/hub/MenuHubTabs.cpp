@@ -4,6 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/MenuHub.h"
 #include "menus/rewards/BoxSlots.h"
+#include "menus/settings/ShopPanel.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponPanel.h"
 
@@ -38,6 +39,7 @@ void MenuHub::BindOtherTabs() {
 void MenuHub::btn_ShopClick() {
     anim_MenuBtnClick(btn_Shop);
     Hide(redpoint2);
+    if (auto* shop = GetPanel<ShopPanel>(UIPanelType::ShopPanel)) shop->SetCardCost();
     MenuBtnOpen(homePage(UIPanelType::ShopPanel));
     if (auto* weapons = GetPanel<WeaponPanel>(UIPanelType::WeaponPanel)) weapons->SaveCurrentWeaponItem();
     Highlight(select_Shop);

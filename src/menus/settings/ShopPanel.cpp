@@ -1,0 +1,86 @@
+#include "menus/settings/ShopPanel.h"
+
+#include "engine/scene/Random.h"
+#include "engine/ui/Ui.h"
+#include "framework/core/EventCenter.h"
+#include "framework/save/SaveData.h"
+#include "framework/ui/UIEventListener.h"
+#include "framework/ui/UIManager.h"
+#include "menus/hub/UIController.h"
+#include "menus/rewards/RewardBoxPanel.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kFreeCoinsAd = 6;
+constexpr int kBurstCoins = 2;
+constexpr float kRise = 170, kRiseSeconds = 1.5f;
+
+std::chrono::days DayOfYear(const DateTime& time) {
+    return time.day() - std::chrono::local_days(time.date().year() / std::chrono::January / 1);
+}
+
+}  // namespace
+
+void ShopPanel::Start() {
+    const auto onClick = [](const Ref<Button>& button) -> auto& {
+        return UIEventListener::GET(button).OnClick;
+    };
+    onClick(btn_Free).Add(this, &ShopPanel::btn_FreeClick);
+    onClick(btn_AdFree).Add(this, &ShopPanel::btn_AdFreeClick);
+    onClick(buyYellowCard).Add(this, [this] { btn_BuyCard(costMoney4yellow, yellowCardNuber); });
+    onClick(buyBlueCard).Add(this, [this] { btn_BuyCard(costMoney4blue, blueCardNuber); });
+    onClick(buyRedCard).Add(this, [this] { btn_BuyCard(costMoney4red, redCardNuber); });
+    Log::Info("{}", SaveData::Instance().gotDailyFreeGift.ToText());
+    CheckDailyGift();
+    EventCenter::AddListener(EventTypeEnum::AdFreeMoney, this, &ShopPanel::Ad6CallBack);
+}
+
+void ShopPanel::SetCardCost() {
+    yellowCardCost->SetText(std::to_string(costMoney4yellow));
+    blueCardCost->SetText(std::to_string(costMoney4blue));
+    redCardCost->SetText(std::to_string(costMoney4red));
+}
+
+void ShopPanel::CheckDailyGift() {
+    const DateTime& claimed = SaveData::Instance().gotDailyFreeGift;
+    const DateTime now = DateTime::Now();
+    const bool received = claimed.date().year() >= now.date().year() && DayOfYear(claimed) >= DayOfYear(now);
+    btn_Free->object().SetActive(!received);
+    obj_Received->SetActive(received);
+}
+
+void ShopPanel::btn_FreeClick() {
+    UIController::Instance().AddMoney(kGiftCoins, false, kBurstCoins);
+    SaveData::Instance().gotDailyFreeGift = DateTime::Now();
+    CheckDailyGift();
+}
+
+void ShopPanel::btn_AdFreeClick() {
+    GameManager::Instance().ShowRewardAD(kFreeCoinsAd);
+}
+
+void ShopPanel::Ad6CallBack() {
+    const int coins = Random::Range(kLeastAdCoins, kMostAdCoins + 1);
+    ShowAdCoins(coins);
+    UIController::Instance().AddMoney(coins, false, kBurstCoins);
+}
+
+void ShopPanel::ShowAdCoins(int coins) {
+    GameObject& label = *obj_MoneyTween;
+    KillTweens(label);
+    label.Need<Text>().SetText(fmt::format("+{}", coins));
+    label.SetLocalPosition(Vec3(0));
+    label.SetActive(true);
+    TweenLocalMoveY(label, kRise, kRiseSeconds).OnComplete([&label] { label.SetActive(false); });
+}
+
+void ShopPanel::btn_BuyCard(int cost, int cardNumber) {
+    if (UIController::Instance().CostMoney(cost))
+        RewardBoxPanel::Open(cardNumber);
+    else
+        UIManager::Instance().PushPanel(UIPanelType::TipsPanel);
+}
+
+}  // namespace corvenly

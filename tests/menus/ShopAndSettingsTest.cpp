@@ -1,0 +1,159 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "menus/CardsTest.h"
+#include "menus/settings/SettingPanel.h"
+#include "menus/settings/ShopPanel.h"
+
+namespace corvenly {
+namespace {
+
+using namespace std::chrono;
+
+class Shop : public CardsTest {
+protected:
+    static ShopPanel& shop() { return *hub().GetPanel<ShopPanel>(UIPanelType::ShopPanel); }
+
+    void OpenOn(year_month_day date) {
+        settings.engine.simulatedStart = sys_days(date) + hours(12);
+        Start();
+        driver->Tap("btn_Shop");
+    }
+};
+
+TEST_F(Shop, TheGiftPaysOnceADay) {
+    OpenOn(2025y / December / 30);
+    const int before = save().money();
+    driver->Tap("btn_Free");
+    EXPECT_EQ(save().money(), before + 300);
+    EXPECT_FALSE(driver->CanTap("btn_Free"));
+    EXPECT_TRUE(reads("Received"));
+
+    // The year and the day of the year are compared apart.
+    const std::pair<year_month_day, bool> offered[] = {
+        {2025y / December / 30, false}, {2025y / December / 31, true}, {2026y / January / 1, true},
+        {2025y / March / 1, false},     {2024y / December / 31, true},
+    };
+    for (const auto& [date, available] : offered) {
+        OpenOn(date);
+        EXPECT_EQ(driver->CanTap("btn_Free"), available) << DateTime::Now().ToText();
+        EXPECT_NE(reads("Received"), available);
+    }
+}
+
+TEST_F(Shop, WhatAnAdPaidRisesAndHidesEachTime) {
+    Start();
+    driver->Tap("btn_Shop");
+    for (int ads = 0; ads < 2; ++ads) {
+        const int before = save().money();
+        driver->Tap("btn_AdFree");
+        WatchAd();
+        const std::string paid = fmt::format("+{}", save().money() - before);
+        EXPECT_TRUE(reads(paid));
+        const float start = shop().obj_MoneyTween->localPosition().y;
+        driver->Wait(1);
+        EXPECT_GT(shop().obj_MoneyTween->localPosition().y, start + 50);
+        driver->Wait(1);
+        EXPECT_FALSE(reads(paid));
+    }
+}
+
+TEST_F(Shop, APackCostsWhatItSaysAndHoldsItsCards) {
+    Start();
+    driver->Tap("btn_Shop");
+    for (const auto& [button, cards] : {std::pair{"buyYellowCard", 5}, {"buyBlueCard", 10}, {"buyRedCard", 18}}) {
+        const int price = std::stoi(FindObject(button)->GetInChildren<Text>()->text());
+        const int held = CardsHeld();
+        save().SetMoney(price - 1);
+        driver->Tap(button);
+        driver->Wait(0.3f);
+        EXPECT_TRUE(reads("Your money is not enough"));
+        EXPECT_EQ(save().money(), price - 1);
+        driver->Wait(1.5f);
+
+        save().SetMoney(price);
+        driver->Tap(button);
+        EXPECT_EQ(save().money(), 0);
+        driver->Wait(0.5f * float(cards));
+        CollectBox();
+        EXPECT_EQ(CardsHeld(), held + cards);
+        driver->Wait(0.3f);
+    }
+
+    // The toasts are still on the stack, and stand in nobody's way.
+    driver->Tap("btn_Stage");
+    driver->Tap("btn_Play");
+    EXPECT_TRUE(driver->WaitUntil([this] { return driver->topPanel() == "BattlePanel"; }, 5));
+}
+
+class Settings : public MenuTest {
+protected:
+    static Slider& slider(const char* name) { return FindObject(name)->Need<Slider>(); }
+
+    /// Drags the knob to a share of its track, or past an end of it.
+    void Slide(const char* name, float share) {
+        const Rect track = ScreenRect(slider(name).rectTransform());
+        const Vec2 knob = ScreenRect(*slider(name).handleRect).center();
+        driver->Drag(knob, {glm::mix(track.min.x, track.max.x, share), knob.y}, 0.2f);
+    }
+
+    void Choose(int language) {
+        driver->Tap("dropdown_Language");
+        driver->Wait(0.2f);
+        driver->Tap(fmt::format("Item {}", language));
+        driver->Frames();
+    }
+};
+
+TEST_F(Settings, SlidersAreHeardAndKept) {
+    Start();
+    driver->Tap("btn_Setting");
+    Slide("musicSlider", 0);
+    Slide("effectSlider", 0.5f);
+    Slide("sensitivitySlider", 0);
+    EXPECT_TRUE(reads("50%"));
+    for (const AudioSource* source : FindObject("AudioManager")->GetAllInChildren<AudioSource>())
+        EXPECT_TRUE(!source->loop || source->volume == 0);
+    driver->Tap("btn_Stage");
+    EXPECT_NEAR(Service<AudioSystem>().history().back().volume, 0.5f, 0.01f);
+
+    Restart();
+    driver->Tap("btn_Setting");
+    EXPECT_EQ(slider("musicSlider").value(), 0);
+    EXPECT_NEAR(slider("effectSlider").value(), 0.5f, 0.01f);
+    EXPECT_EQ(slider("sensitivitySlider").value(), save().SensitivityVolume);
+    EXPECT_THAT(save().SensitivityVolume, testing::AllOf(testing::Gt(0), testing::Lt(0.5f)))
+        << "the gun must still turn";
+}
+
+TEST_F(Settings, EachEntryStoresItsLanguageAndAnUnknownOneBecomesEnglish) {
+    Start(GameMode::target, [](SaveData& record) { record.language = SystemLanguage(14); });
+    EXPECT_EQ(save().language, SystemLanguage::English);
+    driver->Tap("btn_Setting");
+    const std::pair<int, const char*> entries[] = {{1, "اللغة"}, {6, "语言"},  {10, "Language"}, {15, "Sprache"},
+                                                   {22, "言語"}, {23, "언어"}, {28, "Idioma"},   {30, "Язык"}};
+    for (int i = 0; const auto& [code, title] : entries) {
+        Choose(i++);
+        EXPECT_EQ(int(save().language), code);
+        EXPECT_TRUE(reads(title)) << title;
+    }
+}
+
+TEST_F(Settings, EveryModeHasThePageAndAWayBack) {
+    for (const GameMode mode : EnumValues<GameMode>()) {
+        SCOPED_TRACE(EnumName(mode));
+        Start(mode, [](SaveData& record) { record.language = SystemLanguage::English; });
+        driver->Tap("btn_Setting");
+        EXPECT_FALSE(driver->CanTap("btn_Play"));
+        EXPECT_EQ(driver->CanTap("sensitivitySlider"), mode == GameMode::target);
+        Choose(3);
+        driver->Tap("btn_Stage");
+        EXPECT_TRUE(reads("Spielen")) << "a page that was hidden follows too";
+        driver->Tap("btn_Play");
+        EXPECT_TRUE(driver->WaitUntil([this] { return !driver->CanTap("btn_Setting"); }, 3));
+    }
+}
+
+}  // namespace
+}  // namespace corvenly
