@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/supports/SupportKit.h"
+#include "engine/physics3d/Physics.h"
 #include "support/RangeTest.h"
 #include "targetmode/supports/CarSupports.h"
 #include "targetmode/supports/CastSupports.h"
@@ -73,6 +74,17 @@ TEST_F(MachinesTest, DrawsSharedAndOppositeDirectionsAnewOnEveryBuild) {
         drawn.insert(swing.madaM1->reverseDirection);
     }
     EXPECT_EQ(drawn.size(), 2u);
+}
+
+TEST_F(MachinesTest, EveryTargetStandsWithinTheSplashOfItsPlate) {
+    constexpr float kSplash = 0.2f;
+    const GameObject& slot = parts::Slot(GameObject::Create("Stand"), {});
+    for (GameObject* target : slot.child(0).children()) {
+        target->SetActive(true);
+        EXPECT_EQ(Physics::OverlapSphere(slot.At("plate").position(), kSplash, MaskOf({"Target"})).size(), 1u)
+            << target->name();
+        target->SetActive(false);
+    }
 }
 
 TEST_F(MachinesTest, CogsTurnFasterAtLevelThree) {
