@@ -5,6 +5,7 @@
 #include "menus/rewards/LevelResult.h"
 #include "menus/stages/LevelItem.h"
 #include "targetmode/levels/TargetManager.h"
+#include "targetmode/supports/PoleTools.h"
 
 namespace corvenly {
 namespace {
@@ -198,6 +199,24 @@ TEST_F(BattleRoundTrip, AShotTrophyFliesInAndPaysOnItsPage) {
     driver->Tap("btn_Stage");
     Win();
     EXPECT_EQ(std::ranges::count(save().List_TrophyGet, true), 1);
+}
+
+TEST_F(BattleRoundTrip, ATrophyShotInALostBattleIsNotAwardedOnALevelWithoutOne) {
+    const int level = FirstTrophyLevel();
+    StartAt(level - 1);
+    Play();
+    PoleTools::Instance().trophyBroken = game().GetTrophy = true;
+    Lose();
+    driver->Tap("btn_No");
+    driver->Wait(0.5f);
+    Browse(-1);
+    ExpectMenu(level - 1);
+
+    Win();
+    driver->Tap("btn_Get");
+    driver->Wait(0.7f);
+    EXPECT_EQ(hub().rawImage_Trophy->object().localScale().x, 0);
+    EXPECT_EQ(std::ranges::count(save().List_TrophyGet, true), 0);
 }
 
 TEST_F(BattleRoundTrip, LevelTwentyAsksForARatingWhoseRewardJoinsTheSavedWallet) {

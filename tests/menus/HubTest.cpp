@@ -44,6 +44,13 @@ TEST_F(HubTest, TheHeaderFollowsTheRecordAndABurstGoesBackToThePool) {
     EXPECT_EQ(save().money(), 0);
 }
 
+TEST_F(HubTest, TheRankingOpensByItselfAtTwentyNewStars) {
+    for (const int stars : {19, 20}) {
+        Start(GameMode::target, [stars](SaveData& record) { record.list_LevelStarCount.assign(size_t(stars), 1); });
+        EXPECT_EQ(driver->topPanel(), stars == 20 ? "RankPanel" : "");
+    }
+}
+
 TEST_F(HubTest, OnlyAWonTrophyPaysAndOnlyWhileItHasCharge) {
     const TrophyData& trophy = PackagedTables().list_TrophyData[1];
     Start();

@@ -30,6 +30,10 @@ HomePage AddHomePage(const MainSceneBase& base, UIController& hub, UIPanelType t
 void BuildStagePage(const TargetMenus& menus) {
     StagePanel& page = menus.stagePanel;
     const kit::Node screen = menus.stages.entry;
+    page.image_BlackBg = screen.Picture("image_BlackBg", "menus/shade", kScreenWidth, 600)
+                             .Pivot(Anchor::kBottom)
+                             .At(Anchor::kBottom, 0, 0)
+                             .Behind();
     AddLevelCarousel(screen, page).At(0, 665);
     AddWeaponPreview(screen, menus.studio, page).At(0, -298);
     AddPlayButton(screen, page).At(0, -478);

@@ -8,6 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardWheel.h"
+#include "menus/stages/StagePanel.h"
 #include "menus/trophies/TrophyPanel.h"
 #include "targetmode/state/GameManager.h"
 
@@ -18,6 +19,10 @@ constexpr float kBarTravel = 300;
 
 bool InMenu() {
     return GameManager::Instance().gameState == GameState::Menu;
+}
+
+StagePanel* TargetStagePage() {
+    return UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel);
 }
 
 void SlideBar(const Ref<RectTransform>& bar, float y, float time) {
@@ -52,10 +57,12 @@ void MenuHub::Update() {
 }
 
 void MenuHub::HideDownPanel(float time) {
+    if (const StagePanel* page = TargetStagePage()) Log::Info("{} {}", page->name(), page->image_BlackBg->name());
     SlideBars(kBarTravel, time);
 }
 
 void MenuHub::ShowDownPanel(float time) {
+    if (const StagePanel* page = TargetStagePage()) SlideBar(page->image_BlackBg->rectTransform(), 0, time);
     SlideBars(0, time);
 }
 

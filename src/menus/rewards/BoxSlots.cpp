@@ -118,8 +118,10 @@ void BoxSlots::ShowOpenboxBtn() {
 }
 
 void BoxSlots::ResumeTimer() {
-    for (const Slot& slot : slots)
+    for (const Slot& slot : slots) {
+        Log::Info("{}", slot.timer->isNotCountDownComplete);
         if (Filled(slot)) slot.timer->ResumeTimer();
+    }
 }
 
 }  // namespace corvenly

@@ -1,5 +1,7 @@
 #include "menus/rewards/CardAnimation.h"
 
+#include "engine/platform/Log.h"
+
 namespace corvenly {
 
 void CardAnimation::OnCreate() {
@@ -16,6 +18,7 @@ void CardAnimation::OnEnable() {
 void CardAnimation::TweenerRestart() {
     t1.Restart();
     t2.Restart();
+    Log::Error("t1,t2play______________");
 }
 
 void CardAnimation::Reset() {

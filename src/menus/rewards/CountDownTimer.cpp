@@ -1,7 +1,6 @@
 #include "menus/rewards/CountDownTimer.h"
 
-#include <fmt/core.h>
-
+#include "engine/platform/Log.h"
 #include "engine/ui/Text.h"
 
 namespace corvenly {
@@ -28,6 +27,7 @@ Routine CountDownTimer::CountDown() {
             fmt::format("{:02}:{:02}:{:02}", totaltime1 / 3600, totaltime1 / 60 % 60, totaltime1 % 60));
         co_await Seconds(1);
         --totaltime1;
+        Log::Info("{}__________________", totaltime1);
     }
     isNotCountDownComplete = false;
     ShowOpenButton();

@@ -97,11 +97,12 @@ void RewardBoxPanel::OpenBox() {
 // The cards
 
 Routine RewardBoxPanel::RandomBox() {
-    for (int left = randomCardNuber - 1; left >= 0; --left) {
+    for (int drawn = 0; drawn < randomCardNuber; ++drawn) {
         OpenBoxEffect->SetActive(true);
         AudioManager::Instance().PlaySound(AudioType::抽卡);
+        Log::Error("{}i____________________________", drawn);
         Bounce(box->object(), {0.9f, 1.14f, 1});
-        ShowCardsLeft(left);
+        ShowCardsLeft(randomCardNuber - drawn - 1);
         imageinfo->Reset();
         co_await ShowCard();
         OpenBoxEffect->SetActive(false);
@@ -121,7 +122,11 @@ Routine RewardBoxPanel::ShowCard() {
 
     SetCurrentCardInfo(cardName);
     TweenMove(imageinfo->object(), imageinfoENDPos->position(), CardAnimation::kSeconds).SetEase(Ease::OutExpo);
-    card->Reset();
+    Log::Error("{}+++++++++++++++++++", isCardNotFirstTween);
+    if (std::exchange(isCardNotFirstTween, true)) {
+        Log::Error("restarted+++++++++++++++++++");
+        card->Reset();
+    }
     card->object().Need<WeaponPicture>().Show(WeaponPanel::Find().display(key));
     card->object().SetActive(true);
     co_await Seconds(CardAnimation::kSeconds);

@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
+#include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
@@ -84,6 +85,7 @@ void SuccessPanel::SetData() {
 }
 
 void SuccessPanel::RandomToReward() {
+    Log::Info("{}SaveData.Instance.completeLevel++++++++++++++++", SaveData::Instance().completeLevel);
     isHaveRewardBox = true;
     rewardBox->SetActive(true);
 }

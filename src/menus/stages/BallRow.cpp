@@ -23,7 +23,10 @@ bool ChooseBallRow(int level) {
 }
 
 void ChooseBallLevel(int level) {
-    if (ChooseBallRow(level)) GameManager::Instance().nowLevel = level;
+    Log::Info("{}", SaveData::Instance().completeLevel);
+    if (!ChooseBallRow(level)) return;
+    Log::Info("{}", level);
+    GameManager::Instance().nowLevel = level;
 }
 
 }  // namespace corvenly

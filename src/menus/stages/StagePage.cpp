@@ -1,6 +1,7 @@
 #include "menus/stages/StagePage.h"
 
 #include <charconv>
+#include <functional>
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -61,16 +62,14 @@ void StagePage::BindPlay() {
 
 // The list
 
-void StagePage::SetUpList(std::string_view cellTemplate) {
+void StagePage::SetUpList(ListItem* (StagePage::*provider)(ListView&, int)) {
     std::vector<int>& stars = SaveData::Instance().list_LevelStarCount;
     if (stars.size() < Levels().size()) stars.resize(Levels().size());
-    listView2->Init(int(Levels().size()), [this, cellTemplate](ListView& list, int index) {
-        return OnGetItemByIndex(list, index, cellTemplate);
-    });
+    listView2->Init(int(Levels().size()), std::bind_front(provider, this));
     listed_ = true;
 }
 
-ListItem* StagePage::OnGetItemByIndex(ListView& list, int index, std::string_view cellTemplate) {
+ListItem* StagePage::NewCell(ListView& list, int index, std::string_view cellTemplate) {
     if (size_t(index) >= Levels().size()) return nullptr;
     ListItem& item = list.NewItem(cellTemplate);
     auto& cell = item.object().Need<LevelItem>();
@@ -163,6 +162,10 @@ void StagePage::MoveToLevel(const std::string& index) {
     const char* end = index.data() + index.size();
     const auto parsed = std::from_chars(index.data(), end, item);
     if (parsed.ec == std::errc() && parsed.ptr == end) listView2->MoveToItem(item, kListOffset);
+}
+
+Routine StagePage::wait2Start() {
+    co_await Seconds(2);
 }
 
 Routine StagePage::TestLevel() {

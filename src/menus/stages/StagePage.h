@@ -8,6 +8,7 @@
 
 namespace corvenly {
 
+class BoxSlots;
 class ButtonSCALE;
 class Image;
 class ListItem;
@@ -20,6 +21,7 @@ public:
     Ref<Button> btn_Play;
     Ref<ButtonSCALE> scaleButton;  ///< the Play button's pulse on the ball and plane pages
     Ref<Image> image_BlackScreen;  ///< covers a change of environment
+    Ref<BoxSlots> boxSlots;        ///< only the target mode's scene has them
     bool unLockLevel = false;      ///< browsing is not held to the opened levels
 
     /// Makes the level after the last completed one current, or the last row again.
@@ -35,16 +37,21 @@ public:
     /// An environment load is under way.
     bool loading() const { return load_.running(); }
 
+    // The list's cells, from the templates "level" and "1item"; null outside the level table.
+    ListItem* OnGetItemByIndex(ListView& list, int index) { return NewCell(list, index, "level"); }
+    ListItem* OnGetItemByIndexLittleBoll(ListView& list, int index) { return NewCell(list, index, "1item"); }
+
     // For developers
     void MoveToLevel(const std::string& index);
     void SetUnLockLevel(bool b) { unLockLevel = b; }
+    Routine wait2Start();
 
 protected:
     /// The list has come to rest on an item.
     virtual void MyLoadScene(ListView& list, ListItem& item) = 0;
 
-    /// At creation: pads the stars and fills the list with cells of that template.
-    void SetUpList(std::string_view cellTemplate);
+    /// At creation: pads the stars and fills the list with that provider's cells.
+    void SetUpList(ListItem* (StagePage::*provider)(ListView&, int));
     /// Before the first frame: moves to the current level and from then on listens to the list.
     void StartList();
     void BindPlay();
@@ -57,7 +64,7 @@ private:
     void Update() override;
     void LateUpdate() override;
 
-    ListItem* OnGetItemByIndex(ListView& list, int index, std::string_view cellTemplate);
+    static ListItem* NewCell(ListView& list, int index, std::string_view cellTemplate);
     bool opened(int index) const;
     Routine BlackLoadScene(int Index);
     Routine NotBlackLoadScene(int Index);

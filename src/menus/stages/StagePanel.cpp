@@ -31,7 +31,7 @@ void StagePanel::OnCreate() {
     for (GameObject* model : modelContent->children()) list_WeaponModel.emplace_back(model);
     UIEventListener::GET(btn_Left).OnClick.Add(this, [this] { btn_LeftClick(); });
     UIEventListener::GET(btn_Right).OnClick.Add(this, [this] { btn_RightClick(); });
-    SetUpList("level");
+    SetUpList(&StagePage::OnGetItemByIndex);
     Init();
 }
 
@@ -57,7 +57,9 @@ void StagePanel::MyLoadScene(ListView&, ListItem& item) {
     if (item.index() == game.nowLevel) return;
     GameObjectPool::Instance().RemoveOnlyScene();
     game.nowLevel = item.index();
-    StartLoad(item.index(), game.gameState == GameState::Menu);
+    const bool black = game.gameState == GameState::Menu;
+    Log::Info("{}", black ? 9 : 0);
+    StartLoad(item.index(), black);
 }
 
 void StagePanel::BuildLevel(int index) {

@@ -4,14 +4,12 @@
 
 namespace corvenly {
 
-class BoxSlots;
-
 /// The target mode's stage page, home page 2. The centred level stands in the scene behind it.
 class StagePanel final : public StagePage {
 public:
     using StagePage::MyLoadScene;
 
-    Ref<BoxSlots> boxSlots;
+    Ref<Image> image_BlackBg;  ///< shades the ground behind the buttons; rests at the anchored position (0, 0)
 
     /// The page of the running scene; throws in another mode.
     static StagePanel& Find();

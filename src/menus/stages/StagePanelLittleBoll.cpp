@@ -15,7 +15,7 @@ namespace corvenly {
 
 void StagePanelLittleBoll::OnCreate() {
     StagePage::OnCreate();
-    SetUpList("1item");
+    SetUpList(&StagePage::OnGetItemByIndexLittleBoll);
     Init();
 }
 
@@ -35,11 +35,13 @@ void StagePanelLittleBoll::MyLoadScene(ListView&, ListItem& item) {
 
 void StagePanelLittleBoll::btn_PlayClick() {
     constexpr float kBarSeconds = 0.2f;
+    Log::Error("1111111111111111111111111111");
     UIController& hub = UIController::Instance();
     hub.ShowUpgradeShop(false);
-    hub.HideDownPanel(kBarSeconds);
+    hub.HideDownPanel(kBarSeconds);  // the HUD takes the header's place
     AudioManager::Instance().PlaySound(AudioType::按钮点击);
     GameManager::Instance().gameState = GameState::Battle;
+    StartRoutine(wait2Start());
     StopAllRoutines();
     UIManager::Instance().PushPanel(UIPanelType::BattlePanelLittleBoll);
     hub.missionNotice->Need<MissionNOTICE>().ShowMissionNotice();

@@ -66,7 +66,7 @@ void WeaponPreview::ShowWeaponModelByIndex(int index) {
 }
 
 void WeaponPreview::AddWeapon(PList<int>&, const PListEventArgs<int>& item) {
-    Log::Info("Add weapon {} at {}", item.Item, item.Index);
+    Log::Info("PList {} {} Add", item.Index, item.Item);
     ShowWeaponCount();
 }
 

@@ -20,7 +20,7 @@ void RefreshTrophyPanel::Start() {
 }
 
 void RefreshTrophyPanel::btn_YesClick() {
-    GameManager::Instance().ShowRewardAD(kRefillAd);
+    if (onTop()) GameManager::Instance().ShowRewardAD(kRefillAd);
 }
 
 void RefreshTrophyPanel::Ad3CallBack() {

@@ -50,7 +50,12 @@ void TrophyItem::OnEnable() {
 
 Routine TrophyItem::ShowWhenFilled() {
     co_await EndOfFrame();
-    if (won()) DisplayContent->child(mItemDataIndex).SetActive(true);
+    if (mItemDataIndex < 0) co_return;
+    Log::Info("22222");
+    RefreshState();
+    if (!won()) co_return;
+    Log::Info("333333");
+    DisplayContent->child(mItemDataIndex).SetActive(true);
 }
 
 void TrophyItem::OnDisable() {

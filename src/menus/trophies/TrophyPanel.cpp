@@ -29,6 +29,7 @@ void TrophyPanel::GetTrophy(int i) {
     SaveData& save = SaveData::Instance();
     save.List_TrophyGet[i] = true;
     save.List_TrophyTime[i] = 0;
+    Log::Info("{}", Trophies().at(size_t(i)).Time);
     LogServerManager::Instance().LogItemChange(fmt::format("Trophy{}", i), "奖杯获得");  // "trophy won"
 }
 

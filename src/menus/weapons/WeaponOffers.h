@@ -80,6 +80,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
+    void btn_AdClick() { btn_AdFreeClick(); }
     void Ad7CallBack();
 
 private:

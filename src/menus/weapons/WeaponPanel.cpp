@@ -36,6 +36,7 @@ WeaponDisplay& WeaponPanel::display(int weaponIndex) const {
 
 ListItem* WeaponPanel::OnGetItemByIndex(ListView& list, int row) {
     if (row < 0) return nullptr;
+    Log::Error("{}******************************", row);
     ListItem& item = list.NewItem("item_WeaponRow");
     WeaponListItem& cells = item.object().Need<WeaponListItem>();
     if (!std::exchange(item.initialized, true)) cells.Init();
@@ -45,6 +46,7 @@ ListItem* WeaponPanel::OnGetItemByIndex(ListView& list, int row) {
     for (const Ref<WeaponItem>& cell : cells.mItemList) {
         cell->object().SetActive(index < mListItemTotalCount);
         if (index >= mListItemTotalCount) break;
+        Log::Info("itm{}", index);
         cell->SetItemData(WeaponCards::Row(index), display(index));
         cell->SetItemWeaponSizeData(DataManager::GetItemDataByIndex(tables.list_WeaponSsizeData, index));
         cell->SetLevelUpEffect(DataManager::GetItemDataByIndex(tables.list_WeaponLevelUpData, index));
@@ -82,6 +84,7 @@ Routine WeaponPanel::wait2GetListView() {
 }
 
 void WeaponPanel::ChangePanelState(const CardCounts& counts) {
+    Log::Error("{}viewItemList.Count_______________", listView2->shownItems().size());
     for (const Ref<WeaponItem>& cell : shownCells())
         if (const auto won = counts.find(cell->weaponName); won != counts.end()) cell->ShowExtraCards(won->second);
 }
