@@ -1,6 +1,7 @@
 #include "menus/rewards/LuckyWheelPanel.h"
 
 #include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
@@ -59,13 +60,17 @@ void LuckyWheelPanel::Rotate() {
     SetRotating(true);
     ++rotateTimes;
     spin_.Begin(*tr_Wheel, kTurns);
+    const Vec3 angles = tr_Wheel->localEulerAngles();
+    Log::Error("({}, {}, {})", angles.x, angles.y, angles.z);
     Log::Error("{} {}", spin_.whichReward, spin_.stop);
     StartRoutine(waitToRotate());
 }
 
 Routine LuckyWheelPanel::waitToRotate() {
+    Log::Error("{}", Time::unscaledNow());
     while (spin_.Turn(*tr_Wheel)) co_await NextFrame();
     SetRotating(false);
+    Log::Error("{}", Time::unscaledNow());
 }
 
 void LuckyWheelPanel::SetRotating(bool rotating) {
