@@ -86,7 +86,11 @@ GameObject& ShowFullScreenAd(float seconds, std::function<void()> onClick, std::
 
     GameObject& close = AddPicture(root, "close", kCorner, Vec2(132)).object();
     close.SetName("btn_CloseAd");
-    close.Add<Button>().onClick.Add(std::move(onClose));
+    // The ad is no part of the game: afterwards the button that asked for it is the selected one again.
+    close.Add<Button>().onClick.Add([asker = Ref<GameObject>(SelectedObject()), onClose = std::move(onClose)] {
+        SetSelectedObject(asker.get());
+        onClose();
+    });
     close.SetActive(false);
 
     GameObject& dial = AddPicture(root, "pill", kCorner, Vec2(132), kShade).object();

@@ -44,6 +44,16 @@ TEST_F(HubTest, TheHeaderFollowsTheRecordAndABurstGoesBackToThePool) {
     EXPECT_EQ(save().money(), 0);
 }
 
+TEST_F(HubTest, CoinsForAnAdBurstFromTheButtonThatAskedForIt) {
+    Start();
+    driver->Tap("btn_OnlineRevenue");
+    driver->Wait(0.5f);
+    const Vec3 button = FindObject("btn_AD")->position();
+    driver->Tap("btn_AD");
+    WatchAd();
+    EXPECT_LT(glm::distance(hub().tr_AddMoneyPanel->child(0).position(), button), 0.1f);
+}
+
 TEST_F(HubTest, TheRankingOpensByItselfAtTwentyNewStars) {
     for (const int stars : {19, 20}) {
         Start(GameMode::target, [stars](SaveData& record) { record.list_LevelStarCount.assign(size_t(stars), 1); });

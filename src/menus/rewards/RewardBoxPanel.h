@@ -74,7 +74,7 @@ private:
     void Collect(bool doubled);
 
     bool isShowingReward = false;                ///< from the entry to the last card
-    bool isCardNotFirstTween = false;  ///< a card has been shown
+    bool isCardNotFirstTween = false;            ///< a card has been shown
     std::map<std::string, int> cardName2Number;  ///< over every box that this panel has opened
     std::vector<int> trayCards_;
 };
