@@ -1,0 +1,205 @@
+// A tour of every page, HUD and panel of each mode, in each language. With CORVENLY_SHOTS set to a folder, it leaves a
+// picture of every stop there.
+#include <regex>
+#include <set>
+
+#include "ballmode/BallLevelTest.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
+#include "framework/core/EventCenter.h"
+#include "framework/data/DataManager.h"
+#include "framework/ui/UIManager.h"
+#include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/RewardWheel.h"
+#include "menus/settings/SettingPanel.h"
+
+namespace corvenly {
+namespace {
+
+constexpr float kSmallestReadable = 24;  // canvas units: 12 pixels in a window of half size
+constexpr int kMostDrawCalls = 200;
+
+/// The words that are the same in every language: fixed captions, and the names of weapons and languages.
+const std::regex kFixedWords(R"(NO\.\d+|Grade: \d+|LEVEL UP|MAX|Max|Lock|Your money is not enough|)"
+                             R"((sr|smg|shotgun|pistol)\d+|English|Deutsch|Português)",
+                             std::regex::icase);
+const std::regex kLatinWord("[A-Za-z]{2}");
+
+class Screens : public BallLevelTest, public testing::WithParamInterface<SystemLanguage> {
+protected:
+    void TearDown() override {
+        for (const std::string& fault : faults_) ADD_FAILURE() << fault;
+        BallLevelTest::TearDown();
+    }
+
+    /// From here on, the labels are read ten times a second, so that those that only flash by are read too.
+    void Begin(GameMode mode) {
+        Start(mode, [](SaveData& record) { record.language = GetParam(); });
+        for (const LanguageData& row : DataManager::Instance().list_LanguageData)
+            translations_.insert(DataManager::Instance().GetLocalText(row.Id));
+        driver->runFrame = [this, frame = 0]() mutable {
+            Engine::Current().Frame(Driver::kFrame);
+            if (++frame % 6 == 0) ReadLabels();
+        };
+    }
+
+    void Stop(const std::string& name, float seconds = 0.4f) {
+        driver->Wait(seconds);
+        EXPECT_FALSE(VisibleTexts().empty()) << name;
+        const char* shots = std::getenv("CORVENLY_SHOTS");
+        if (!shots && GetParam() != SystemLanguage::English) return;
+        const std::string file = fmt::format("{}/{}-{:02}-{}.png", int(GetParam()), EnumName(settings.mode), ++stops_, name);
+        EXPECT_LE(TakeScreenshot(shots ? std::filesystem::path(shots) / file : "").drawCalls, kMostDrawCalls) << name;
+    }
+
+    void Visit(const char* button, float seconds = 0.4f) {
+        driver->Tap(button);
+        Stop(button, seconds);
+    }
+
+    /// Pushes a panel, looks at it and pops it.
+    void Peek(UIPanelType type, float seconds = 0.4f) {
+        UIManager::Instance().PushPanel(type);
+        Stop(EnumName(type), seconds);
+        UIBase& panel = UIManager::Instance().GetPanel(type);
+        EXPECT_TRUE(panel.onTop()) << EnumName(type);
+        panel.PopSelf();
+        driver->Wait(0.4f);
+    }
+
+private:
+    void ReadLabels() {
+        for (const Text* label : VisibleTexts()) {
+            const std::string& words = label->text();
+            const auto blame = [&](const std::string& fault) {
+                faults_.insert(fmt::format("{}/{} \"{}\" {}", label->object().parent()->name(), label->name(), words, fault));
+            };
+            if (label->missingGlyphs() > 0) blame("lacks a glyph");
+            if (label->overflows()) blame("overflows");
+            if (label->drawnFontSize() < kSmallestReadable) blame(fmt::format("is only {:.0f} high", label->drawnFontSize()));
+            if (read_.insert(words).second && untranslated(*label)) blame("is not in the language table");
+        }
+    }
+
+    bool untranslated(const Text& label) const {
+        const std::string& words = label.text();
+        const bool playersName = words == save().playerName() || label.name() == "text_Name";
+        return !playersName && !translations_.contains(words) && std::regex_search(words, kLatinWord) &&
+               !std::regex_match(words, kFixedWords);
+    }
+
+    std::set<std::string> translations_, read_, faults_;
+    int stops_ = 0;
+};
+
+TEST_P(Screens, HomePages) {
+    settings.sdk.ads.consentDialog = ConsentDialogState::Applies;
+    Begin(GameMode::target);
+    Stop("MaxAskPanel");
+    driver->Tap("btn_YES");
+    save().List_TrophyGet[0] = true;
+    for (int boxes = 0; boxes < 2; ++boxes) EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, true);
+    Stop("StagePanel", 1.2f);
+    for (const char* tab : {"btn_Trophy", "btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
+    driver->Tap(Vec2(20, 400));
+    Visit("btn_Shop");
+    Visit("btn_AdFree");
+    WatchAd();
+    Visit("btn_Free");
+    save().SetMoney(0);
+    Visit("buyRedCard");
+    for (const char* toast : {"1043", "1044", "1047"}) {
+        hub().ShowTips(DataManager::Instance().GetLocalText(toast));
+        driver->Wait(0.3f);
+    }
+}
+
+TEST_P(Screens, MenuPanels) {
+    using enum UIPanelType;
+    Begin(GameMode::target);
+    for (const UIPanelType type : {RankPanel, PlayerInfoPanel, OnlineRevenuePanel, RefreshTrophyPanel, RookiePanel,
+                                   OpenBoxADAskPanel, GetNewWeaponPanel, AskOpenBoxPanel, FreeBoxPanel})
+        Peek(type, type == RankPanel ? 2 : 0.4f);
+    Peek(LuckyWheelPanel, 7);
+    while (!hub().wheel->_rewards->activeSelf()) hub().Reward();
+    Stop("Wheel");
+    driver->Tap("btn_NoSpin");
+    corvenly::RewardBoxPanel::Open(3);
+    Stop("RewardBoxPanel", 6);
+}
+
+TEST_P(Screens, TargetBattle) {
+    using enum UIPanelType;
+    Begin(GameMode::target);
+    driver->Tap("btn_Play");
+    Stop("BattlePanel", 2.5f);
+    for (const UIPanelType type : {TryWeaponPanel, SuperWeaponPanel}) Peek(type);
+    driver->Autoplay();
+    Stop("SuccessPanel", 2);
+    Peek(FailPanel);
+}
+
+TEST_P(Screens, BallMode) {
+    Begin(GameMode::ball);
+    Stop("StagePanel");
+    Visit("btn_Setting");
+    driver->Tap("btn_Stage");
+    Peek(UIPanelType::AddMoneyPanle);
+    UIManager::Instance().PushPanel(UIPanelType::RatePanel);
+    Stop("RatePanel");
+    Visit("btn_Yes");
+    driver->Tap("btn_Get");
+    driver->Wait(0.4f);
+
+    Play({.Stone1 = 2, .Bulletnum = 10});
+    Stop("Banner", 1.2f);
+    Stop("StartOffer", 5);
+    Decline();
+    Stop("BattlePanelLittleBoll", 1);
+    SpinReels();
+    Stop("Lottery");
+    driver->Tap("closeYAOJIANGJIButton");
+    driver->Wait(1);
+    hud().Finish();
+    Stop("SuccessPanelLittleBoll", 3);
+    Peek(UIPanelType::FailPanelLittleBoll);
+}
+
+TEST_P(Screens, PlaneMode) {
+    Begin(GameMode::plane);
+    Stop("StagePanel");
+    Visit("btn_Setting");
+    driver->Tap("btn_Stage");
+    driver->Tap("btn_Play");
+    ASSERT_TRUE(Opens("FailPanelFlyPlane", 120));
+    Stop("FailPanelFlyPlane");
+}
+
+std::vector<SystemLanguage> Languages() {
+    std::vector<SystemLanguage> codes;
+    for (const SettingPanel::Language& language : SettingPanel::kLanguages) codes.push_back(language.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Screens, testing::ValuesIn(Languages()),
+                         [](const auto& info) { return fmt::format("Language{}", int(info.param)); });
+
+using PanelCodes = BallLevelTest;
+
+// The five home pages are never pushed: the scene holds them, and the tabs switch them.
+TEST_F(PanelCodes, EachIsAHomePageOrHasATemplate) {
+    Start(GameMode::target);
+    for (const UIPanelType type : EnumValues<UIPanelType>()) {
+        if (int(type) >= HubWidgets::kHomePages) {
+            EXPECT_TRUE(LoadTemplate("Prefabs/UI/" + EnumName(type))) << EnumName(type);
+        } else {
+            const GameObject& page = *hub().homePage(type)->parent();
+            EXPECT_EQ(page.name(), EnumName(type));
+            EXPECT_TRUE(page.Get<UIBase>() || page.Get<SettingPanel>()) << EnumName(type);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvenly
