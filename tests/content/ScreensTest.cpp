@@ -49,7 +49,8 @@ protected:
         EXPECT_FALSE(VisibleTexts().empty()) << name;
         const char* shots = std::getenv("CORVENLY_SHOTS");
         if (!shots && GetParam() != SystemLanguage::English) return;
-        const std::string file = fmt::format("{}/{}-{:02}-{}.png", int(GetParam()), EnumName(settings.mode), ++stops_, name);
+        const std::string file =
+            fmt::format("{}/{}-{:02}-{}.png", int(GetParam()), EnumName(settings.mode), ++stops_, name);
         EXPECT_LE(TakeScreenshot(shots ? std::filesystem::path(shots) / file : "").drawCalls, kMostDrawCalls) << name;
     }
 
@@ -73,11 +74,13 @@ private:
         for (const Text* label : VisibleTexts()) {
             const std::string& words = label->text();
             const auto blame = [&](const std::string& fault) {
-                faults_.insert(fmt::format("{}/{} \"{}\" {}", label->object().parent()->name(), label->name(), words, fault));
+                faults_.insert(
+                    fmt::format("{}/{} \"{}\" {}", label->object().parent()->name(), label->name(), words, fault));
             };
             if (label->missingGlyphs() > 0) blame("lacks a glyph");
             if (label->overflows()) blame("overflows");
-            if (label->drawnFontSize() < kSmallestReadable) blame(fmt::format("is only {:.0f} high", label->drawnFontSize()));
+            if (label->drawnFontSize() < kSmallestReadable)
+                blame(fmt::format("is only {:.0f} high", label->drawnFontSize()));
             if (read_.insert(words).second && untranslated(*label)) blame("is not in the language table");
         }
     }

@@ -118,9 +118,7 @@ int Weapons() {
 }
 
 int Cards() {
-    int held = 0;
-    for (const auto& [name, card] : save().AllGotcardsData) held += card->CurrentCardNumber;
-    return held;
+    return CardsTest::CardsHeld();
 }
 
 int Magazines() {
@@ -150,11 +148,13 @@ const Reason kReasons[] = {
     {8, target, Open<Panel::RookiePanel>, "btn_AdFree", [] { return save().nowSelectWeapon; }, 1, 1, 0.6f, nullptr},
     {9, target, OfferWheel, "btn_Double1", Coins, 1000, 10000, 10},
     // The box's countdown has no effect, so neither has skipping it.
-    {10, target, WinBoxes<1>, "timer1_Btn", [] { return Cards() + StagePanel::Find().boxSlots->currentBoxIndex(); }, 0, 0},
+    {10, target, WinBoxes<1>, "timer1_Btn", [] { return Cards() + StagePanel::Find().boxSlots->currentBoxIndex(); }, 0,
+     0},
     {11, target, WinBoxes<4>, "btn_YES", Cards, 3, 6, 9, [](Driver& driver) { driver.Tap("bg_Btn"); }},
     {12, ball, RunOutOfCash, "btn_Yes", [] { return game().currentMoneyForButton; }, 10000, 10000, 3},
     {13, ball, AwaitBonuses, "GetZHAYAOButton", OnField<&Field::ZHAOYAO>, 4, 4, 0.6f, GoBack},
-    {14, ball, AwaitBonuses, "GetMoveZHALANButton", [] { return int(bool(Field::Instance().loudou)); }, 1, 1, 0.6f, GoBack},
+    {14, ball, AwaitBonuses, "GetMoveZHALANButton", [] { return int(bool(Field::Instance().loudou)); }, 1, 1, 0.6f,
+     GoBack},
     {15, ball, AwaitBonuses, "GetBINGGANButton", OnField<&Field::binggan>, 4, 4, 0.6f, GoBack},
 };
 
@@ -170,6 +170,7 @@ TEST_P(AdReasons, GivesItsRewardOnceForEachAd) {
         SCOPED_TRACE(round);
         reason.reach(*driver);
         const int before = reason.holding();
+        const std::string offer = driver->topPanel();
         driver->Tap(reason.button);
         driver->Frames(2);
         EXPECT_EQ(game().WhitchAd, reason.number);
@@ -177,13 +178,16 @@ TEST_P(AdReasons, GivesItsRewardOnceForEachAd) {
 
         int payments = 0;
         GameObject& watcher = GameObject::Create("Watcher");
-        save().PropertyChanged.Add(&watcher.Add<Component>(), [&](const std::string& name) { payments += name == "Money"; });
+        save().PropertyChanged.Add(&watcher.Add<Component>(),
+                                   [&](const std::string& name) { payments += name == "Money"; });
         WatchAd();
         driver->Wait(reason.seconds);
         Destroy(watcher);
         driver->Frames();
         EXPECT_THAT(reason.holding() - before, testing::AllOf(testing::Ge(reason.least), testing::Le(reason.most)));
         EXPECT_EQ(payments, reason.holding == Coins ? 1 : 0);
+        const bool popUp = !offer.empty() && !offer.starts_with("BattlePanel");
+        EXPECT_FALSE(popUp && driver->topPanel() == offer) << "the offer stays open";
         EXPECT_EQ(Time::scale(), 1);
         if (!reason.leave) break;
         reason.leave(*driver);

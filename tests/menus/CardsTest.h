@@ -12,13 +12,14 @@ namespace corvenly {
 
 /// The target mode, with the moves that the tests of boxes and weapons share.
 class CardsTest : public MenuTest {
-protected:
+public:
     static int CardsHeld() {
         int held = 0;
         for (const auto& [name, card] : save().AllGotcardsData) held += card->CurrentCardNumber;
         return held;
     }
 
+protected:
     void Tap(const Component& widget) {
         const TapPoint tap = FindTapPoint(widget.object());
         ASSERT_TRUE(tap) << widget.name() << ": " << tap.problem;

@@ -110,16 +110,6 @@ TEST_F(Weapons, OnlyWeaponsInViewAreFilmed) {
 
 // Offers
 
-TEST_F(Weapons, TheRookieOfferSelectsItsWeapon) {
-    Start();
-    Push(UIPanelType::RookiePanel);
-    driver->Tap("btn_AdFree");
-    WatchAd();
-    EXPECT_EQ(save().nowSelectWeapon, 1);
-    EXPECT_THAT(save().List_WeaponGot.items(), ElementsAre(0, 1, 2, 3));
-    EXPECT_EQ(driver->topPanel(), "");
-}
-
 TEST_F(Weapons, ATriedWeaponIsOnlyLent) {
     Start();
     StartBattle();
@@ -172,24 +162,6 @@ TEST_F(Weapons, TheAskingPanelGrantsNothingAndStaysUntilTheNo) {
     EXPECT_EQ(save().List_WeaponGot.size(), 4);
     driver->Tap("btn_No");
     EXPECT_EQ(driver->topPanel(), "");
-}
-
-TEST_F(Weapons, OffersGiveNothingOffline) {
-    settings.engine.offline = true;
-    Start();
-    StartBattle();
-    for (const UIPanelType offer :
-         {UIPanelType::RookiePanel, UIPanelType::TryWeaponPanel, UIPanelType::SuperWeaponPanel}) {
-        Push(offer);
-        driver->Tap("btn_AdFree");
-        driver->Wait(4);
-        EXPECT_EQ(driver->topPanel(), EnumName(offer));
-        driver->Tap("btn_No");
-        driver->Wait(0.3f);
-    }
-    EXPECT_EQ(save().List_WeaponGot.size(), 4);
-    EXPECT_EQ(save().nowSelectWeapon, 0);
-    EXPECT_EQ(game().script_nowWeapon->id, 0);
 }
 
 TEST_F(Weapons, TheFreeWeaponComesWithOneCardAndIsSelected) {

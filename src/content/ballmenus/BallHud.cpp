@@ -119,7 +119,7 @@ void BuildBallHud(GameObject& root) {
 kit::Node AddPiecePicture(const kit::Node& parent, Art piece, float size) {
     const kit::Node picture = parent.Icon("Picture", piece, size);
     if (piece == pieceart::kCrossBomb || piece == pieceart::kDynamite || piece == pieceart::kMine)
-        picture.Label("Fuse", "3", size * 0.26f).Plain(kWhite);
+        picture.Label("Fuse", "3", size * 0.28f).Plain(kWhite);
     return picture;
 }
 

@@ -75,8 +75,8 @@ void AddNumbers(const kit::Node& cell, WeaponItem& item) {
     item.text_Bullet = stats["Bullets"];
     item.text_Power = stats["Power"];
     const kit::Node level = cell.Picture("Level", art::kPill, 146, 54).At(Anchor::kTop, -148, -308);
-    level.Label("Caption", text::kLevelShort, 30).Size(74, 44).At(-20, 1);
-    item.text_Level = level.Label("text_Level", "", 40).Size(40, 50).At(38, 2).Tint(palette::kGold);
+    level.Label("Caption", text::kLevelShort, 30).Size(86, 44).At(-19, 1);
+    item.text_Level = level.Label("text_Level", "", 40).Size(36, 50).At(43, 2).Tint(palette::kGold);
 
     const kit::Node meter = AddCardMeter(cell, kInside - 30, 44).At(Anchor::kTop, 12, -366);
     item.cardSlider = meter;

@@ -61,7 +61,7 @@ void AddFreeCoins(const kit::Node& body, ShopPanel& shop) {
                                      fmt::format("{}–{}", ShopPanel::kLeastAdCoins, ShopPanel::kMostAdCoins));
     video.At(kX, kY);
     shop.btn_AdFree = AtFoot(video.AdButton("btn_AdFree", text::kFree), kButtonWidth);
-    shop.obj_MoneyTween = video.Group("Rise").Label("obj_MoneyTween", "", font::kHuge).Tint(palette::kGold).Hidden();
+    shop.obj_MoneyTween = video.Group("Rise").Label("obj_MoneyTween", "", font::kHuge).Hidden();
 }
 
 void AddPacks(const kit::Node& body, ShopPanel& shop) {
