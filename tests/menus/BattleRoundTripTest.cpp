@@ -95,6 +95,7 @@ TEST_F(BattleRoundTrip, ADoubledWinPaysTwiceAndOnlyOnce) {
     driver->Tap("btn_Double");
     WatchAd();
     EXPECT_EQ(save().money(), before + 204);
+    if (driver->CanTap("btn_NoSpin")) driver->Tap("btn_NoSpin");
     ExpectMenu(2);
     Win();
 }

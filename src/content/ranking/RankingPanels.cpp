@@ -60,7 +60,6 @@ void BuildRankPanel(GameObject& root) {
     auto& panel = root.Add<RankPanel>();
     const kit::Dialog card(root, text::kRanking, Hue::Purple, kCardWidth);
     root.child(0).Add<CanvasGroup>();
-    panel.AutoPop = true;
     panel.palyerName = card.Amount("palyerName", icon::kCrown, "", 84).Size(kRowWidth, 84);
 
     const Vec2 size(kRowWidth, kRowsInView * kRowPitch - kRowGap);

@@ -67,6 +67,7 @@ UIController& BuildHub(const MainSceneBase& base) {
 
     hub.item_AddMoneyTween = CoinBurstTemplate();
     hub.tr_AddMoneyPanel = effects.Group("tr_AddMoneyPanel");
+    hub.flyPos = effects.Group("CoinsExit", 0, 0).At(Anchor::kTopRight, -100, 100);  // until there is a counter
     hub.text_AddMoneyTween = effects.Label("text_AddMoneyTween", "", font::kTitle).Tint(palette::kGold).Hidden();
     hub.moneyflywords = kit::Node(effects.object().AddChild(FlyWordsTemplate())).Named("moneyflywords");
     hub.bulletflywords = kit::Node(effects.object().AddChild(FlyWordsTemplate())).Named("bulletflywords");
@@ -88,6 +89,7 @@ kit::Node AddPlayerPlate(const kit::Node& bar, UIController& hub) {
     hub.btn_PlayerInfo = plate;
     const kit::Node pill = plate.Picture("Pill", art::kPill, 350, kPlateHeight).At(15, 0);
     hub.header->text_PlayerName = pill.Label("text_PlayerName", "", 40).Stretch({96, 4, 22, 4});
+    hub.header->text_PlayerName->style.minScale = 0.3f;  // for the longest name in the widest letters
     hub.header->image_Country = plate.Icon("image_Country", icon::kGlobe, 112).At(Anchor::kLeft, 58, 0);
     return plate;
 }
