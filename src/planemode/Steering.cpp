@@ -26,7 +26,6 @@ void FlyControl::Start() {
 }
 
 void FlyControl::Update() {
-    const Vec2 lastSpeed(currentXSpeed, currentYSpeed);
     if (Input::pointerHeld())
         Steer();
     else if (isHandUp)
@@ -35,8 +34,8 @@ void FlyControl::Update() {
     if (!Input::pointerReleased()) return;
     isHandUp = true;
     handUpFlyGuanxingJISHI = 0;
-    tempCurrentShuipingSUDU = lastSpeed.x;
-    tempCurrentChuizhiSUDU = lastSpeed.y;
+    tempCurrentShuipingSUDU = currentXSpeed;
+    tempCurrentChuizhiSUDU = currentYSpeed;
 }
 
 void FlyControl::Steer() {

@@ -107,6 +107,16 @@ TEST_F(WeaponTest, ARifleShotThatWillHitIsFollowedInSlowMotion) {
     EXPECT_FALSE(camera);
 }
 
+TEST_F(WeaponTest, ARevivedWeaponHoldsItsLoadTimesTheLevelsFactor) {
+    EnterEmptyRange(kPistol, std::ranges::find(PackagedTables().list_LevelData, 2, &LevelData::BulletCount)->Id);
+    const int load = game().BulletNumber();
+    game().SetBulletNumber(0);
+    driver->Wait(2.5f);
+    driver->Tap("btn_Yes");
+    WatchAd();
+    EXPECT_EQ(game().BulletNumber(), 2 * load);
+}
+
 TEST_F(WeaponTest, EverySwappedWeaponKeepsTheEyeAndLeavesTheReticleClear) {
     EnterEmptyRange(kPistol, 11);
     const Vec3 place = eye().position();

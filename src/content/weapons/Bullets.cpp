@@ -18,8 +18,10 @@ constexpr float kRadius = 0.01f;
 constexpr float kRange = 40;
 /// The launch force over one step: a bullet's speed is this divided by its mass.
 constexpr float kLaunchImpulse = 4;
+/// The aim is locked during a flight and thrown targets fly on, so the farthest line is reached within 0.4 s.
 constexpr float kSpeed = 60;
-constexpr float kRifleSpeed = 100;  ///< it is mostly seen in slow motion
+/// In slow motion the same way takes a little over two seconds.
+constexpr float kRifleSpeed = 100;
 
 /// `side` is 1 for the right and -1 for the left. It draws over the rig's two cameras.
 Template FollowCamera(std::string name, float side) {
@@ -96,6 +98,10 @@ void BuildRifleBullet(GameObject& root) {
 }
 
 }  // namespace
+
+float BulletSpeed(WeaponType type) {
+    return type == WeaponType::SR ? kRifleSpeed : kSpeed;
+}
 
 Template BulletOf(WeaponType type) {
     if (type == WeaponType::SR) return Template("RifleBullet", BuildRifleBullet);

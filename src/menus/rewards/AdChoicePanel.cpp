@@ -36,9 +36,8 @@ void AdChoicePanel::btn_YesClick() {
 
 void AdChoicePanel::btn_FreeClick() {
     GameManager& game = GameManager::Instance();
-    game.SetBulletNumber(game.script_nowWeapon->fullLoad());
+    game.script_nowWeapon->Refill();
     SpwanLittleBoll_2D::Instance().DestroyZhalan();
-    game.script_nowWeapon->Reload();
     game.gameState = GameState::Battle;
     PopSelf();
 }

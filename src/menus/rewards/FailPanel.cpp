@@ -31,8 +31,7 @@ void FailPanel::btn_YesClick() {
 void FailPanel::Revive() {
     if (!onTop()) return;
     GameManager& game = GameManager::Instance();
-    game.SetBulletNumber(game.script_nowWeapon->fullLoad());
-    game.script_nowWeapon->Reload();
+    game.script_nowWeapon->Refill();
     game.gameState = GameState::Battle;
     PopSelf();
 }

@@ -126,9 +126,10 @@ void BulletScript::BreakTrophy(GameObject& trophy, int line, Vec3 point) {
 }
 
 void BulletScript::HitTrophy(GameObject& trophy, Vec3 point) {
-    Log::Info("击中奖杯");
     BreakTrophy(trophy, LineOf(trophy), point);
-    End();
+    Log::Info("击中奖杯");
+    DestroyRigidbody();
+    object().SetActive(false);
 }
 
 /// Shows a blow whose damage has been taken, and breaks the target if that was its last.

@@ -17,6 +17,7 @@ namespace corvenly {
 namespace {
 
 constexpr float kFieldEdge = 20;  ///< world z below which a bullet shows
+constexpr float kFlySoundDelay = 0.05f;
 constexpr float kSlowMotion = 0.1f;
 constexpr float kSlowStepDivisor = 5;
 constexpr float kRollSeconds = 2;
@@ -47,6 +48,7 @@ void BulletScript::OnEnable() {
     EventCenter::Broadcast(EventTypeEnum::TextName, false, 0);
     Power = game().script_nowWeapon ? game().script_nowWeapon->mData.Power : 0;
     game().isPause = true;
+    CallLater(kFlySoundDelay, [this] { PlayBulletFlySound(); });
     bulletObj->SetLocalRotation(kNoRotation);
     SP_bullet->SetLocalRotation(kNoRotation);
     if (BattlePanel* hud = BattlePanel::Find()) hud->HidCenter();

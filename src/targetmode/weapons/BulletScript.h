@@ -46,6 +46,8 @@ public:
     /// Hands in the score.
     void DestroyRigidbody() const;
     void SetFixedUpdateTime();
+    /// A bullet flies in silence: the shot and the hit are all that is heard.
+    void PlayBulletFlySound() const {}
 
     // Other timings, which no template uses.
     Routine DestroyTimer();

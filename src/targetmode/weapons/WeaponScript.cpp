@@ -10,6 +10,7 @@
 #include "engine/ui/Pointer.h"
 #include "framework/core/EventCenter.h"
 #include "framework/core/GameObjectPool.h"
+#include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "targetmode/hud/BattlePanel.h"
 #include "targetmode/state/GameManager.h"
@@ -170,6 +171,12 @@ Routine WeaponScript::ShotGunFire() {
 
 void WeaponScript::Reload() {
     if (animator) animator->Play("Reload");
+}
+
+void WeaponScript::Refill() {
+    const LevelData& level = DataManager::Instance().list_LevelData.at(size_t(game().nowLevel));
+    game().SetBulletNumber(fullLoad() * level.BulletCount);
+    Reload();
 }
 
 void WeaponScript::PlayWeaponAudioSource(float num) {

@@ -61,6 +61,8 @@ public:
     bool fullyAimed() const;
 
     void Reload();
+    /// Reloads, and sets the shots to those of a revive: a full load times the level's factor.
+    void Refill();
     void InitData() { weaponType = mData.Type; }
     // For the animations.
     void PlayWeaponAudioSource(float num);

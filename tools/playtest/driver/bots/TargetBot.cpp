@@ -1,11 +1,13 @@
 #include "driver/bots/TargetBot.h"
 
+#include "content/weapons/Bullets.h"
 #include "driver/Driver.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "targetmode/levels/TargetManager.h"
 #include "targetmode/state/GameManager.h"
+#include "targetmode/supports/CastSupports.h"
 #include "targetmode/supports/PoleTools.h"
 #include "targetmode/supports/SupportInfo.h"
 #include "targetmode/weapons/CameraControl.h"
@@ -51,6 +53,8 @@ struct Mark {
 
     bool standing() const { return target && target->running(); }
     Vec3 point() const { return target->object().TransformPoint(local); }
+    /// It flies on while a bullet does.
+    bool thrown() const { return target->object().GetInParent<ThrowerControl>() != nullptr; }
 };
 
 class TargetBot {
@@ -124,6 +128,19 @@ private:
         return Vec2(DeltaAngle(now.y, wanted.y), DeltaAngle(wanted.x, now.x)) / game().cameraControl->degreesPerPixel();
     }
 
+    /// Where the mark will be when a shot fired now gets there. Call it once a frame.
+    Vec3 Lead() {
+        const Vec3 point = mark_.point();
+        const Vec3 step = point - std::exchange(lastSeen_, point);
+        const Vec3 bend = step - std::exchange(lastStep_, step);
+        // Any target moves on for about two frames before a bullet holds it still.
+        float frames = 2;
+        if (!mark_.thrown()) return point + step * frames;
+        const float speed = BulletSpeed(game().script_nowWeapon->weaponType);
+        frames += glm::distance(eye().position(), point) / speed / Driver::kFrame;
+        return point + step * frames + bend * (frames * frames / 2);
+    }
+
     /// Holds, follows a mark, and releases.
     void Shoot() {
         const double start = Time::unscaledNow();
@@ -137,13 +154,13 @@ private:
             Vec2 drag(0);
             bool sure = false;
             if (mark_.standing()) {
-                // The target moves on for about two frames before a bullet holds it still.
                 const Vec3 point = mark_.point();
-                const Vec3 lead = point + (point - std::exchange(lastSeen_, point)) * 2.0f;
+                const Vec3 lead = Lead();
                 drag = DragTo(lead);
                 const Vec3 aimedAt = eye().position() + eye().forward() * glm::distance(eye().position(), point);
                 const bool onMark = glm::distance(aimedAt, lead) < 0.12f;
-                sure = onMark && (impatient || (Clear(*mark_.target, aimedAt) && Clear(*mark_.target, point)));
+                const bool clear = Clear(*mark_.target, point) && (mark_.thrown() || Clear(*mark_.target, aimedAt));
+                sure = onMark && (impatient || clear);
             }
             if (game().script_nowWeapon->fullyAimed() && (sure || waited > 2 * kPatience)) break;
             pointer += glm::clamp(drag, -kFastestDrag, kFastestDrag);
@@ -156,6 +173,7 @@ private:
     Driver& driver_;
     Mark mark_;
     Vec3 lastSeen_{0};
+    Vec3 lastStep_{0};  ///< the mark's move in the frame before
 };
 
 }  // namespace
