@@ -1,3 +1,4 @@
+#include "content/models/TargetModels.h"
 #include "engine/physics3d/Physics.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
@@ -37,6 +38,14 @@ TEST_F(BulletTest, AToughTargetTakesTwoShotsAndAnyTargetEndsTheBullet) {
     EXPECT_FALSE(front.object().activeSelf());
     EXPECT_EQ(behind.targetHP, 1);
     EXPECT_EQ(game().NowScore(), 4);
+}
+
+TEST_F(BulletTest, EveryTargetIsBigEnoughToAimAt) {
+    for (int kind = 0; kind < models::kTargetKinds; ++kind) {
+        const TargetInfo& target = Put(ETargetType(kind));
+        const Vec3 half = target.object().child(kind).Need<Collider>().FormAt(Vec3(1)).halfSize;
+        EXPECT_GT(2 * std::min(half.x, half.y), 0.55f) << EnumName(target.type);
+    }
 }
 
 TEST_F(BulletTest, TwoBulletsThatArriveInOneStepScoreOnce) {

@@ -22,6 +22,7 @@ constexpr Art kShot = "battle/shot";
 constexpr Art kReticle = "battle/reticle";
 constexpr float kBarWidth = 820;
 constexpr float kBarX = 90;
+constexpr float kCountdownHeight = 540;  ///< above the two front lines and the grade
 constexpr float kBannerHeight = 250;
 const Vec2 kShotSize{30, 66};
 
@@ -56,7 +57,7 @@ void AddShots(kit::Node hud, HudPanel& panel) {
 }
 
 void AddAimAids(kit::Node hud, HudPanel& panel) {
-    panel.gameObject_Center = hud.Icon("gameObject_Center", kReticle, 150);
+    panel.gameObject_Center = hud.Icon("gameObject_Center", kReticle, 180);
     const kit::Node grade = hud.Picture("image_Gread", art::kPill, 270, 76).At(0, 350);
     panel.image_Gread = grade;
     panel.text_Name = grade.Label("text_Name", "", 44).Tint(palette::kGold);
@@ -76,8 +77,8 @@ void AddPrizes(kit::Node hud, HudPanel& panel) {
 /// In step with the camera's flight, which takes a second.
 kit::Node AddReadyGo(kit::Node hud) {
     const kit::Node banner = hud.Group("gameObject_ReadyTween").Hidden();
-    const kit::Node ready = banner.Ribbon(words::kReady, Hue::Blue, 700).At(0, kBannerHeight).Scale(0);
-    const kit::Node go = banner.Label("Go", words::kGo, 220).Tint(palette::kGold).At(0, kBannerHeight).Scale(0);
+    const kit::Node ready = banner.Ribbon(words::kReady, Hue::Blue, 700).At(0, kCountdownHeight).Scale(0);
+    const kit::Node go = banner.Label("Go", words::kGo, 220).Tint(palette::kGold).At(0, kCountdownHeight).Scale(0);
     banner.Add<Animator>()
         .AddState("Show", 1.6f)
         .Scale(ready.object(), Pop(0, 0.6f))

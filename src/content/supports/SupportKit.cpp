@@ -13,6 +13,16 @@ void AddBox(GameObject& object, const Bounds& box) {
     object.Add<BoxCollider>(box.size(), box.center());
 }
 
+/// The box that a bullet must meet. It is never slimmer or lower than a hand can aim at: on the farthest line, about
+/// six pixels of drag in a window 540 wide. Extra height goes on top, clear of the plate.
+Bounds HitBox(Bounds box) {
+    constexpr float kLeastSize = 0.56f;
+    const Vec3 lack = glm::max(kLeastSize - box.size(), 0.0f);
+    box.min -= Vec3(lack.x / 2, 0, 0);
+    box.max += Vec3(lack.x / 2, lack.y, 0);
+    return box;
+}
+
 /// One of the many looks that a holder offers. It takes its mesh and its collider only when it is shown, so that the
 /// hidden ones cost next to nothing.
 class Look : public Component {
@@ -27,7 +37,7 @@ private:
         object().SetLayer("Target");
         if (hanging_) object().SetLocalPosition(-kUp * mesh->bounds().max.y);
         object().Add<MeshRenderer>(mesh);
-        AddBox(object(), mesh->bounds());
+        AddBox(object(), HitBox(mesh->bounds()));
     }
 
     MeshPtr (*model_)(int);

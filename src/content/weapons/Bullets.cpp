@@ -27,8 +27,8 @@ constexpr float kRifleSpeed = 100;
 Template FollowCamera(std::string name, float side) {
     return Template(std::move(name), [side](GameObject& root) {
         root.SetActive(false);
-        root.SetLocalPosition({0.13f * side, 0.07f, -0.52f});
-        root.SetLocalEulerAngles({0, -7 * side, 0});
+        root.SetLocalPosition({0.085f * side, 0.05f, -0.6f});
+        root.SetLocalEulerAngles({0, -2 * side, 0});
         auto& camera = root.Add<Camera>();
         camera.fieldOfView = kRangeFov;
         camera.nearClip = 0.05f;

@@ -48,13 +48,13 @@ struct Handling {
 // clang-format off
 /// By `WeaponType`. A rifle's shot outlasts the camera that watches its hit.
 const std::array<Handling, 4> kHandling{{
-    {.lowered = {{0.18f, -0.46f, 1.05f}, {-4, -16, 4}}, .raised = {{0.12f, -0.41f, 1}, {-3, -11, 0}}, .aimFov = 36,
+    {.lowered = {{0.18f, -0.46f, 1.05f}, {-4, -16, 4}}, .raised = {{0.12f, -0.41f, 1}, {-3, -11, 0}}, .aimFov = 30,
      .aimSeconds = 0.18f, .shotSeconds = 0.3f, .kick = 14, .cycleAt = 0.15f, .shotPitch = 1, .foreHandAt = 0},
-    {.lowered = {{0.26f, -0.59f, 1.2f}, {-3, -16, 5}}, .raised = {{0.19f, -0.55f, 1.2f}, {-3, -12, 0}}, .aimFov = 38,
+    {.lowered = {{0.26f, -0.59f, 1.2f}, {-3, -16, 5}}, .raised = {{0.19f, -0.55f, 1.2f}, {-3, -12, 0}}, .aimFov = 33,
      .aimSeconds = 0.22f, .shotSeconds = 0.6f, .kick = 8, .cycleAt = 0.6f, .shotPitch = 0.7f, .foreHandAt = 0.36f},
-    {.lowered = {{0.23f, -0.55f, 1.15f}, {-3, -17, 5}}, .raised = {{0.17f, -0.5f, 1.1f}, {-3, -12, 0}}, .aimFov = 36,
+    {.lowered = {{0.23f, -0.55f, 1.15f}, {-3, -17, 5}}, .raised = {{0.17f, -0.5f, 1.1f}, {-3, -12, 0}}, .aimFov = 30,
      .aimSeconds = 0.18f, .shotSeconds = 0.3f, .kick = 6, .cycleAt = 0.15f, .shotPitch = 1.3f, .foreHandAt = 0.24f},
-    {.lowered = {{0.27f, -0.63f, 1.25f}, {-4, -15, 5}}, .raised = {{0.2f, -0.58f, 1.2f}, {-5, -12, 0}}, .aimFov = 24,
+    {.lowered = {{0.27f, -0.63f, 1.25f}, {-4, -15, 5}}, .raised = {{0.2f, -0.58f, 1.2f}, {-5, -12, 0}}, .aimFov = 22,
      .aimSeconds = 0.24f, .shotSeconds = 1.3f, .kick = 6, .cycleAt = 0.8f, .shotPitch = 0.82f, .foreHandAt = 0.34f},
 }};
 // clang-format on
