@@ -21,10 +21,6 @@ bool InMenu() {
     return GameManager::Instance().gameState == GameState::Menu;
 }
 
-StagePanel* TargetStagePage() {
-    return UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel);
-}
-
 void SlideBar(const Ref<RectTransform>& bar, float y, float time) {
     if (!bar) return;
     KillTweens(bar->object());
@@ -57,12 +53,12 @@ void MenuHub::Update() {
 }
 
 void MenuHub::HideDownPanel(float time) {
-    if (const StagePanel* page = TargetStagePage()) Log::Info("{} {}", page->name(), page->image_BlackBg->name());
+    if (const StagePanel* page = StagePanel::Existing()) Log::Info("{} {}", page->name(), page->image_BlackBg->name());
     SlideBars(kBarTravel, time);
 }
 
 void MenuHub::ShowDownPanel(float time) {
-    if (const StagePanel* page = TargetStagePage()) SlideBar(page->image_BlackBg->rectTransform(), 0, time);
+    if (const StagePanel* page = StagePanel::Existing()) SlideBar(page->image_BlackBg->rectTransform(), 0, time);
     SlideBars(0, time);
 }
 

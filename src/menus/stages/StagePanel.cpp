@@ -22,8 +22,12 @@ constexpr float kBarSeconds = 0.2f;
 
 }  // namespace
 
+StagePanel* StagePanel::Existing() {
+    return UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel);
+}
+
 StagePanel& StagePanel::Find() {
-    return *Ref<StagePanel>(UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel));
+    return *Ref<StagePanel>(Existing());
 }
 
 void StagePanel::OnCreate() {

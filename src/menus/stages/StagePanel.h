@@ -11,7 +11,9 @@ public:
 
     Ref<Image> image_BlackBg;  ///< shades the ground behind the buttons; rests at the anchored position (0, 0)
 
-    /// The page of the running scene; throws in another mode.
+    /// The page of the running scene; null in another mode.
+    static StagePanel* Existing();
+    /// The same, but throws in another mode.
     static StagePanel& Find();
 
     /// Also loads the level's environment and builds its targets.

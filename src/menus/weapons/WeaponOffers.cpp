@@ -91,8 +91,7 @@ void WeaponOfferPanel::OwnAndSelect() const {
     GameManager::Instance().GrantWeapon(WeaponIndex);
     // The airdrop also drifts over the ball mode's menu, which shows no weapon.
     SaveData::Instance().nowSelectWeapon = WeaponIndex;
-    if (auto* page = UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel))
-        page->SelectWeapon(WeaponIndex);
+    if (StagePanel* page = StagePanel::Existing()) page->SelectWeapon(WeaponIndex);
 }
 
 void WeaponOfferPanel::SwapIntoBattle() const {

@@ -11,10 +11,6 @@ namespace {
 
 constexpr float kCameraSeconds = 1.5f;
 
-StagePanel* TargetStagePage() {
-    return UIController::Instance().GetPanel<StagePanel>(UIPanelType::StagePanel);
-}
-
 /// Takes the battle away and shows the stage page in front of the scene camera.
 void ShowStagePage(GameManager& game) {
     MaxAdManager::Instance().ShowBannerBottomAd(false);
@@ -43,13 +39,13 @@ void LeaveOtherBattle(bool won, bool showPage) {
 
 void GameManager::SuccessLoadScene() {
     ShowStagePage(*this);
-    StagePanel& page = *TargetStagePage();
+    StagePanel& page = StagePanel::Find();
     page.MoveToNextLevel();
     page.RefreshLevelList();
 }
 
 void GameManager::BackToMain_LittleBoll(bool Success, bool showStagePanle) {
-    if (StagePanel* page = TargetStagePage())
+    if (StagePanel* page = StagePanel::Existing())
         LeaveTargetBattle(*this, *page);
     else
         LeaveOtherBattle(Success, showStagePanle);
