@@ -62,6 +62,7 @@ void BeamBomb::Defuse() {
 }
 
 void BeamBomb::Exploed() {
+    Waitfoe3ifGotZHAYAO();
     Playtexiao();
     Defuse();
     Field::Instance().Remove(object());
@@ -81,6 +82,7 @@ void ZHAYAOMiddle::FuseEnded() {
 void ZHAYAOMiddle::Exploed() {
     Field& field = Field::Instance();
     Log::Info("zhadangeshu______________________{}", ++zhadangeshu);
+    Waitfoe3ifGotZHAYAO();
     Playtexiao();
     Bang();
 

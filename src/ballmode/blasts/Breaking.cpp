@@ -21,17 +21,6 @@ constexpr float kGoldMoney = 300;
 constexpr int kBiscuitShots = 10;
 constexpr float kMoneyTextSeconds = 2;
 
-struct Split {
-    ScaleEnum stone;
-    bool gold;
-    int fragmentSize;
-};
-
-constexpr Split kSplits[]{{ScaleEnum::BIG, false, 1},
-                          {ScaleEnum::MIDDLE, false, 0},
-                          {ScaleEnum::GOLDSTONEBIG, true, 1},
-                          {ScaleEnum::GOLDSTONEMIDDLE, true, 0}};
-
 void Pay(float base, Vec3 position) {
     Field& field = Field::Instance();
     GameManager& game = GameManager::Instance();
@@ -132,14 +121,18 @@ void CollectStar(GameObject& piece) {
 }
 
 bool SplitStone(GameObject& stone, ScaleEnum size) {
-    const Split* split = std::ranges::find(kSplits, size, &Split::stone);
-    if (split == std::end(kSplits)) return false;
     Field& field = Field::Instance();
-    const Template& fragment = (split->gold ? field.kindsOfGoldStone : field.kindsOfStone).at(split->fragmentSize);
-    const Template& shadow =
-        (split->gold ? field.kindsOfGoldStoneShadows : field.kindsOfStoneShadows).at(split->fragmentSize);
+    const struct Split {
+        ScaleEnum stone;
+        const Template &fragment, &shadow;
+    } splits[]{{ScaleEnum::BIG, field.StoneMiddle, field.StoneShadowMiddle},
+               {ScaleEnum::MIDDLE, field.kindsOfStone.at(0), field.StoneShadowSmall},
+               {ScaleEnum::GOLDSTONEBIG, field.kindsOfGoldStone.at(1), field.kindsOfGoldStoneShadows.at(1)},
+               {ScaleEnum::GOLDSTONEMIDDLE, field.kindsOfGoldStone.at(0), field.kindsOfGoldStoneShadows.at(0)}};
+    const Split* split = std::ranges::find(splits, size, &Split::stone);
+    if (split == std::end(splits)) return false;
     for (int i = 0; i < 2; ++i)
-        field.allExploadStoneDic.push_back(field.Place(fragment, shadow, Vec3(Vec2(stone.position()), 0)));
+        field.allExploadStoneDic.push_back(field.Place(split->fragment, split->shadow, Vec3(Vec2(stone.position()), 0)));
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Text.h"
 #include "framework/ui/UIManager.h"
 #include "targetmode/state/GameManager.h"
 
@@ -22,20 +21,14 @@ constexpr int kShortFuse = 2;
 }  // namespace
 
 void Counter::SetInit() {
-    alltime = GameManager::Instance().BulletNumber() == 0 ? kShortFuse : zhadanjishi;
-    isStartJishi = true;
-    ShowFuse();
+    Explosive::SetInit();
+    if (GameManager::Instance().BulletNumber() == 0) ShowFuse(kShortFuse);
 }
 
 void Counter::Reset() {
     isStartJishi = false;
     onesecond = 1;
-    alltime = zhadanjishi;
-    ShowFuse();
-}
-
-void Counter::ShowFuse() {
-    timetext->SetText(std::to_string(alltime));
+    ShowFuse(zhadanjishi);
 }
 
 void Counter::Update() {
@@ -43,8 +36,7 @@ void Counter::Update() {
     onesecond -= Time::delta();
     if (onesecond >= 0) return;
     onesecond = 1;
-    --alltime;
-    ShowFuse();
+    ShowFuse(alltime - 1);
     if (alltime > 0) return;
     isStartJishi = false;
     FuseEnded();
@@ -57,6 +49,7 @@ void Counter::FuseEnded() {
 void Counter::Exploed() {
     Field& field = Field::Instance();
     const Vec3 centre = object().position();
+    Waitfoe3ifGotZHAYAO();
     Playtexiao();
     Bang();
     HitFences(centre, exploedRidus, FenceRule::Bomb, exploedliliang);
@@ -68,17 +61,6 @@ void Counter::Exploed() {
     RefreshProgress();
     Reset();
     field.Remove(object());
-}
-
-void Counter::Waitfoe3ifGotZHAYAO() {
-    ++Field::Instance().exploadTimes;
-}
-
-void Counter::Playtexiao() {
-    Field& field = Field::Instance();
-    Waitfoe3ifGotZHAYAO();
-    std::erase(field.allExitZHAYAODic, Ref<GameObject>(object()));
-    field.ShowEffect(baozhasankai, object().position(), object().rotation());
 }
 
 void Counter::Bang() {
@@ -119,10 +101,6 @@ void Counter::Push(GameObject& piece) const {
 
 float Counter::DistanceTo(const GameObject& other) const {
     return glm::distance(other.position(), object().position());
-}
-
-void Counter::StartTimer() {
-    object().parent()->At("OpenButton").SetActive(true);
 }
 
 Routine Counter::waitfoe3ifGotZHAYAO() {

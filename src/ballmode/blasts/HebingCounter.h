@@ -1,19 +1,20 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "ballmode/blasts/Explosive.h"
 
 namespace corvenly {
 
 /// On every ball and bomb: the small blast of a merge (hebing). It breaks stones and soil, and pushes nothing.
-class HebingCounter : public Component {
+/// It goes off with the merge, never by its fuse.
+class HebingCounter : public Explosive {
 public:
     float increaseRudios = 0;  ///< what the piece's kind adds to the reach
-    float exploedRidus = 50;   ///< the reach from the piece's rim, in world units
 
+    /// Works out the reach, which counts from the piece's rim.
     void SetExploedridus();
     /// Blasts where the piece is, or last was.
-    void Exploed();
-    void Reset() { increaseRudios = 0; }
+    void Exploed() override;
+    void Reset() override { increaseRudios = 0; }
 };
 
 }  // namespace corvenly

@@ -31,25 +31,41 @@ Routine Field::SpawnBySize(std::vector<int> counts, Spawner spawn) {
     }
 }
 
+Routine Field::spwanYaojiangjixiaoqiuNormal(int itemCount, int sum) {
+    return SpawnBySize(GotARandomList(itemCount, sum), &Field::SpwanBall);
+}
+
+Routine Field::spwanYaojiangxiguaNormal(int itemCount, int sum) {
+    return Repeat(GotARandomList(itemCount, sum).at(0), kPrizeGap, [this](int number) {
+        SpwanBall(kHugeBall);
+        Log::Info("SPWANXIGUACOUNT{}", number);
+    });
+}
+
+Routine Field::spwanYaojiangStoneNormal(int itemCount, int sum) {
+    std::vector<int> counts = GotARandomList(itemCount, sum);
+    counts.resize(2);  // no big stones
+    return SpawnBySize(std::move(counts), &Field::SpwanRewardStone);
+}
+
+Routine Field::SpwanYAOJIANGJIZHAYAO_IEN(const Template& zhayao, const Template& itsShadow, int count) {
+    return Repeat(count, kPrizeGap, std::bind_front(&Field::SpwanYAOJIANGJIZHAYAO, this, zhayao, itsShadow));
+}
+
 void Field::spwanYaojiangjixiaoqiuNormal_method(int itemCount, int sum) {
-    StartRoutine(SpawnBySize(GotARandomList(itemCount, sum), &Field::SpwanBall));
+    StartRoutine(spwanYaojiangjixiaoqiuNormal(itemCount, sum));
 }
 
 void Field::spwanYaojiangxiguaNormal_methord(int itemCount, int sum) {
-    StartRoutine(Repeat(GotARandomList(itemCount, sum).at(0), kPrizeGap, [this](int number) {
-        SpwanBall(kHugeBall);
-        Log::Info("SPWANXIGUACOUNT{}", number);
-    }));
+    StartRoutine(spwanYaojiangxiguaNormal(itemCount, sum));
 }
 
 void Field::spwanYaojiangStoneNormal_METHORD(int itemCount, int sum) {
-    std::vector<int> counts = GotARandomList(itemCount, sum);
-    counts.resize(2);  // no big stones
-    StartRoutine(SpawnBySize(std::move(counts), &Field::SpwanRewardStone));
+    StartRoutine(spwanYaojiangStoneNormal(itemCount, sum));
 }
 
 void Field::SpwanYAOJIANGJIZHAYAO_IEN_methord(const Template& zhayao, const Template& itsShadow, int count) {
-    StartRoutine(Repeat(count, kPrizeGap, std::bind_front(&Field::SpwanYAOJIANGJIZHAYAO, this, zhayao, itsShadow)));
+    StartRoutine(SpwanYAOJIANGJIZHAYAO_IEN(zhayao, itsShadow, count));
 }
 
 Routine Field::spwanYaojiangStoneNarmal() {

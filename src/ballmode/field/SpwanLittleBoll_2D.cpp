@@ -73,6 +73,10 @@ void SpwanLittleBoll_2D::StartPlay() {
     gamestart = true;
 }
 
+void SpwanLittleBoll_2D::SetGameStartTIme() {
+    gameStartTime = Time::now();
+}
+
 void SpwanLittleBoll_2D::EndLevel() {
     for (const Ref<GameObject>& loaded : {boll1, boll2})
         if (loaded) loaded->SetActive(false);

@@ -46,6 +46,7 @@ public:
     Template ZHAOYAO, SHUILEI, HEDAN, SHIZIXINGZY;            ///< dynamite, mine, nuke, cross bomb
     std::vector<Template> kindsOfStone, kindsOfStoneShadows;  ///< small, middle, big
     std::vector<Template> kindsOfGoldStone, kindsOfGoldStoneShadows;
+    Template StoneMiddle, StoneShadowMiddle, StoneShadowSmall;  ///< for the fragments of a split stone
     Template binggan, bingganshadow, starBall, YAOJIANGJI, shadowYAOJIANGJI;
     Template shadow, shadowMiddle, shadowBlue2, shadowBig, shadowHuge, shadowFootBall;
     Template shadowSHIZIXING, shadowZHAYAO, shadowSHUILEI, shadowHEDAN;
@@ -96,6 +97,7 @@ public:
     int flyStarNum = 0;             ///< star balls collected
     int exploadTimes = 0;           ///< bombs gone off
     bool isGotBINGGAN = false;      ///< a biscuit's shots are on their way
+    double gameStartTime = 0;  ///< see `SetGameStartTIme`
 
     /// The share of the row's small stones that are broken, counting those inside larger ones; 0 without stones.
     float progress() const;
@@ -107,6 +109,8 @@ public:
     /// Stops the banners, the build and the prizes, and takes every piece and the funnel off the field.
     void ReclyCallallBoll();
     void DestroyZhalan();
+    /// Notes the scaled time.
+    void SetGameStartTIme();
 
     // The build and the start offer (LevelBuild.cpp)
 
@@ -153,10 +157,16 @@ public:
 
     /// `itemCount` random counts whose total stays below `sum`.
     static std::vector<int> GotARandomList(int itemCount, int sum);
+    Routine spwanYaojiangjixiaoqiuNormal(int itemCount, int sum);
+    Routine spwanYaojiangxiguaNormal(int itemCount, int sum);
+    Routine spwanYaojiangStoneNormal(int itemCount, int sum);
+    Routine SpwanYAOJIANGJIZHAYAO_IEN(const Template& zhayao, const Template& itsShadow, int count);
+    // Each starts the routine of its name.
     void spwanYaojiangjixiaoqiuNormal_method(int itemCount, int sum);
     void spwanYaojiangxiguaNormal_methord(int itemCount, int sum);
     void spwanYaojiangStoneNormal_METHORD(int itemCount, int sum);
     void SpwanYAOJIANGJIZHAYAO_IEN_methord(const Template& zhayao, const Template& itsShadow, int count);
+    // The fixed prizes.
     void spwanYaojiangjixiaoqiuMax() { spwanYaojiangjixiaoqiuNormal_method(4, 13); }
     void spwanYaojiangxiguaMax() { spwanYaojiangxiguaNormal_methord(1, 13); }
     void spwanYaojiangStoneMax() { spwanYaojiangjixiaoqiuMax(); }

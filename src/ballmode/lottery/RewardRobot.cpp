@@ -64,11 +64,11 @@ void RewardRobot::StartYaojiang() {
 Routine RewardRobot::Yaojiang() {
     for (int& steps : rewardGroupRandom) steps = Random::Range(kFewestSteps, kStepsBound);
     for (int i = 0; i < kReels; ++i) co_await rewardGroup[i]->StartRotate(rewardGroupRandom[i], i == kReels - 1);
-    Log::Info("CHOUJIANGWANCHENG");
 }
 
 bool RewardRobot::Halt() {
     if (!spinning_) return false;
+    Log::Info("CHOUJIANGWANCHENG");  // "the draw is over"
     SetRunning(false);
     StopAllRoutines();
     for (int i = 0; i < kReels; ++i) rewardGroup[i]->RestAfter(rewardGroupRandom[i]);

@@ -2,8 +2,10 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Prelude.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/GameObjectPool.h"
 
@@ -34,6 +36,14 @@ void Showobj::Update() {
 void PointSpwancollider::Update() {
     if (!Input::pointerPressed()) return;
     GameObjectPool::Instance().CreateObject(mycollider, Vec3(0), kNoRotation).SetParent(coliiderFather.get());
+}
+
+void SpwanLittleBoll::Update() {
+    constexpr float kRayLength = 1000, kBehind = 0.5f;
+    if (!Input::pointerPressed()) return;
+    const ViewRay ray = Camera::Main()->ScreenPointToRay(Input::pointer());
+    if (const auto hit = Physics::Raycast(ray.origin, ray.direction, kRayLength))
+        Instantiate(kindsOfxiaoqiu[Random::Range(0, int(kindsOfxiaoqiu.size()))], hit->point + kForward * kBehind, kNoRotation);
 }
 
 }  // namespace corvenly

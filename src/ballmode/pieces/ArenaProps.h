@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -44,6 +46,21 @@ public:
 private:
     void Update() override;
 };
+
+/// For an arena in 3D: at every tap, drops one of four balls just behind the point that was tapped.
+class SpwanLittleBoll : public Component {
+public:
+    static inline Ref<SpwanLittleBoll> instance;
+
+    std::array<Template, 4> kindsOfxiaoqiu;
+
+private:
+    void Start() override { instance = this; }
+    void Update() override;
+};
+
+/// Marks a fence piece that starts with its material's hit points (xueliang).
+class SetStartXueliang : public Component {};
 
 /// Marks a beam of light (daoguang).
 class ForDAOGUANG : public Component {};

@@ -32,8 +32,10 @@ void ChecklittlebollHit::OnContact2D(const Contact2D& contact) {
         Consume(*this);
     } else if (contact.other.tag() == arenatag::kBall) {
         auto& other = contact.other.object().Need<ChecklittlebollHit>();
-        const bool twins = other.myType == myType && other.scaleType == scaleType;
-        if (twins && other.running() && !isExploeding && !other.isExploeding) Merge(*this, other);
+        if (other.myType != myType || other.scaleType != scaleType || !canMerge() || !other.canMerge()) return;
+        isHited = other.isHited = true;
+        Merge(*this, other);
+        isHited = other.isHited = false;
     }
 }
 

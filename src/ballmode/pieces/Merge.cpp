@@ -61,15 +61,15 @@ Tier TierAfter(Tier tier) {
     return tier == Tier::FOOTBALL ? Tier::ZHAYAO : Tier(int(tier) + 1);
 }
 
-/// The piece that came into play later; null when there is no telling.
-ChecklittlebollHit* Winner(ChecklittlebollHit& a, ChecklittlebollHit& b) {
+/// The piece that came into play later. Of two that came in the same frame it is the first, so that a pair never
+/// vanishes without a result.
+ChecklittlebollHit& Winner(ChecklittlebollHit& a, ChecklittlebollHit& b) {
     if (a.isInitedBoll && b.isInitedBoll) {
         a.isInitedBoll = b.isInitedBoll = false;
         const int lead = std::exchange(a.spwanOrder, 0) - std::exchange(b.spwanOrder, 0);
-        if (lead != 0) return lead > 0 ? &a : &b;
+        if (lead != 0) return lead > 0 ? a : b;
     }
-    if (a.exitTime == b.exitTime) return nullptr;
-    return a.exitTime > b.exitTime ? &a : &b;
+    return a.exitTime >= b.exitTime ? a : b;
 }
 
 void SpawnResult(const MergeRule& rule, Vec3 position) {
@@ -98,16 +98,16 @@ void Consume(ChecklittlebollHit& piece) {
 }
 
 void Merge(ChecklittlebollHit& a, ChecklittlebollHit& b) {
-    ChecklittlebollHit* winner = Winner(a, b);
+    ChecklittlebollHit& winner = Winner(a, b);
     if (a.scaleType == Tier::HEDAN) return arenasound::Play(AudioType::合并炸弹);
     Consume(a);
     Consume(b);
 
     const MergeRule* rule = RuleFor(a);
-    if (!winner || !rule) return;
-    const Vec3 position = winner->object().position();
+    if (!rule) return;
+    const Vec3 position = winner.object().position();
     if (rule->blasts) {
-        auto& blast = (winner == &a ? b : a).object().Need<HebingCounter>();
+        auto& blast = (&winner == &a ? b : a).object().Need<HebingCounter>();
         blast.SetExploedridus();
         blast.Exploed();
         arenasound::Play(AudioType::合并球);

@@ -47,18 +47,30 @@ TEST_F(MergeTest, OnlyTwinsMergeAndOnlyInPlay) {
     EXPECT_EQ(field().allExitxiaoqiuDic.size(), 4u);
 }
 
+TEST_F(MergeTest, TwinsMadeInTheSameFrameStillGiveOneResult) {
+    PlayEmpty();
+    for (const float x : {-1.2f, -0.6f, 0.6f, 1.2f}) Put(field().kindsOfxiaoqiu[0], {x, 0});
+    driver->Frames(3);
+    const std::vector<GameObject*> twins = Live(field().kindsOfxiaoqiu[1]);
+    ASSERT_EQ(twins.size(), 2u);
+    twins[0]->SetPosition(twins[1]->position() + kRight * 0.5f);
+    driver->Frames(3);
+    EXPECT_EQ(Count(field().Blue2), 1);
+    ExpectListsSound();
+}
+
 TEST_F(MergeTest, TheBlastGoesOffAtTheOlderBallAndBreaksWhatItReaches) {
     PlayEmpty();
     field().initBallLevelData.Stone1 = 4;
     const int wallet = game().Currentmoney();
-    const Template huge = field().kindsOfxiaoqiu[3];  // reaches 2.55
+    const Template huge = field().kindsOfxiaoqiu[3];  // reaches 2.78
     Put(huge, {0, 0});
-    Put(field().kindsOfStone[0], {-2.5f, 0});
-    const Ref<GameObject> beyond = Put(field().kindsOfStone[0], {2.7f, 0});
+    Put(field().kindsOfStone[0], {-2.7f, 0});
+    const Ref<GameObject> beyond = Put(field().kindsOfStone[0], {2.9f, 0});
     Put(field().kindsOfStone[2], {0, -2.2f});
     Put(field().kindsOfGoldStone[1], {-1.6f, 1.6f});
     Put(field().starBall, {0, 2});
-    Put(field().binggan, {-1.5f, -1.3f});
+    Put(field().binggan, {-1.7f, -1.4f});
     Put(huge, {1.5f, 0});
     driver->Frames(2);
 
