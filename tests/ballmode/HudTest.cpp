@@ -25,6 +25,24 @@ TEST_F(BallHudTest, ALevelStartsWithTheRowsShotsAndOnlyBackToPress) {
     EXPECT_TRUE(driver->CanTap("btn_Back"));
 }
 
+TEST_F(BallHudTest, TheTipWaitsUntilATapFires) {
+    const auto tip = testing::Contains(testing::StartsWith("Tap to fire"));
+    BallLevelData row;
+    row.Stone1 = 1, row.Bulletnum = 5;
+    for (int level = 0; level < 2; ++level) {
+        Play(row);
+        driver->Wait(1);
+        EXPECT_THAT(driver->texts(), testing::Not(tip));
+        Decline();
+        driver->Wait(0.5f);
+        EXPECT_THAT(driver->texts(), tip);
+        driver->Wait(3);
+        EXPECT_THAT(driver->texts(), testing::Not(tip));
+        driver->Tap("btn_Back");
+        driver->Wait(1.5f);
+    }
+}
+
 TEST_F(BallHudTest, EachStartBonusIsGrantedOnceAfterItsAdAndStartsTheLevel) {
     Start(GameMode::ball);
     const std::pair<const char*, std::function<bool()>> bonuses[] = {

@@ -132,7 +132,8 @@ bool SplitStone(GameObject& stone, ScaleEnum size) {
     const Split* split = std::ranges::find(splits, size, &Split::stone);
     if (split == std::end(splits)) return false;
     for (int i = 0; i < 2; ++i)
-        field.allExploadStoneDic.push_back(field.Place(split->fragment, split->shadow, Vec3(Vec2(stone.position()), 0)));
+        field.allExploadStoneDic.push_back(
+            field.Place(split->fragment, split->shadow, Vec3(Vec2(stone.position()), 0)));
     return true;
 }
 

@@ -9,8 +9,8 @@ namespace corvenly {
 /// rest. Radii are world units, from centre to centre.
 class Counter : public Explosive {
 public:
-    float onesecond = 1;        ///< until the next tick
-    float effectRidus = 0;    ///< pieces this near are pushed, and a slot machine opens
+    float onesecond = 1;    ///< until the next tick
+    float effectRidus = 0;  ///< pieces this near are pushed, and a slot machine opens
     int exploedForce = 500;
     float exploedShake = 0;  ///< of the camera, in world units
     int exploedliliang = 1;  ///< hit points taken from a fence

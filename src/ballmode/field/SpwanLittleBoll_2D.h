@@ -97,7 +97,7 @@ public:
     int flyStarNum = 0;             ///< star balls collected
     int exploadTimes = 0;           ///< bombs gone off
     bool isGotBINGGAN = false;      ///< a biscuit's shots are on their way
-    double gameStartTime = 0;  ///< see `SetGameStartTIme`
+    double gameStartTime = 0;       ///< see `SetGameStartTIme`
 
     /// The share of the row's small stones that are broken, counting those inside larger ones; 0 without stones.
     float progress() const;

@@ -43,7 +43,8 @@ void SpwanLittleBoll::Update() {
     if (!Input::pointerPressed()) return;
     const ViewRay ray = Camera::Main()->ScreenPointToRay(Input::pointer());
     if (const auto hit = Physics::Raycast(ray.origin, ray.direction, kRayLength))
-        Instantiate(kindsOfxiaoqiu[Random::Range(0, int(kindsOfxiaoqiu.size()))], hit->point + kForward * kBehind, kNoRotation);
+        Instantiate(kindsOfxiaoqiu[Random::Range(0, int(kindsOfxiaoqiu.size()))], hit->point + kForward * kBehind,
+                    kNoRotation);
 }
 
 }  // namespace corvenly

@@ -20,7 +20,7 @@ public:
     bool isExploeding = false;        ///< a dynamite whose fuse has run out; it merges no more
     bool isFashechulai = false;       ///< loaded or fired (fashe), and has touched nothing since
     bool isIneXPLOED = false;         ///< off the field, or taken by a bomb
-    bool isHited = false;  ///< its merge is being decided
+    bool isHited = false;             ///< its merge is being decided
     Ref<GameObject> loudouchulaiPOS;  ///< on the funnel (loudou): where balls come out
 
     /// Puts the piece into play, with its physics on, and stamps the time.

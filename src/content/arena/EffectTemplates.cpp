@@ -76,7 +76,7 @@ class Afterglow : public Component {
 };
 
 void BuildMoneyText(GameObject& root) {
-    kit::Node(root).Size(300, 70).Add<Text>("", kit::Lettering(font::kSmall + 4));
+    kit::Node(root).Size(300, 70).Add<Text>("", kit::Lettering(font::kSmall + 12));
     root.Add<HitStoneFlyWords>();
 }
 

@@ -24,21 +24,21 @@ struct Piece {
     bool boxed = false;
 };
 
-const Piece kBalls[]{{"SmallBall", Kind::QIU, Tier::SMALL, pieceart::kBalls[0], Vec2(0.7f)},
-                     {"MiddleBall", Kind::FANGKUAI, Tier::MIDDLE, pieceart::kBalls[1], Vec2(0.9f)},
-                     {"BlueBall", Kind::BLUE2, Tier::BLUE2, pieceart::kBalls[2], Vec2(1.1f)},
-                     {"BigBall", Kind::TUDING, Tier::BIG, pieceart::kBalls[3], Vec2(1.3f)},
-                     {"HugeBall", Kind::YUANTONG, Tier::HUGE, pieceart::kBalls[4], Vec2(1.55f)},
-                     {"Football", Kind::FOOTBALL, Tier::FOOTBALL, pieceart::kBalls[5], Vec2(1.85f)}};
-const Piece kStones[]{{"SmallStone", Kind::NONE, Tier::SMALL, pieceart::kStones[0], Vec2(0.72f)},
-                      {"MiddleStone", Kind::NONE, Tier::MIDDLE, pieceart::kStones[1], Vec2(1.0f)},
-                      {"BigStone", Kind::NONE, Tier::BIG, pieceart::kStones[2], Vec2(1.35f)}};
-const Piece kGoldStones[]{{"SmallGold", Kind::NONE, Tier::GOLDSTONESMALL, pieceart::kGoldStones[0], Vec2(0.72f)},
-                          {"MiddleGold", Kind::NONE, Tier::GOLDSTONEMIDDLE, pieceart::kGoldStones[1], Vec2(1.0f)},
-                          {"BigGold", Kind::NONE, Tier::GOLDSTONEBIG, pieceart::kGoldStones[2], Vec2(1.35f)}};
-const Piece kStarBall{"StarBall", Kind::NONE, Tier::XIAOQIU, pieceart::kStarBall, Vec2(0.72f)};
-const Piece kBiscuit{"Biscuit", Kind::NONE, Tier::BINGGAN, pieceart::kBiscuit, Vec2(0.9f)};
-const Piece kSlotMachine{"SlotMachine", Kind::YAOJIANGJI, Tier::BIG, pieceart::kSlotMachine, {1.4f, 1.46f}};
+const Piece kBalls[]{{"SmallBall", Kind::QIU, Tier::SMALL, pieceart::kBalls[0], Vec2(0.78f)},
+                     {"MiddleBall", Kind::FANGKUAI, Tier::MIDDLE, pieceart::kBalls[1], Vec2(1.02f)},
+                     {"BlueBall", Kind::BLUE2, Tier::BLUE2, pieceart::kBalls[2], Vec2(1.26f)},
+                     {"BigBall", Kind::TUDING, Tier::BIG, pieceart::kBalls[3], Vec2(1.5f)},
+                     {"HugeBall", Kind::YUANTONG, Tier::HUGE, pieceart::kBalls[4], Vec2(1.78f)},
+                     {"Football", Kind::FOOTBALL, Tier::FOOTBALL, pieceart::kBalls[5], Vec2(2.1f)}};
+const Piece kStones[]{{"SmallStone", Kind::NONE, Tier::SMALL, pieceart::kStones[0], Vec2(0.94f)},
+                      {"MiddleStone", Kind::NONE, Tier::MIDDLE, pieceart::kStones[1], Vec2(1.3f)},
+                      {"BigStone", Kind::NONE, Tier::BIG, pieceart::kStones[2], Vec2(1.72f)}};
+const Piece kGoldStones[]{{"SmallGold", Kind::NONE, Tier::GOLDSTONESMALL, pieceart::kGoldStones[0], Vec2(0.94f)},
+                          {"MiddleGold", Kind::NONE, Tier::GOLDSTONEMIDDLE, pieceart::kGoldStones[1], Vec2(1.3f)},
+                          {"BigGold", Kind::NONE, Tier::GOLDSTONEBIG, pieceart::kGoldStones[2], Vec2(1.72f)}};
+const Piece kStarBall{"StarBall", Kind::NONE, Tier::XIAOQIU, pieceart::kStarBall, Vec2(0.94f)};
+const Piece kBiscuit{"Biscuit", Kind::NONE, Tier::BINGGAN, pieceart::kBiscuit, Vec2(1.15f)};
+const Piece kSlotMachine{"SlotMachine", Kind::YAOJIANGJI, Tier::BIG, pieceart::kSlotMachine, {1.7f, 1.77f}};
 
 struct Bomb {
     Piece piece;
@@ -49,22 +49,23 @@ struct Bomb {
     Color glow;
 };
 
-const Bomb kCrossBomb{{"CrossBomb", Kind::SHIZIXINGZY, Tier::SHIZIXING, pieceart::kCrossBomb, {1.3f, 0.91f}, true},
+const Bomb kCrossBomb{{"CrossBomb", Kind::SHIZIXINGZY, Tier::SHIZIXING, pieceart::kCrossBomb, {1.5f, 1.05f}, true},
                       4,
-                      2.8f,
-                      4.5f,
+                      3.2f,
+                      5,
                       0,
                       0.2f,
                       Rgb(0xffa51f)};
-const Bomb kDynamite{{"Dynamite", Kind::ZHAYAO, Tier::ZHAYAO, pieceart::kDynamite, {1.7f, 1.2f}, true},
+const Bomb kDynamite{{"Dynamite", Kind::ZHAYAO, Tier::ZHAYAO, pieceart::kDynamite, {1.95f, 1.38f}, true},
                      5,
                      4,
                      5.5f,
-                     1.3f,
+                     1.6f,
                      0.3f,
                      Rgb(0xff7a29)};
-const Bomb kMine{{"Mine", Kind::SHUILEI, Tier::SHUILEI, pieceart::kMine, Vec2(1.8f)}, 4, 3, 0, 2.6f, 0, Rgb(0x19d9d0)};
-const Bomb kNuke{{"Nuke", Kind::HEDAN, Tier::HEDAN, pieceart::kNuke, {2.2f, 1.5f}, true}, 3, 6, 0, 6, 0, Rgb(0xa6f01e)};
+const Bomb kMine{{"Mine", Kind::SHUILEI, Tier::SHUILEI, pieceart::kMine, Vec2(2.1f)}, 4, 3, 0, 2.6f, 0, Rgb(0x19d9d0)};
+const Bomb kNuke{
+    {"Nuke", Kind::HEDAN, Tier::HEDAN, pieceart::kNuke, {2.55f, 1.74f}, true}, 3, 6, 0, 6, 0, Rgb(0xa6f01e)};
 
 constexpr float kBeamLength = 20;
 
@@ -89,7 +90,7 @@ void BuildBody(GameObject& root, const Piece& piece) {
     if (piece.kind == Kind::NONE) {
         root.Add<StoneTYPE>(piece.tier);
         if (IsPlainStone(piece.tier)) root.SetTag(arenatag::kStone);
-    } else if (piece.kind != Kind::YAOJIANGJI) {
+    } else if (piece.kind != Kind::YAOJIANGJI) {  // two of those would merge into nothing
         root.SetTag(arenatag::kBall);
         root.Add<HebingCounter>();
     }
@@ -139,9 +140,9 @@ void BuildBomb(GameObject& root, const Bomb& bomb) {
     }
 
     const bool nuke = bomb.piece.kind == Kind::HEDAN;  // its dial is off centre
-    const float fontSize = bomb.beamWidth > 0 ? 52 : 42;
-    const kit::Node number = kit::Node(root).Label("timetext", "", fontSize).Size(64).Plain(kWhite);
-    number.At(nuke ? 0.12f : 0, 0).Scale(kWorldPerUnit).Add<Upright>();
+    const float fontSize = bomb.beamWidth > 0 ? 60 : 48;
+    const kit::Node number = kit::Node(root).Label("timetext", "", fontSize).Size(74).Plain(kWhite);
+    number.At(nuke ? 0.14f : 0, 0).Scale(kWorldPerUnit).Add<Upright>();
     fuse.timetext = number;
 }
 
@@ -193,6 +194,9 @@ void SetPieceTemplates(SpwanLittleBoll_2D& field) {
     SetBombs(field);
     field.kindsOfStone = Each(kStones, PieceOf);
     field.kindsOfStoneShadows = Each(kStones, ShadowOf);
+    field.StoneMiddle = field.kindsOfStone[1];
+    field.StoneShadowMiddle = field.kindsOfStoneShadows[1];
+    field.StoneShadowSmall = field.kindsOfStoneShadows[0];
     field.kindsOfGoldStone = Each(kGoldStones, PieceOf);
     field.kindsOfGoldStoneShadows = Each(kGoldStones, ShadowOf);
     field.starBall = {kStarBall.name, BuildStarBall};

@@ -1,5 +1,6 @@
 #include "content/ballmenus/BallHud.h"
 
+#include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/AddBulletTween.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
 #include "ballmode/hud/StartOffer.h"
@@ -35,13 +36,25 @@ void AddProgress(const kit::Node& hud, BattlePanelLittleBoll& panel) {
     panel.neededgotstars = shelf.Stars("Stars", 86).At(0, 8).Refs<GameObject>("Star");
 }
 
-/// How to play, for as long as the banners and the build take.
+/// Holds its animation back until the cannon may fire.
+class CuedByPlay : public Component {
+public:
+    Ref<GameObject> animation;
+
+private:
+    void OnEnable() override { animation->SetActive(false); }
+    void Update() override { animation->SetActive(SpwanLittleBoll_2D::Instance().gamestart); }
+};
+
+/// How to play, in the sky above the pile, from the moment that a tap does something.
 kit::Node AddReadyTip(const kit::Node& hud) {
     const kit::Node ready = hud.Group("gameObject_ReadyTween").Hidden();
-    const kit::Node tip = ready.Picture("Tip", art::kToast, 900, 170).At(0, -330).Scale(0);
+    const kit::Node animation = ready.Group("Animation");
+    ready.Add<CuedByPlay>().animation = animation;
+    const kit::Node tip = animation.Picture("Tip", art::kToast, 840, 170).At(0, 480).Scale(0);
     tip.Icon("Hand", icon::kHand, 120).At(Anchor::kLeft, 96, 6).Pulse(0.12f);
     tip.Label("Label", text::kTapToFire).Wrap().Stretch({170, 16, 40, 26});
-    ready.Add<Animator>()
+    animation.Add<Animator>()
         .AddState("Show", 3)
         .Scale(tip.object(), {{0.08f, Vec3(0)}, {0.14f, Vec3(1.08f)}, {0.18f, Vec3(1)}, {0.93f, Vec3(1)}, {1, Vec3(0)}})
         .Event(1, [&object = ready.object()] { object.SetActive(false); });

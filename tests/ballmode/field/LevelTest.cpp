@@ -1,4 +1,6 @@
 #include "ballmode/field/FieldTest.h"
+#include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "ballmode/hud/StartOffer.h"
 #include "content/arena/Arena.h"
 #include "engine/platform/Screenshot.h"
 #include "framework/data/DataManager.h"
@@ -10,8 +12,8 @@ using BallBuildTest = FieldTest;
 
 BallLevelData Crowded() {
     BallLevelData row;
-    row.Ball1 = 40, row.Ball2 = 20, row.Ball3 = 3, row.Ball4 = 1;
-    row.Stone1 = 70, row.Stone2 = 8, row.Stone3 = 2, row.Goldstone1 = 10;
+    row.Ball1 = 95, row.Ball2 = 8, row.Ball3 = 3, row.Ball4 = 1;
+    row.Stone1 = 35, row.Stone2 = 2, row.Stone3 = 1, row.Goldstone1 = 2;
     row.Binggan = 2, row.Yaojiangji = 1, row.Bulletnum = 99;
     return row;
 }
@@ -59,8 +61,9 @@ TEST_F(BallBuildTest, LeavingAtAnyMomentStopsWhatWasUnderWay) {
 
 TEST_F(BallBuildTest, ACrowdedFieldComesToRestStaysInsideAndDrawsCheaply) {
     Play(Crowded());
-    Decline();
-    field().isInit = true;  // so that the crowd does not thin out
+    ASSERT_TRUE(driver->WaitUntil([] { return !field().isInSpwanXiaoqiu; }, 15));
+    BattlePanelLittleBoll::Find()->startOffer->Hide();
+    field().gamestart = true;  // with the merges still off, so that the crowd does not thin out
     const auto pieces = [] { return field().littleBollParaqnt->GetAllInChildren<Rigidbody2D>(); };
     ASSERT_GE(pieces().size(), 150u);
     EXPECT_LE(TakeScreenshot(folder.path() / "crowd.png").drawCalls, 200);
