@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         settings.engine.wallClock = std::chrono::system_clock::now;
 
         Window window("Corvenly");
+        window.SetIcon("icons/corvenly");
         Game game(settings);
         window.Run(game.engine());
         return 0;

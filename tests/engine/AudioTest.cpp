@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/AppPresence.h"
 #include "support/EngineTest.h"
 
 namespace corvenly {
@@ -95,6 +96,17 @@ TEST_F(AudioOutputTest, VolumePauseAndDestructionReachTheOutput) {
     EXPECT_GT(Listen(0.5f), 0.1f);
     Destroy(music.object());
     EXPECT_TRUE(FallsSilent());
+}
+
+TEST_F(AudioOutputTest, TheMusicRestsWhileTheWindowIsMinimised) {
+    Play("BGM", true);
+    Listen(0.5f);
+    AppPresence presence;
+    presence.SetMinimised(true);
+    device->Mix(0.1f);
+    EXPECT_LT(std::ranges::max(device->Mix(0.5f)), 0.001f);
+    presence.SetMinimised(false);
+    EXPECT_GT(Listen(0.5f), 0.1f);
 }
 
 TEST_F(AudioOutputTest, LikeSoundsOfOneFrameAreNoLouderThanOne) {

@@ -26,6 +26,11 @@ int AudioSystem::nowPlaying(std::string_view clipName) const {
     }));
 }
 
+void AudioSystem::Hold() {
+    for (const Ref<AudioSource>& source : sources_)
+        if (device_ && source) device_->Adjust(source->voice_, {source->pitch, source->volume, source->loop, true});
+}
+
 void AudioSystem::Prepare(const AudioClip& clip) {
     if (device_) device_->Prepare(clip);
 }

@@ -34,9 +34,11 @@ public:
     explicit AudioSystem(std::unique_ptr<AudioDevice> device);
     ~AudioSystem() override;
 
+    /// Holds every sound where it is until the next frame, for when frames stop.
+    void Hold();
+
     /// The latest sounds started, oldest first.
     const std::deque<PlayedSound>& history() const { return history_; }
-    void ClearHistory() { history_.clear(); }
     /// How often the clip of this name is in the history.
     int timesPlayed(std::string_view clipName) const;
     /// How many sources are playing the clip of this name now.

@@ -1,5 +1,6 @@
 #include "engine/platform/AppPresence.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Engine.h"
 
 namespace corvenly {
@@ -9,7 +10,10 @@ void AppPresence::SetMinimised(bool minimised) {
     if (minimised) SetFocused(false);
     paused_ = minimised;
     Engine::Current().NotifyPause(minimised);
-    if (!minimised) SetFocused(true);
+    if (minimised)
+        Service<AudioSystem>().Hold();
+    else
+        SetFocused(true);
 }
 
 void AppPresence::SetFocused(bool focused) {

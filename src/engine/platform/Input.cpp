@@ -11,6 +11,7 @@ namespace {
 struct PointerEvent {
     Vec2 position;
     bool down;
+    bool cancelled;
 };
 
 struct State {
@@ -26,10 +27,15 @@ struct State {
     std::set<Key> heldKeys;
     std::set<Key> pressedKeys;
     std::string text;
+    std::optional<Vec2> typingPlace;
 };
 
 State& state() {
     return Service<State>();
+}
+
+bool WritesCharacter(Key key) {
+    return key >= Key::Space && key < Key::Left;
 }
 
 float KeyAxis(Key less, char lessLetter, Key more, char moreLetter) {
@@ -44,9 +50,12 @@ Vec2 pointerDelta() { return state().delta; }
 bool pointerHeld() { return state().now.down; }
 bool pointerPressed() { return state().now.down && !state().wasDown; }
 bool pointerReleased() { return !state().now.down && state().wasDown; }
+bool pointerCancelled() { return state().now.cancelled; }
 bool KeyHeld(Key key) { return state().heldKeys.contains(key); }
 bool KeyPressed(Key key) { return state().pressedKeys.contains(key); }
 const std::string& typedText() { return state().text; }
+void TakeTyping(Vec2 corner) { state().typingPlace = corner; }
+std::optional<Vec2> typingPlace() { return state().typingPlace; }
 // clang-format on
 
 float Axis(std::string_view name) {
@@ -67,8 +76,14 @@ void FeedButton(bool down) {
     if (std::exchange(s.fed.down, down) != down) s.buttonChanges.push_back(s.fed);
 }
 
+void FeedCancel() {
+    State& s = state();
+    if (std::exchange(s.fed.down, false)) s.buttonChanges.push_back({s.fed.position, false, true});
+}
+
 void FeedKey(Key key, bool down) {
     if (down) {
+        if (key == Key::Backspace) FeedText("\b");
         state().fedHeldKeys.insert(key);
         state().fedPresses.insert(key);
     } else {
@@ -92,6 +107,10 @@ void BeginFrame() {
     s.heldKeys = s.fedHeldKeys;
     s.heldKeys.insert(s.pressedKeys.begin(), s.pressedKeys.end());
     s.text = std::exchange(s.fedText, {});
+    if (std::exchange(s.typingPlace, {})) {
+        std::erase_if(s.pressedKeys, WritesCharacter);
+        std::erase_if(s.heldKeys, WritesCharacter);
+    }
 }
 
 }  // namespace corvenly::Input

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,17 +33,26 @@ Vec2 pointerDelta();
 bool pointerHeld();
 bool pointerPressed();
 bool pointerReleased();
+/// The release of this frame was not the player's: the window went away under a held pointer.
+bool pointerCancelled();
 
+/// While a field takes the typing, keys that write a character read as up, so that a name sets off no shortcut.
 bool KeyHeld(Key key);
 bool KeyPressed(Key key);
-/// UTF-8 text typed in this frame.
+/// UTF-8 text typed in this frame, with '\b' for each backspace.
 const std::string& typedText();
+/// Called in each frame by the field that takes the typing, with the screen point of its bottom left corner.
+void TakeTyping(Vec2 corner);
+/// That point, when a field took the typing in this frame.
+std::optional<Vec2> typingPlace();
 /// "Mouse X" and "Mouse Y" (a tenth of the pointer's movement), "Horizontal" and "Vertical" (arrows or WASD).
 float Axis(std::string_view name);
 
 // For the platform. What is fed shows in the next frame; a press and its release never share a frame.
 void FeedMove(Vec2 position);
 void FeedButton(bool down);
+/// Releases the button as `pointerCancelled`.
+void FeedCancel();
 void FeedKey(Key key, bool down);
 void FeedText(std::string_view text);
 /// Called by the engine first in each frame.

@@ -18,4 +18,9 @@ Vec2 Letterbox::ToScreen(Vec2 windowFraction) const {
     return (pixel - Vec2(origin)) / Vec2(size) * kScreen;
 }
 
+Vec2 Letterbox::ToWindowFraction(Vec2 screen) const {
+    const Vec2 share = (screen / kScreen * Vec2(size) + Vec2(origin)) / Vec2(window);
+    return {share.x, 1 - share.y};
+}
+
 }  // namespace corvenly

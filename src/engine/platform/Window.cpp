@@ -10,12 +10,14 @@
 
 #include "engine/platform/AppPresence.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Service.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/SvgPicture.h"
 
 namespace corvenly {
 namespace {
@@ -49,6 +51,7 @@ public:
     Video() {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");  // the input method shows what is being composed
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (!Start()) throw std::runtime_error("no display found: start the game from a desktop session");
@@ -97,6 +100,15 @@ SDL_Window* OpenWindow(const std::string& title) {
     return window;
 }
 
+void ShowIcon(SDL_Window* window, const SvgPicture& picture) {
+    constexpr int kSide = 128;
+    std::vector<uint32_t> texels = picture.Texels(kSide);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 /// Holds frames to the target rate by the clock, whatever the display's own rate.
 class FramePacer {
 public:
@@ -127,13 +139,15 @@ public:
         : window_(OpenWindow(title), SDL_DestroyWindow),
           context_(Checked(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3"), SDL_GL_DeleteContext) {}
 
+    void SetIcon(const std::string& sprite) { ShowIcon(window_.get(), SvgPicture::Need(sprite)); }
+
     void Run(Engine& engine) {
         Service<Browser>().launch = LaunchBrowser;
         ChooseSwapInterval();
-        SDL_StartTextInput();
         FramePacer pacer;
         while (!closed_ && !quitSignalled) {
             const float seconds = pacer.Wait();
+            FollowTyping();
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (presence_.paused()) {
                 std::this_thread::sleep_for(kMinimisedPoll);
@@ -152,11 +166,29 @@ private:
         return Letterbox(pixels);
     }
 
+    /// The window's size in the units of mouse events.
+    Vec2 windowPoints() const {
+        glm::ivec2 points;
+        SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+        return glm::max(points, 1);
+    }
+
     /// Waits for the display's refresh unless that would hold the game below its rate.
     void ChooseSwapInterval() {
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
         SDL_GL_SetSwapInterval(mode.refresh_rate >= Time::targetFrameRate() - 1 ? 1 : 0);
+    }
+
+    /// Input methods and on-screen keyboards are awake only while a field takes the typing, and open below it.
+    void FollowTyping() {
+        const std::optional<Vec2> place = Input::typingPlace();
+        if (place.has_value() == bool(SDL_IsTextInputActive())) return;
+        if (!place) return SDL_StopTextInput();
+        const glm::ivec2 corner = letterbox().ToWindowFraction(*place) * windowPoints();
+        const SDL_Rect area{corner.x, corner.y, 1, 1};
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&area);
     }
 
     void Draw() {
@@ -172,16 +204,14 @@ private:
         } else if (event.type == SDL_WINDOWEVENT) {
             Handle(event.window);
         } else {
-            glm::ivec2 points;
-            SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-            input_.Handle(event, letterbox(), glm::max(points, 1));
+            input_.Handle(event, letterbox(), windowPoints());
         }
     }
 
     void Handle(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_MINIMIZED:
-                input_.ReleasePointer();
+                input_.CancelPointer();
                 presence_.SetMinimised(true);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
@@ -193,7 +223,7 @@ private:
                 presence_.SetFocused(true);
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                input_.ReleasePointer();
+                input_.CancelPointer();
                 presence_.SetFocused(false);
                 break;
             case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -215,6 +245,10 @@ private:
 Window::Window(const std::string& title) : native_(std::make_unique<Native>(title)) {}
 
 Window::~Window() = default;
+
+void Window::SetIcon(const std::string& sprite) {
+    native_->SetIcon(sprite);
+}
 
 void Window::Run(Engine& engine) {
     native_->Run(engine);

@@ -18,8 +18,11 @@ public:
     explicit Window(const std::string& title);
     ~Window();
 
+    /// Takes the name of a square sprite.
+    void SetIcon(const std::string& sprite);
+
     /// Feeds input and runs drawn frames at the target rate until the window is closed or SIGINT or SIGTERM arrives;
-    /// then gives the quit notice. No frames run while the window is minimised.
+    /// then gives the quit notice. No frames run and nothing sounds while the window is minimised.
     void Run(Engine& engine);
 
 private:

@@ -77,8 +77,13 @@ bool WindowInput::Press(Vec2 screen) {
     return held_ = true;
 }
 
+void WindowInput::CancelPointer() {
+    Input::FeedCancel();
+    ReleasePointer();
+}
+
 void WindowInput::ReleasePointer() {
-    if (held_) Input::FeedButton(false);
+    Input::FeedButton(false);
     held_ = false;
     finger_.reset();
 }

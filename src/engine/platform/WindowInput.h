@@ -15,10 +15,11 @@ public:
     /// `windowPoints` is the window's size in the units of mouse events.
     void Handle(const SDL_Event& event, const Letterbox& letterbox, Vec2 windowPoints);
     /// For when the window goes away under a held pointer and its release will never arrive.
-    void ReleasePointer();
+    void CancelPointer();
 
 private:
     bool Press(Vec2 screen);
+    void ReleasePointer();
     void HandleFinger(const SDL_TouchFingerEvent& event, const Letterbox& letterbox);
 
     bool held_ = false;

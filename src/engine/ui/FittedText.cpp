@@ -63,6 +63,11 @@ Rect LineBox(PangoLayoutLine* line) {
     return FromPango(box);
 }
 
+/// Pango shifts the other scripts of a line to hang from the baseline of its first, which lifts Arabic beside Chinese.
+void LevelBaselines(PangoLayoutLine* line) {
+    for (GSList* at = line->runs; at; at = at->next) static_cast<PangoLayoutRun*>(at->data)->y_offset = 0;
+}
+
 std::string KeyOf(Color color) {
     return fmt::format("{:.3},{:.3},{:.3},{:.3}", color.r, color.g, color.b, color.a);
 }
@@ -91,8 +96,11 @@ float FittedText::thickening() const {
 void FittedText::Shape() {
     if (style_.wrap) pango_layout_set_width(layout_.get(), int(std::clamp(box_.x / unit(), 1.0f, 1e6f) * PANGO_SCALE));
     widestLine_ = 0;
-    for (GSList* at = pango_layout_get_lines_readonly(layout_.get()); at; at = at->next)
-        widestLine_ = std::max(widestLine_, LineBox(static_cast<PangoLayoutLine*>(at->data)).size().x);
+    for (GSList* at = pango_layout_get_lines_readonly(layout_.get()); at; at = at->next) {
+        auto* line = static_cast<PangoLayoutLine*>(at->data);
+        LevelBaselines(line);
+        widestLine_ = std::max(widestLine_, LineBox(line).size().x);
+    }
 }
 
 Vec2 FittedText::size() const {

@@ -41,8 +41,7 @@ Rect Fitted(const Rect& rect, Vec2 shape) {
 void PaintSliced(Painter& painter, const SvgPicture& picture, float borderScale, const Rect& rect, Color color,
                  const Cut& cut) {
     const Vec2 low = picture.lowBorder(), high = picture.highBorder();
-    const Vec2 room = rect.size() / glm::max(low + high, Vec2(1e-6f));
-    const float scale = std::min({borderScale, room.x, room.y});
+    const float scale = picture.BorderScaleOver(rect, borderScale);
     // Along an axis without borders the whole picture is stretched, so it needs the detail of its drawn length.
     const Vec2 drawn = glm::mix(picture.size() * scale, rect.size(), glm::equal(low + high, Vec2(0)));
     const Region whole = picture.Raster(painter.atlas(), drawn * painter.texelsPerUnit());

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -46,16 +47,17 @@ void InputField::SetText(std::string_view text) {
 void InputField::Update() {
     if (focused_) ReadKeys();
     const bool focused = SelectedObject() == &object() && usable() && object().worldScale().x != 0;
-    if (focused != std::exchange(focused_, focused)) {
-        ShowText();
-        if (!focused) onEndEdit(text_);
-    }
+    if (focused != std::exchange(focused_, focused)) ShowText();
+    if (focused) Input::TakeTyping(ScreenRect(rectTransform()).min);
     ShowCaret();
 }
 
 void InputField::ReadKeys() {
-    if (Input::KeyPressed(Key::Backspace)) SetText(WithoutLastCharacter(text_));
-    if (!Input::typedText().empty()) SetText(text_ + Input::typedText());
+    for (std::string_view typed = Input::typedText(); !typed.empty();) {
+        const size_t length = std::min(typed.find('\b'), typed.size());
+        SetText(length == 0 ? WithoutLastCharacter(text_) : text_ + std::string(typed.substr(0, length)));
+        typed.remove_prefix(std::max<size_t>(length, 1));
+    }
     if (Input::KeyPressed(Key::Enter) || Input::KeyPressed(Key::Escape)) SetSelectedObject(nullptr);
 }
 
@@ -82,11 +84,6 @@ void InputField::ShowCaret() {
     const Vec2 size = textComponent->drawnSize();
     const Vec2 end{size.x * (1 - align.x) + kCaretWidth, size.y * (0.5f - align.y)};
     bar.rectTransform().Place(align, end, {kCaretWidth, size.y});
-}
-
-bool TypingInField() {
-    const auto* field = SelectedObject() ? SelectedObject()->Get<InputField>() : nullptr;
-    return field && field->focused();
 }
 
 }  // namespace corvenly

@@ -19,7 +19,6 @@ public:
     /// In characters of any script; 0 for no limit.
     int characterLimit = 0;
     Signal<const std::string&> onValueChanged;
-    Signal<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
     /// Drops control characters, broken UTF-8 and whatever is beyond the limit.
@@ -40,8 +39,5 @@ private:
     bool focused_ = false;
     Ref<GameObject> caret_;
 };
-
-/// Whether an input field has the keys, so that shortcuts can stand back.
-bool TypingInField();
 
 }  // namespace corvenly

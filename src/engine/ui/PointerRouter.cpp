@@ -85,7 +85,7 @@ void PointerRouter::Release(GameObject* hit) {
     const bool stillOnIt = clicked && clicked.get() == NearestWith<ClickHandler>(hit);
     pressHit_ = nullptr;
     EndPress();
-    if (stillOnIt) Send(clicked, &ClickHandler::OnPointerClick, event_);
+    if (stillOnIt && !Input::pointerCancelled()) Send(clicked, &ClickHandler::OnPointerClick, event_);
     Send(std::exchange(dragTarget_, nullptr), &DragHandler::OnEndDrag, event_);
 }
 

@@ -79,13 +79,33 @@ void SvgPicture::Render(cairo_t* cairo, glm::ivec2 texels) const {
     rsvg_handle_render_document(handle_.get(), cairo, &viewport, nullptr);
 }
 
-bool SvgPicture::opaque() const {
-    if (!opaque_) {
-        const glm::ivec2 size(16);
-        const auto texels = Rasterise(size, [&](cairo_t* cairo) { Render(cairo, size); });
-        opaque_ = std::ranges::all_of(texels, [](uint32_t texel) { return texel >> 24 >= 254; });
-    }
-    return *opaque_;
+std::vector<uint32_t> SvgPicture::Texels(int side) const {
+    const glm::ivec2 size(side);
+    const auto guttered = Rasterise(size, [&](cairo_t* cairo) { Render(cairo, size); });
+    std::vector<uint32_t> texels;
+    for (int row = 1; row <= side; ++row)
+        std::copy_n(guttered.begin() + row * (side + 2) + 1, side, std::back_inserter(texels));
+    return texels;
+}
+
+float SvgPicture::BorderScaleOver(const Rect& rect, float wanted) const {
+    const Vec2 room = rect.size() / glm::max(lowBorder_ + highBorder_, Vec2(1e-6f));
+    return std::min({wanted, room.x, room.y});
+}
+
+bool SvgPicture::OpaqueAt(Vec2 point, const Rect& rect, float borderScale) const {
+    constexpr int kSide = 48;
+    if (!rect.Contains(point)) return false;
+    if (thumbnail_.empty()) thumbnail_ = Texels(kSide);
+
+    // The borders keep their size and the middle stretches.
+    const float scale = std::max(BorderScaleOver(rect, borderScale), 1e-6f);
+    const Rect middle{rect.min + lowBorder_ * scale, rect.max - highBorder_ * scale};
+    const Vec2 nearest = glm::min(glm::max(point, middle.min), middle.max);
+    const Vec2 share = (nearest - middle.min) / glm::max(middle.size(), Vec2(1e-6f));
+    const Vec2 natural = Rect{lowBorder_, size_ - highBorder_}.At(share) + (point - nearest) / scale;
+    const glm::ivec2 texel = glm::clamp(glm::ivec2(natural / size_ * float(kSide)), 0, kSide - 1);
+    return thumbnail_[size_t((kSide - 1 - texel.y) * kSide + texel.x)] >> 24 >= 250;
 }
 
 bool Sprite::exists() const {

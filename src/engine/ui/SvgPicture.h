@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Atlas.h"
 
@@ -23,11 +23,15 @@ public:
     Vec2 lowBorder() const { return lowBorder_; }
     Vec2 highBorder() const { return highBorder_; }
     bool sliced() const { return lowBorder_ + highBorder_ != Vec2(0); }
-    /// Nothing shows through anywhere.
-    bool opaque() const;
+    /// Whether nothing shows through at a point of the picture when it is stretched over `rect`.
+    bool OpaqueAt(Vec2 point, const Rect& rect, float borderScale) const;
+    /// By how much the borders are drawn larger over `rect`: `wanted`, or less where they would not fit.
+    float BorderScaleOver(const Rect& rect, float wanted) const;
 
     /// The picture at about `texels` in size, or somewhat more.
     Region Raster(Atlas& atlas, Vec2 texels) const;
+    /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
+    std::vector<uint32_t> Texels(int side) const;
 
 private:
     static std::unique_ptr<SvgPicture> Parse(const std::string& name);
@@ -35,7 +39,7 @@ private:
     void Render(cairo_t* cairo, glm::ivec2 texels) const;
 
     std::string name_;
-    mutable std::optional<bool> opaque_;
+    mutable std::vector<uint32_t> thumbnail_;
     std::shared_ptr<RsvgHandle> handle_;
     Vec2 size_{0}, lowBorder_{0}, highBorder_{0};
 };

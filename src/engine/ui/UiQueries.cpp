@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -88,11 +89,25 @@ private:
     }
 };
 
-bool HidesWhatIsBehind(const Shown& shown, const Rect& box) {
+bool HidesWhatIsBehind(const Shown& shown, Vec2 point) {
+    if (!shown.graphic || shown.graphic->color.a * shown.tint.a < 1 || !shown.Covers(point)) return false;
     const auto* image = dynamic_cast<const Image*>(shown.graphic);
-    if (!image || image->fill != Fill::None || image->preserveAspect || image->color.a * shown.tint.a < 1) return false;
-    if (!shown.Covers(box.At(Vec2(0.01f))) || !shown.Covers(box.At(Vec2(0.99f)))) return false;
-    return !image->sprite || (image->sprite.exists() && SvgPicture::Need(image->sprite.name()).opaque());
+    if (!image || image->fill != Fill::None || image->preserveAspect) return false;
+    if (!image->sprite) return true;
+    const SvgPicture* picture = SvgPicture::Find(image->sprite.name());
+    return picture && picture->OpaqueAt(shown.toScreen.Unapply(point), shown.rectangle->rect(), image->borderScale);
+}
+
+/// Whether any of the text's lines show past its masks and past what is drawn over it.
+bool Peeps(const Text& text, const Shown& shown, std::span<const Shown> over) {
+    if (shown.visibleBox().empty()) return false;
+    const Rect& rect = shown.rectangle->rect();
+    const Vec2 corner = rect.min + (rect.size() - text.drawnSize()) * text.style.align;
+    const Rect box = shown.toScreen.Bounds({corner, corner + text.drawnSize()}).Clipped(shown.clip);
+    const auto shows = [&](Vec2 probe) {
+        return std::ranges::none_of(over, [&](const Shown& later) { return HidesWhatIsBehind(later, box.At(probe)); });
+    };
+    return !box.empty() && std::ranges::any_of(Probes(), shows);
 }
 
 /// Whether the object has the path's last name, and ancestors with the names before it.
@@ -114,9 +129,7 @@ std::vector<Text*> VisibleTexts() {
     for (auto shown = screen.all.begin(); shown != screen.all.end(); ++shown) {
         const auto* text = dynamic_cast<const Text*>(shown->graphic);
         if (!text || text->text().empty() || text->color.a * shown->tint.a < kFaintest) continue;
-        const Rect box = shown->visibleBox();
-        const auto hides = [&](const Shown& later) { return HidesWhatIsBehind(later, box); };
-        if (!box.empty() && std::none_of(shown + 1, screen.all.end(), hides)) texts.push_back(const_cast<Text*>(text));
+        if (Peeps(*text, *shown, {shown + 1, screen.all.end()})) texts.push_back(const_cast<Text*>(text));
     }
     return texts;
 }

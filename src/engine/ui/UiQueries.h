@@ -11,7 +11,7 @@ namespace corvenly {
 
 class Text;
 
-/// The texts that are not empty, transparent, masked, off screen or behind an opaque image, back to front.
+/// The texts that are not empty, transparent, masked, off screen or wholly behind opaque images, back to front.
 std::vector<Text*> VisibleTexts();
 
 struct Pressable {

@@ -102,6 +102,7 @@ TEST(LetterboxTest, ThePictureIsCentredAndItsCornersAreTheScreens) {
         const Letterbox box(window);
         EXPECT_EQ(box.size, size);
         EXPECT_EQ(box.ToScreen(topLeft), Vec2(0, kScreenHeight));
+        EXPECT_EQ(box.ToWindowFraction({0, kScreenHeight}), topLeft);
         EXPECT_EQ(box.ToScreen(1.0f - topLeft), Vec2(kScreenWidth, 0));
     }
 }

@@ -62,6 +62,20 @@ TEST_F(UiDrawingTest, AnOutlineStaysSolidOverATranslucentShadow) {
     EXPECT_EQ(shot.At(At(45, 0)), kRedPixel);
 }
 
+TEST_F(UiDrawingTest, ArabicSitsAtOneHeightAfterChineseAndAfterLatin) {
+    Text& text = AddRect(canvas, "Text", {}, {1000, 400}).Add<Text>("", TextStyle{.size = 300, .align{1, 0.5f}}, kRed);
+    const auto lastLetter = [&](std::string first) {
+        text.SetText(first + " س");
+        const Screenshot shot = TakeScreenshot();
+        int lowest = 0;
+        for (int y = 300; y > -300; y -= 2)
+            for (int x = 250; x < 500; x += 2)
+                if (shot.At(At(float(x), float(y))) == kRedPixel) lowest = y;
+        return lowest;
+    };
+    EXPECT_EQ(lastLetter("中"), lastLetter("A"));
+}
+
 TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
     AddRect(canvas, "Image").Add<Image>("no/such");
     TakeScreenshot();

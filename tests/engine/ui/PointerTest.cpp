@@ -88,10 +88,24 @@ TEST_F(PointerTest, AHalfCoveredButtonIsFoundBesideItsCoverAndHigherCanvasesCome
     EXPECT_EQ(VisibleTexts().size(), 1u);
 
     top.Need<Canvas>().sortOrder = 1;
-    for (Sprite lid : {"", "ui/backdrop", "ui/ring"}) {
+    for (Sprite lid : {"", "ui/backdrop", "ui/ring", "ui/card"}) {
         top.At("Lid").Need<Image>().sprite = lid;
         EXPECT_EQ(VisibleTexts().size(), lid == "ui/ring");
     }
+    Tap("btn");
+    EXPECT_EQ(clicks, 1);
+
+    // Now the text lies under the card's rectangle, but beyond its rounded corner.
+    RectOf(top.At("Lid")).Place(Anchor::kCenter, {475, 475}, Vec2(1000));
+    EXPECT_EQ(VisibleTexts().size(), 1u);
+}
+
+TEST_F(PointerTest, APressThatTheWindowTakesAwayIsNoClick) {
+    AddButton(canvas, "btn");
+    Down(At(0, 0));
+    Input::FeedCancel();
+    Frames();
+    EXPECT_TRUE(Input::pointerReleased());
     Tap("btn");
     EXPECT_EQ(clicks, 1);
 }
@@ -176,6 +190,27 @@ TEST_F(PointerTest, AnInputFieldCountsCharactersOfAnyScriptAndListensOnlyWhileSe
     Tap(At(0, 900));
     type("no");
     EXPECT_EQ(field.textComponent->text(), "é中한яب");
+}
+
+TEST_F(PointerTest, TypingSetsOffNoShortcutAndKeepsItsOrderInALongFrame) {
+    auto& field = Sample<InputField>("InputField");
+    const auto strike = [](Key key, std::string_view text = "") {
+        for (bool down : {true, false}) Input::FeedKey(key, down);
+        Input::FeedText(text);
+    };
+    Tap("InputField");
+    for (char letter : {'A', 'B', 'C'}) strike(Key(letter), {&letter, 1});
+    strike(Key::Backspace);
+    strike(Key::Backspace);
+    strike(Key('F'), "F");
+    strike(Key::Enter);
+    Frames();
+    EXPECT_EQ(field.text(), "AF");
+    EXPECT_FALSE(Input::KeyPressed(Key('F')));
+
+    strike(Key('F'), "F");
+    Frames();
+    EXPECT_TRUE(Input::KeyPressed(Key('F')));
 }
 
 }  // namespace

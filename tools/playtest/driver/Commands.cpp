@@ -63,9 +63,12 @@ void PressKey(Driver& driver, std::string_view name) {
     std::string upper(name);
     for (char& c : upper) c = char(std::toupper(uint8_t(c)));
     const auto named = kNamed.find(upper);
-    if (named == kNamed.end() && upper.size() != 1) throw DriverError("there is no such key");
-    const Key key = named == kNamed.end() ? Key(upper[0]) : named->second;
+    const bool oneCharacter = std::ranges::count_if(name, [](char byte) { return (byte & 0xc0) != 0x80; }) == 1;
+    if (named == kNamed.end() && !oneCharacter) throw DriverError("there is no such key");
     if (named == kNamed.end()) Input::FeedText(name);
+    // A character beyond ASCII is typed, but has no key.
+    if (named == kNamed.end() && name.size() > 1) return driver.Frames();
+    const Key key = named == kNamed.end() ? Key(upper[0]) : named->second;
     if (key == Key::Space) Input::FeedText(" ");
     driver.Press(key);
 }

@@ -92,25 +92,4 @@ bool Driver::resultShown() const {
     return top.starts_with("SuccessPanel") || top.starts_with("FailPanel");
 }
 
-void Driver::Monkey(float seconds) {
-    const auto anywhere = [this] {
-        const int x = random_.Range(0, kScreenWidth);
-        return Vec2(x, random_.Range(0, kScreenHeight));
-    };
-    for (const double end = Time::unscaledNow() + seconds; Time::unscaledNow() < end;) {
-        const std::vector<Pressable> buttons = Pressables();
-        const bool onButton = !buttons.empty() && random_.Value() < 0.6f;
-        const Vec2 point = onButton ? buttons[random_.Range(0, int(buttons.size()))].point : anywhere();
-        const float gesture = random_.Value();
-        if (gesture < (onButton ? 0.9f : 0.3f)) {
-            Tap(point);
-        } else {
-            const Vec2 to = gesture < 0.5f ? point : Lerp(point, anywhere(), gesture - 0.4f);
-            Drag(point, to, random_.Range(0.05f, 1.2f));
-        }
-        // Mostly in a hurry, to land taps inside tweens and loads; now and then long enough for them to end.
-        Wait(std::pow(random_.Value(), 3.0f) * 2);
-    }
-}
-
 }  // namespace corvenly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -56,7 +57,8 @@ public:
     /// Plays the running battle as a careful player would, until a result panel is on top. Throws when none comes.
     void Autoplay();
     bool resultShown() const;
-    /// Random taps, holds and drags, mostly on buttons.
+    /// Random taps, holds and drags, mostly on buttons and sooner on those it has seldom pressed. It seldom leaves a
+    /// battle and aims some of its shots, so it also wins and loses.
     void Monkey(float seconds);
 
     /// Called in place of the engine's frame when set, so that a benchmark or a test can time or draw every frame.
@@ -65,6 +67,8 @@ public:
 private:
     Game game_;
     RandomStream random_;
+    std::map<std::string, int> monkeyPresses_;  ///< by the path of the button
+    float monkeySkill_ = 0;
 };
 
 }  // namespace corvenly

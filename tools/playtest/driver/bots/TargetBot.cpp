@@ -63,13 +63,11 @@ public:
 
     void Play() {
         const double deadline = Time::unscaledNow() + kLongestBattle;
-        while (game().gameState == GameState::Battle && Time::unscaledNow() < deadline) {
-            if (CanShoot())
-                Shoot();
-            else
-                driver_.Frames();
-        }
+        while (game().gameState == GameState::Battle && Time::unscaledNow() < deadline) Step(deadline);
     }
+
+    /// A shot, or a frame of waiting for the gun.
+    void Step(double deadline) { CanShoot() ? Shoot(deadline) : driver_.Frames(); }
 
 private:
     static bool CanShoot() {
@@ -142,12 +140,12 @@ private:
     }
 
     /// Holds, follows a mark, and releases.
-    void Shoot() {
+    void Shoot(double deadline) {
         const double start = Time::unscaledNow();
         Vec2 pointer = kRestingPlace;
         driver_.Down(pointer);
         Follow({});
-        while (CanShoot()) {
+        while (CanShoot() && Time::unscaledNow() < deadline) {
             const double waited = Time::unscaledNow() - start;
             const bool impatient = waited > kPatience;
             ChooseMark(impatient);
@@ -180,6 +178,10 @@ private:
 
 void PlayTargetBattle(Driver& driver) {
     TargetBot(driver).Play();
+}
+
+void TakeAimedShot(Driver& driver, double deadline) {
+    TargetBot(driver).Step(deadline);
 }
 
 }  // namespace corvenly
