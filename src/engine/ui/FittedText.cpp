@@ -96,7 +96,7 @@ float FittedText::thickening() const {
 void FittedText::Shape() {
     if (style_.wrap) pango_layout_set_width(layout_.get(), int(std::clamp(box_.x / unit(), 1.0f, 1e6f) * PANGO_SCALE));
     widestLine_ = 0;
-    for (GSList* at = pango_layout_get_lines_readonly(layout_.get()); at; at = at->next) {
+    for (GSList* at = pango_layout_get_lines(layout_.get()); at; at = at->next) {
         auto* line = static_cast<PangoLayoutLine*>(at->data);
         LevelBaselines(line);
         widestLine_ = std::max(widestLine_, LineBox(line).size().x);
