@@ -194,9 +194,12 @@ TEST_F(MachinesTest, PauseHoldsBackTheNextThrowButLetsAFlightEnd) {
 }
 
 TEST_F(MachinesTest, VerticalThrowersSendTheirTargetsUpAgainAndAgain) {
-    for (auto create : {&TargetManager::VerticalCastPoleCreate, &TargetManager::MoveVerticalCastPoleCreate}) {
+    // Lambdas rather than pointers to members, which the undefined-behaviour sanitizer of GCC 12 misreads.
+    const std::function<void(int)> creates[] = {[this](int line) { level.VerticalCastPoleCreate(line); },
+                                                [this](int line) { level.MoveVerticalCastPoleCreate(line); }};
+    for (const auto& create : creates) {
         PlanEmptyLine(1);
-        (level.*create)(1);
+        create(1);
         const GameObject& thrown = dynamic_cast<ThrowerControl&>(supportOn(1)).targetList.at(0)->object();
         int flights = 0;
         for (bool shown = false; supportOn(1).object().Need<ThrowerControl>().nowTime < 12; Frames()) {
