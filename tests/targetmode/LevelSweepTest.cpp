@@ -12,22 +12,15 @@ bool Soaking() {
     return std::getenv("CORVENLY_SOAK") != nullptr;
 }
 
-/// Levels `first`, `first + stride` and so on, each from a new record. The starter weapons take turns.
+/// Levels `first`, `first + kSampleStride` and so on, each from a new record; every level from 1 when
+/// CORVENLY_SOAK is set. The list of cases stays the same either way, since the test runner lists them once.
 struct Sweep {
     int seed;
     int first;
-    int stride;
 };
 
-/// A sample by default; every level on three seeds when CORVENLY_SOAK is set.
-std::vector<Sweep> Sweeps() {
-    std::vector<Sweep> sweeps;
-    if (!Soaking()) return {{1, 1, 21}, {2, 8, 21}, {3, 11, 21}};
-    constexpr int kStride = 20;
-    for (int seed = 1; seed <= 3; ++seed)
-        for (int first = 1; first <= kStride; ++first) sweeps.push_back({seed, first, kStride});
-    return sweeps;
-}
+constexpr int kSampleStride = 21;
+const Sweep kSweeps[] = {{1, 1}, {2, 8}, {3, 11}};
 
 class LevelSweep : public BattleTest, public testing::WithParamInterface<Sweep> {
 protected:
@@ -51,7 +44,8 @@ protected:
 
 TEST_P(LevelSweep, AStarterWeaponWinsNineInTenAndGetsThreeStarsEarlyOn) {
     int played = 0, won = 0, easy = 0, easyStarred = 0;
-    for (int row = GetParam().first; row <= kLevels; row += GetParam().stride) {
+    const int first = Soaking() ? 1 : GetParam().first, stride = Soaking() ? 1 : kSampleStride;
+    for (int row = first; row <= kLevels; row += stride) {
         const int weaponIndex = (row + GetParam().seed) % 4;
         SCOPED_TRACE(fmt::format("level {}, weapon {}", row, weaponIndex));
         const float share = PlayLevel(row, weaponIndex);
@@ -67,9 +61,8 @@ TEST_P(LevelSweep, AStarterWeaponWinsNineInTenAndGetsThreeStarsEarlyOn) {
     EXPECT_GT(easyStarred * 2, easy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSweep, testing::ValuesIn(Sweeps()), [](const auto& info) {
-    return fmt::format("Seed{}From{}", info.param.seed, info.param.first);
-});
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSweep, testing::ValuesIn(kSweeps),
+                         [](const auto& info) { return fmt::format("Seed{}", info.param.seed); });
 
 }  // namespace
 }  // namespace corvenly
