@@ -3,6 +3,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
+#include "framework/core/EventCenter.h"
 #include "framework/ui/UIManager.h"
 #include "planemode/Obstacles.h"
 #include "planemode/Plane.h"
@@ -48,6 +49,25 @@ TEST_F(PlaneModeTest, ThreeRunsEachCrashOnceAndLeaveNothingBehind) {
         objects.push_back(driver->game().engine().liveObjects());
     }
     EXPECT_THAT(objects, ::testing::Each(objects.front()));
+}
+
+// The plane's fail panel offers no revive: it hears no reviving ad, and when it goes it takes no one else's listener.
+TEST_F(PlaneModeTest, TheFailPanelLeavesTheRevivingAdToOthers) {
+    struct Ear : Component {
+        int heard = 0;
+        void Hear() { ++heard; }
+    };
+    TakeOff();
+    ASSERT_TRUE(AwaitFailPanel(60));
+    EXPECT_FALSE(EventCenter::HasListener(EventTypeEnum::AdRespawn));
+
+    Destroy(UIManager::Instance().GetUI(UIPanelType::FailPanelFlyPlane)->object());
+    driver->Frames(1);
+    Ear& ear = GameObject::Create("Ear").Add<Ear>();
+    EventCenter::AddListener(EventTypeEnum::AdRespawn, &ear, &Ear::Hear);
+    EventCenter::Broadcast(EventTypeEnum::AdRespawn);
+    EXPECT_EQ(ear.heard, 1);
+    EXPECT_EQ(game().gameState, GameState::Fail);
 }
 
 TEST_F(PlaneModeTest, APlaneLeftAloneOrFlownOutOfTheCanyonCrashes) {
