@@ -101,6 +101,29 @@ TEST_F(PlaneModeTest, ADragSteersByAHandsMeasureAndHoldsWhileTimeStands) {
     EXPECT_EQ(plane().Need<FlyControl>().currentXSpeed, speed);
 }
 
+TEST_F(PlaneModeTest, HoweverLongTheDragThePlaneBanksAndPitchesNoFurtherThanSixtyDegrees) {
+    Start(GameMode::plane);
+    GameObject& heading = GameObject::Create("Heading");
+    heading.SetEulerAngles({0, 90, 0});
+    GameObject& steered = heading.AddChild("Steered");
+    steered.Add<FlyControl>();
+
+    for (const Vec2 way : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        const Vec2 from = Vec2(540, 960) - way * Vec2(400, 800);
+        float steepest = 0;
+        driver->Down(from);
+        for (int frame = 1; frame <= 120; ++frame) {
+            driver->Move(from + way * Vec2(400, 800) * (float(frame) / 60));
+            const Vec3 angles = steered.localEulerAngles();
+            EXPECT_NEAR(DragControl::ClampAngle(angles.y), 0, 0.01f);
+            for (const float angle : {angles.x, angles.z})
+                steepest = std::max(steepest, std::abs(DragControl::ClampAngle(angle)));
+        }
+        driver->Up();
+        EXPECT_NEAR(steepest, 60, 0.01f) << way.x << ", " << way.y;
+    }
+}
+
 TEST_F(PlaneModeTest, ACarefulPilotLastsMinutesWithinTheDrawingBudget) {
     for (const uint64_t seed : {1, 2, 3}) {
         settings.engine.seed = seed;
