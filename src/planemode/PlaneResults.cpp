@@ -25,6 +25,7 @@ void FailPanelFlyPlane::OnEnter() {
 }
 
 void FailPanelFlyPlane::btn_NoClick() {
+    // Popped, not only hidden: left on the stack, the next crash would push it once more on top of itself.
     PopSelf();
     SpwanSCENE& scene = *SpwanSCENE::instance;
     scene.stagePanel->SetActive(true);

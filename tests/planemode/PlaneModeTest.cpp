@@ -3,6 +3,7 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Camera.h"
+#include "framework/core/EventCenter.h"
 #include "framework/ui/UIManager.h"
 #include "planemode/Obstacles.h"
 #include "planemode/Plane.h"
@@ -50,6 +51,25 @@ TEST_F(PlaneModeTest, ThreeRunsEachCrashOnceAndLeaveNothingBehind) {
     EXPECT_THAT(objects, ::testing::Each(objects.front()));
 }
 
+// The plane's fail panel offers no revive: it hears no reviving ad, and when it goes it takes no one else's listener.
+TEST_F(PlaneModeTest, TheFailPanelLeavesTheRevivingAdToOthers) {
+    struct Ear : Component {
+        int heard = 0;
+        void Hear() { ++heard; }
+    };
+    TakeOff();
+    ASSERT_TRUE(AwaitFailPanel(60));
+    EXPECT_FALSE(EventCenter::HasListener(EventTypeEnum::AdRespawn));
+
+    Destroy(UIManager::Instance().GetUI(UIPanelType::FailPanelFlyPlane)->object());
+    driver->Frames(1);
+    Ear& ear = GameObject::Create("Ear").Add<Ear>();
+    EventCenter::AddListener(EventTypeEnum::AdRespawn, &ear, &Ear::Hear);
+    EventCenter::Broadcast(EventTypeEnum::AdRespawn);
+    EXPECT_EQ(ear.heard, 1);
+    EXPECT_EQ(game().gameState, GameState::Fail);
+}
+
 TEST_F(PlaneModeTest, APlaneLeftAloneOrFlownOutOfTheCanyonCrashes) {
     TakeOff();
     ASSERT_TRUE(AwaitFailPanel(60));
@@ -79,6 +99,29 @@ TEST_F(PlaneModeTest, ADragSteersByAHandsMeasureAndHoldsWhileTimeStands) {
     Time::SetScale(0);
     driver->Move({400, 700});
     EXPECT_EQ(plane().Need<FlyControl>().currentXSpeed, speed);
+}
+
+TEST_F(PlaneModeTest, HoweverLongTheDragThePlaneBanksAndPitchesNoFurtherThanSixtyDegrees) {
+    Start(GameMode::plane);
+    GameObject& heading = GameObject::Create("Heading");
+    heading.SetEulerAngles({0, 90, 0});
+    GameObject& steered = heading.AddChild("Steered");
+    steered.Add<FlyControl>();
+
+    for (const Vec2 way : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        const Vec2 from = Vec2(540, 960) - way * Vec2(400, 800);
+        float steepest = 0;
+        driver->Down(from);
+        for (int frame = 1; frame <= 120; ++frame) {
+            driver->Move(from + way * Vec2(400, 800) * (float(frame) / 60));
+            const Vec3 angles = steered.localEulerAngles();
+            EXPECT_NEAR(DragControl::ClampAngle(angles.y), 0, 0.01f);
+            for (const float angle : {angles.x, angles.z})
+                steepest = std::max(steepest, std::abs(DragControl::ClampAngle(angle)));
+        }
+        driver->Up();
+        EXPECT_NEAR(steepest, 60, 0.01f) << way.x << ", " << way.y;
+    }
 }
 
 TEST_F(PlaneModeTest, ACarefulPilotLastsMinutesWithinTheDrawingBudget) {

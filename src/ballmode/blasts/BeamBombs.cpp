@@ -126,6 +126,7 @@ void ZYMiddleheck::OnContact2D(const Contact2D& contact) {
     contact.own.SetEnabled(false);
     GameObject& touched = contact.other.object();
     const auto* piece = touched.Get<ChecklittlebollHit>();
+    // The funnel is no pooled piece and stays for the whole level.
     if (!piece || IsBomb(piece->myType) || piece->myType == BollEnum::LOUDOW) return;
     if (piece->myType == BollEnum::NONE)
         TakeStone(touched, true);

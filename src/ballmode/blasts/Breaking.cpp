@@ -116,6 +116,7 @@ void CollectStar(GameObject& piece) {
     auto* star = piece.Get<PlayStarFly>();
     if (!star || std::ranges::count(field.nowingExploededXIAOQIU, Ref<GameObject>(piece)) > 0) return;
     field.nowingExploededXIAOQIU.push_back(piece);
+    // In front of the panels, or the HUD that it flies up to would hide it.
     star->flyStar->SetParent(field.menuEffectLayer.get());
     star->playStarFly(++field.flyStarNum);
 }

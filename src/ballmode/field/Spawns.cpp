@@ -89,6 +89,8 @@ GameObject& Field::TakePiece(const Template& piece, Vec3 position) {
 
 void Field::GiveShadow(GameObject& piece, const Template& itsShadow) {
     GameObject& taken = TakeUnder(*littleBollParaqnt, itsShadow, kOutOfSight);
+    // Every shadow lies behind every piece. That of a fired piece stays here too rather than going under the cannon,
+    // whose layer is drawn over the pile.
     taken.SetSiblingIndex(0);
     taken.Need<FollowObj>().SetInit(piece);
     piece.Need<FollowShadow>().followShadow = taken;

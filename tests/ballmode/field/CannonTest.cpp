@@ -1,5 +1,6 @@
 #include "ballmode/blasts/Counter.h"
 #include "ballmode/field/FieldTest.h"
+#include "engine/ui/Text.h"
 
 namespace corvenly {
 namespace {
@@ -50,6 +51,9 @@ TEST_F(CannonTest, TheLastShotCutsTheFusesAndLateShotsNeedATapToLoad) {
     driver->Tap(Vec2(540, 900));
     driver->Wait(2.1f);
     EXPECT_LE(bomb.alltime, 2);
+    auto& late = Put(field().ZHAOYAO, {-3, 3}).Need<Counter>();
+    late.SetInit();
+    EXPECT_EQ(late.timetext->text(), "2") << "made with no shots left";
 
     game().SetBulletNumber(5);
     driver->Tap(Vec2(540, 900));

@@ -1,3 +1,4 @@
+#include "ballmode/blasts/Counter.h"
 #include "ballmode/field/FieldTest.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
 #include "ballmode/hud/StartOffer.h"
@@ -37,6 +38,40 @@ TEST_F(BallBuildTest, TheBuildPlacesTheRowAndNothingFiresOrMergesBeforeTheOfferE
     EXPECT_EQ(field().allExitStoneDic.size(), 7u);
     EXPECT_EQ(field().NowLevelZhalan->name(), field().zhalanItems[2].name() + "(Clone)");
     ExpectListsSound();
+}
+
+TEST_F(BallBuildTest, SideEntriesComeInAtTheirDoorAndAreThrownAcross) {
+    PlayEmpty();
+    using Field = SpwanLittleBoll_2D;
+    struct Entry {
+        void (Field::*spawn)(int);
+        PieceList Field::*list;
+        int number;
+        Ref<GameObject> Field::*door;
+        float across;  ///< the way it is moving soon after
+    };
+    const Entry entries[]{{&Field::SpwanYAOJIANGJI, &Field::allExitYAOJIANGJI, 0, &Field::startSpwapos1, 1},
+                          {&Field::SpwanYAOJIANGJI, &Field::allExitYAOJIANGJI, 1, &Field::startSpwapos2, -1},
+                          {&Field::SpwanYAOJIANGJI, &Field::allExitYAOJIANGJI, 2, &Field::startSpwapos2, -1},
+                          {&Field::SpwanADZHAOYAO, &Field::allExitZHAYAODic, 0, &Field::startSpwapos1, 1},
+                          {&Field::SpwanADZHAOYAO, &Field::allExitZHAYAODic, 1, &Field::startSpwapos2, -1},
+                          // thrown at the wall beside it, it comes off that into the middle
+                          {&Field::SpwanADZHAOYAO, &Field::allExitZHAYAODic, 2, &Field::startSpwapos1, 1},
+                          {&Field::SpwanADZHAOYAO, &Field::allExitZHAYAODic, 3, &Field::startSpwapos2, -1}};
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.number);
+        (field().*entry.spawn)(entry.number);
+        GameObject& piece = *(field().*entry.list).back();
+        EXPECT_NEAR(piece.position().x, (field().*entry.door)->position().x, 0.01f);
+        driver->Frames(2);
+        const Vec2 velocity = piece.Need<Rigidbody2D>().velocity();
+        EXPECT_GT(velocity.x * entry.across, 5);
+        EXPECT_LT(velocity.y, 0);
+        if (const auto* fuse = piece.Get<Counter>()) {
+            EXPECT_TRUE(fuse->isStartJishi);
+        }
+        field().Remove(piece);
+    }
 }
 
 TEST_F(BallBuildTest, LeavingAtAnyMomentStopsWhatWasUnderWay) {
