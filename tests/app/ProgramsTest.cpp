@@ -88,7 +88,7 @@ TEST(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
 TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
     const VirtualDisplay display;
     const ScopedVariable shown("DISPLAY", display.name.c_str());
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
         const TempFolder data;
         const std::filesystem::path save = data.path() / "Data/Save";
         Process game("corvenly", {"--data-dir", data.path()});

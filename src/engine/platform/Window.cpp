@@ -30,13 +30,16 @@ constexpr auto kMinimisedPoll = std::chrono::milliseconds(50);
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-/// While it lives, SIGINT and SIGTERM set `quitSignalled`. SDL's own handlers skip a signal inherited as ignored.
+/// While it lives, SIGINT, SIGTERM and SIGHUP set `quitSignalled`, so that the game saves and ends as if its window
+/// were closed; a hang-up comes when the terminal it was started from goes. SDL's own handlers skip a signal inherited
+/// as ignored.
 class QuitSignals {
 public:
     QuitSignals() { quitSignalled = 0; }
     ~QuitSignals() {
         std::signal(SIGINT, oldInterrupt_);
         std::signal(SIGTERM, oldTerminate_);
+        std::signal(SIGHUP, oldHangUp_);
     }
 
 private:
@@ -44,6 +47,7 @@ private:
     static void Note(int) { quitSignalled = 1; }
     Handler oldInterrupt_ = std::signal(SIGINT, Note);
     Handler oldTerminate_ = std::signal(SIGTERM, Note);
+    Handler oldHangUp_ = std::signal(SIGHUP, Note);
 };
 
 class Video {

@@ -97,8 +97,16 @@ std::filesystem::path& defaultPath() {
 }
 
 void InitManifest() {
-    for (const auto& asset : ReadBundle(kManifestBundle).value_or(Bundle()))
-        if (asset->name == "AssetBundleManifest") nlohmann::json::parse(asset->bytes).get_to(bundles().manifests);
+    for (const auto& asset : ReadBundle(kManifestBundle).value_or(Bundle())) {
+        if (asset->name != "AssetBundleManifest") continue;
+        // A damaged list leaves no dependencies rather than some of them.
+        try {
+            bundles().manifests = nlohmann::json::parse(asset->bytes).get<std::map<std::string, Names>>();
+        } catch (const nlohmann::json::exception& error) {
+            bundles().manifests.clear();
+            Log::Error("Cannot read the bundle manifest: {}", error.what());
+        }
+    }
 }
 
 bool IsLoaded(const std::string& name) {

@@ -29,6 +29,7 @@ namespace AssetManager {
 
 /// "StreamingAssets/ANDROID" beside the program unless changed.
 std::filesystem::path& defaultPath();
+/// A manifest that is no such list is logged, and then no bundle has dependencies.
 void InitManifest();
 
 void LoadAssetBundle(const std::string& name);

@@ -183,5 +183,17 @@ TEST_F(BundleTest, LoadsInARoutineAndNeverFromOutsideItsFolder) {
         EXPECT_THAT(AssetManager::LoadAllAssetsFromAssetBundle<BundleAsset>(name), testing::IsEmpty());
 }
 
+TEST_F(BundleTest, ADamagedManifestIsLoggedAndListsNoDependencies) {
+    for (const char* manifest : {"not json", "[1]", R"({"a": ["b"], "c": 5})"}) {
+        WriteZip(AssetManager::defaultPath() / "ANDROID", {{"AssetBundleManifest.json", manifest}});
+        AssetManager::InitManifest();
+        EXPECT_TRUE(Logged("Cannot read the bundle manifest")) << manifest;
+        AssetManager::LoadAssetBundleAndDependencies("a");
+        EXPECT_TRUE(AssetManager::IsLoaded("a")) << manifest;
+        EXPECT_FALSE(AssetManager::IsLoaded("b")) << manifest;
+        AssetManager::UnloadAllAssetBundle(true);
+    }
+}
+
 }  // namespace
 }  // namespace corvenly
