@@ -58,6 +58,8 @@ void Studio::Photograph(const Template& exhibit) {
     GameManager::Instance().SetEnabled(false);
     GameObject& stand = GameObject::Create("Stand");
     Instantiate(exhibit, &stand).SetActive(true);
+    // A weapon rig brings the camera that films it in the player's hands; the sheet has a camera of its own.
+    for (Camera* own : stand.GetAllInChildren<Camera>()) own->SetEnabled(false);
     std::optional<Bounds> bounds;
     int triangles = 0;
     for (const MeshRenderer* renderer : stand.GetAllInChildren<MeshRenderer>()) {

@@ -9,9 +9,10 @@ void HitStoneFlyWords::SetWord(const std::string& word) {
     constexpr float kSeconds = 1.5f;
     auto& text = object().Need<Text>();
     text.SetText("+" + word + " $");
-    text.color = {0.9f, 0.8f, 0.4f, 1};
-    TweenMove(object(), object().position() + kUp, kSeconds).SetEase(Ease::Linear);
-    TweenFade(text, 0, kSeconds).SetEase(Ease::Linear);
+    text.color.a = 1;  // the hue is the template's
+    TweenMove(object(), object().position() + kUp, kSeconds).SetEase(Ease::OutQuad);
+    // Stays readable for most of its rise, and fades at the end.
+    TweenFade(text, 0, kSeconds).SetEase(Ease::InQuart);
 }
 
 }  // namespace corvenly

@@ -69,13 +69,16 @@ struct Bonus {
     const char* count;  ///< null for a single piece
 };
 
+/// The words of a bonus fill the room between its picture and its video button.
+constexpr float kBonusTextWidth = 392, kBonusTextX = 14;
+
 kit::Node AddBonus(const kit::Node& card, const Bonus& bonus) {
     const kit::Node row = card.Tile(bonus.button, bonus.hue, kit::Dialog::kInnerWidth, 220).Tappable();
     row.Icon("Light", art::kGlow, 270).At(Anchor::kLeft, 118, 8);
     const kit::Node picture = AddPiecePicture(row, bonus.picture, 160).At(Anchor::kLeft, 118, 8);
     if (bonus.count) picture.Label("Count", bonus.count).Tint(palette::kGold).At(54, -56);
-    row.Label("Title", bonus.title, 54).Size(370, 70).At(20, 56).Align(Anchor::kLeft);
-    row.Label("Note", bonus.note, 34).Wrap().Size(370, 96).At(20, -30).Align(Anchor::kTopLeft);
+    row.Label("Title", bonus.title, 54).Size(kBonusTextWidth, 70).At(kBonusTextX, 56).Align(Anchor::kLeft);
+    row.Label("Note", bonus.note, 34).Wrap().Size(kBonusTextWidth, 96).At(kBonusTextX, -30).Align(Anchor::kTopLeft);
     const kit::Node video = row.Picture("Video", kit::ButtonArt(Hue::Yellow), 144, 140).At(Anchor::kRight, -98, 6);
     video.Icon("Icon", icon::kAd, 92).At(0, 10);
     return row;
@@ -97,8 +100,8 @@ void AddStartOffer(const kit::Node& hud, StartOffer& offer) {
     offer.funnelNote = funnel["Note"];
     offer.noFunnelNote = funnel.Label("NoFunnel", text::kNoFunnelHere, 34)
                              .Wrap()
-                             .Size(370, 96)
-                             .At(20, -30)
+                             .Size(kBonusTextWidth, 96)
+                             .At(kBonusTextX, -30)
                              .Align(Anchor::kTopLeft)
                              .Tint(palette::kGold);
     offer.GetBINGGANButton = AddBonus(card, {"GetBINGGANButton", pieceart::kBiscuit, text::kBonusBiscuits,

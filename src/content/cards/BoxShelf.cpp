@@ -9,8 +9,11 @@
 namespace corvenly {
 namespace {
 
-constexpr float kSlotWidth = 320, kSlotHeight = 196, kSlotPitch = 336, kChestSize = 170;
-const Vec2 kChestPlace{-66, 22};
+constexpr float kSlotWidth = 320, kSlotHeight = 196, kSlotPitch = 336, kChestSize = 150;
+/// The chest stands on the left half of the tile, the timer and the open caption share the right half, so that none
+/// of the three covers another.
+const Vec2 kChestPlace{-76, 10};
+constexpr float kRightColumn = 76, kRightWidth = 148;
 
 BoxSlots::Slot AddSlot(const kit::Node& shelf, int order) {
     const int number = order + 1;
@@ -19,19 +22,22 @@ BoxSlots::Slot AddSlot(const kit::Node& shelf, int order) {
     const kit::Node placeholder = root.Picture("Placeholder", art::kWellDark, kSlotWidth, kSlotHeight - 10);
     placeholder.Icon("Outline", boxart::kEmptySlot, 130).At(0, 10).Tint(kWhite.WithAlpha(0.4f));
 
-    // The whole tile opens the box; the timer lies over its corner.
+    // The whole tile opens the box; the timer sits in its top right corner, inside the tile's face.
     const kit::Node box = root.Group(fmt::format("lockedBox{}", number)).Hidden();
     const kit::Node open = box.Tile("OpenButton", Hue::Yellow, kSlotWidth, kSlotHeight).Tappable();
-    open.Icon("Light", art::kGlow, 220).At(kChestPlace.x, kChestPlace.y - 10);
+    open.Icon("Light", art::kGlow, 210).At(kChestPlace.x, kChestPlace.y);
     open.Icon("Chest", boxart::kChestClosed, kChestSize).At(kChestPlace.x, kChestPlace.y).Sway(4);
-    const kit::Node caption = open.Picture("Caption", kit::ButtonArt(Hue::Green), 164, 84).At(68, -30).Pulse();
-    caption.Label("Label", text::kOpen, 38).Stretch({14, 4, 14, 20});
+    const kit::Node caption =
+        open.Picture("Caption", kit::ButtonArt(Hue::Green), kRightWidth, 76).At(kRightColumn, -22).Pulse();
+    caption.Label("Label", text::kOpen, 36).Stretch({12, 4, 12, 18});
 
-    const kit::Node timer = box.Group("BoxTimer", 132, 44).At(82, 56);
+    const kit::Node timer = box.Group("BoxTimer", kRightWidth, 46).At(kRightColumn, 52);
     timer.object().SetTag("timer");
-    const kit::Node timerButton = timer.Picture(fmt::format("timer{}_Btn", number), art::kPill, 132, 44).Tappable();
-    timerButton.Icon("Icon", icon::kAd, 40).At(Anchor::kTopRight, -10, 0);
-    timer.Add<CountDownTimer>().countdown1text = timerButton.Label("countdown1text", "00:00:00", 24).At(0, 0);
+    const kit::Node timerButton =
+        timer.Picture(fmt::format("timer{}_Btn", number), art::kPill, kRightWidth, 46).Tappable();
+    timerButton.Icon("Icon", icon::kAd, 34).At(Anchor::kLeft, 22, 0);
+    timer.Add<CountDownTimer>().countdown1text =
+        timerButton.Label("countdown1text", "00:00:00", 24).Stretch({42, 4, 8, 4});
 
     return {placeholder, box, open, timer, timerButton, root.Group("FlyPos", 0, 0).At(kChestPlace.x, kChestPlace.y)};
 }

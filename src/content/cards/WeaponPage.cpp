@@ -136,13 +136,15 @@ void BuildWeaponPage(const TargetMenus& menus) {
 
     const kit::Node screen = menus.weapons.entry;
     kit::Page(screen.object(), text::kWeapons, Hue::Red);
-    // The rows pass behind the canopy, the title and the tabs, and cannot be tapped there.
+    // The rows are cut off just below the title, so that none shows between the canopy's scallops, and pass behind the
+    // tabs, where they cannot be tapped.
     screen["Canopy"].Solid();
     screen["Ribbon"].Solid();
+    constexpr float kListTop = kit::kHeaderHeight + 205;
     const kit::Node list = screen.List("listView2", {}, {"item_WeaponRow", BuildRow}, Flow::TopToBottom, 12);
-    list.Stretch({0, kit::kHeaderHeight, 0, 0}).object().SetSiblingIndex(1);
+    list.Stretch({0, kListTop, 0, 0}).object().SetSiblingIndex(1);
     page.listView2 = list;
-    page.listView2->paddingStart = 210;
+    page.listView2->paddingStart = 10;
     page.listView2->paddingEnd = kit::kTabBarHeight + 50;
 }
 

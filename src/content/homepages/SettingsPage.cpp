@@ -64,7 +64,7 @@ void AddLoneSettingsPage(const MainSceneBase& base, UIController& hub) {
     const kit::Node entry = root.Group("Page").Hidden();
     BuildSettingsPage({root, entry}, false);
     if (!hub.tr_UpPanel)  // the canopy hangs from the header
-        entry.Picture("Beam", art::kHeader, kScreenWidth, kit::kHeaderHeight)
+        entry.Picture("Beam", "menus/beam", kScreenWidth, kit::kHeaderHeight)
             .Pivot(Anchor::kTop)
             .At(Anchor::kTop, 0, 0);
     hub.btn_Stage = entry.Button("btn_Stage", icon::kBack, text::kBack, Hue::Blue).At(0, -690);

@@ -31,6 +31,8 @@ constexpr float kHeight = kCeiling - kFloor;
 constexpr int kLanes = 7;
 constexpr float kLaneWidth = 2 * kHalfWidth / kLanes;
 constexpr Material kScenery{.castsShadow = false};
+/// The hoop shows through the haze, so that the way through a gate can be read before the gate itself.
+constexpr Material kBeacon{.fogged = false, .castsShadow = false};
 
 /// The way through a gate: two lanes from `lane` on, at the top (1), the foot (-1) or any height (0).
 struct Opening {
@@ -76,7 +78,7 @@ void AddGate(GameObject& segment, Opening opening) {
     }
 
     const float z = laneZ(float(opening.lane) + 0.5f), up = float(opening.height);
-    segment.AddChild("Hoop", {0, up * 10 - 6, z}).Add<MeshRenderer>(Hoop(), kScenery);
+    segment.AddChild("Hoop", {0, up * 10 - 6, z}).Add<MeshRenderer>(Hoop(), kBeacon);
     if (opening.height == 0) return;
     constexpr float kWidth = 3 * kLaneWidth - 2 * kLaserRadius;
     AddObstacle(segment, "Barrier", {0, -up * 28 - 4, z}, {4, kBarrierHeight, kWidth}, Barrier(kWidth));

@@ -206,8 +206,14 @@ MeshPtr Barrier(float width) {
 
 MeshPtr Hoop() {
     return MeshOnce([](MeshBuilder& b) {
-        const Color green = Rgb(0x5DF05A);
-        b.Torus(17, 1.1f, green, 20, 4).Sectors(20, {green, kWhite}).Along(kRight).Glow(0.8f);
+        // Thick and lit, so that the way through reads from the far end of the fog.
+        const Color green = Rgb(0x5DF05A), lime = Rgb(0xC8FF5A);
+        b.Torus(17, 2.3f, green, 24, 6).Sectors(24, {green, kWhite}).Along(kRight).Glow(0.9f);
+        b.Torus(13.6f, 0.7f, lime, 24, 4).Along(kRight).Glow();
+        b.Sphere(1.5f, kSun, 6).At(-2.2f, 17, 0).Around(12, kRight).Glow();
+        // Arrows on the inner ring that point into the middle.
+        const Outline arrow = {{-3, 1.6f}, {0, -2.2f}, {3, 1.6f}, {1.5f, 1.6f}, {0, -0.3f}, {-1.5f, 1.6f}};
+        b.Extrude(arrow, 0.6f, kWhite).Turn(0, -90, 0).At(-0.8f, 10.4f, 0).Around(4, kRight).Glow();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "content/plane/Course.h"
 #include "content/scenes/MenuBars.h"
 #include "content/scenes/StagePageParts.h"
+#include "engine/animation/Animator.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanelFlyPlane.h"
 #include "planemode/PlaneResults.h"
@@ -19,9 +20,16 @@ kit::Node BuildStagePage(const MainSceneBase& base) {
     const kit::Node screen = base.canvas.pages.Group("StagePanelFlyPlane");
     screen.Ribbon(kCanyonFlight, Hue::Red, 900).At(Anchor::kTop, 0, -330);
 
-    const kit::Node hint = screen.Picture("Hint", art::kWellDark, 900, 190).At(Anchor::kBottom, 0, 520);
-    hint.Icon("Hand", icon::kHand, 140).At(Anchor::kLeft, 110, 0).Sway(14);
-    hint.Label("Label", kHowToSteer).Stretch({200, 16, 30, 16}).Wrap();
+    // The hand holds and drags from side to side, as the plane is steered.
+    const kit::Node hint = screen.Picture("Hint", art::kToast, 900, 200).At(Anchor::kBottom, 0, 520);
+    GameObject& hand = hint.Icon("Hand", icon::kHand, 130).object();
+    hint.Label("Label", kHowToSteer).Stretch({210, 22, 40, 22}).Wrap();
+    const Vec3 left(-370, -14, 0), right(-290, -14, 0);
+    hint.Add<Animator>()
+        .AddState("Show", 2.4f)
+        .Loop()
+        .Move(hand, {{0, left}, {0.15f, left}, {0.45f, right}, {0.75f, left}, {1, left}})
+        .Scale(hand, {{0, Vec3(1.12f)}, {0.1f, Vec3(0.88f)}, {0.82f, Vec3(0.88f)}, {0.9f, Vec3(1.12f)}});
     AddPlayButton(screen, screen.Add<StagePanelFlyPlane>()).At(Anchor::kBottom, 0, 250);
     return screen;
 }

@@ -20,7 +20,7 @@ constexpr int kMenuJackpot = 1, kLuckyJackpot = WheelSpin::kSectors - 1;
 /// A titled wheel on its stand. Returns the face that turns, with a label "Value" on each sector.
 kit::Node AddWheel(const kit::Node& screen, TextId title, Hue ribbon, int jackpot) {
     screen.Rays("Rays", 1800, Rgb(0xffc93c)).At(0, kWheelY);
-    screen.Picture("Stand", "wheel/stand", 620, 300).At(0, kWheelY - 450);
+    screen.Picture("Stand", "wheel/stand", 620, 300).At(0, kWheelY - 472);
     const kit::Node face = screen.Icon("Wheel", "wheel/face", 840).At(0, kWheelY);
     for (int i = 0; i < WheelSpin::kSectors; ++i) {
         const kit::Node sector = face.Group("Sector").Tilt(-(float(i) + 0.5f) * WheelSpin::kSectorDegrees);
