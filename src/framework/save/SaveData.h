@@ -47,13 +47,14 @@ public:
 
     bool MuteBgm = false;
     bool MuteEffect = false;
-    float BgmVolume = 0;
-    float EffectVolume = 0;
-    float CurrentMoney = 0;     ///< the upgrade wallet
-    int addMoneyLevel = 0;      ///< upgrade: money for each stone
-    int addShizixingLevel = 0;  ///< upgrade: chance of a cross piece (shizixing)
-    int addXiaoqiuLevel = 0;    ///< upgrade: starting shots (xiaoqiu, small ball)
-    float SensitivityVolume = 0;
+    // Members that a file lacks keep these, a new record's values.
+    float BgmVolume = 1;
+    float EffectVolume = 1;
+    float CurrentMoney = 0;       ///< the upgrade wallet
+    int addMoneyLevel = 0;        ///< upgrade: money for each stone
+    int addShizixingLevel = 0;    ///< upgrade: chance of a cross piece (shizixing)
+    int addXiaoqiuLevel = 0;      ///< upgrade: starting shots (xiaoqiu, small ball)
+    float SensitivityVolume = 1;  ///< times the aiming drag; at 0 the gun would not turn
     int ResolutionVolume = 0;
     SystemLanguage language{};
     std::string DeepLinkUri;

@@ -54,6 +54,13 @@ TEST(SaveRecord, WildValuesAreBroughtIntoRange) {
     EXPECT_EQ(record.playerName(), std::string(255, 'a'));
 }
 
+TEST(SaveRecord, AFileWithoutTheVolumesGetsThoseOfANewRecord) {
+    const SaveData record = Loaded(R"("Money":10)");
+    EXPECT_EQ(record.BgmVolume, 1);
+    EXPECT_EQ(record.EffectVolume, 1);
+    EXPECT_EQ(record.SensitivityVolume, 1);
+}
+
 TEST(SaveRecord, EveryOwnedWeaponExistsOnceAndHasAUsableCard) {
     const SaveData record = Loaded(
         R"("List_WeaponGot":[4,4,22,-1,1],"nowSelectWeapon":7,)"
