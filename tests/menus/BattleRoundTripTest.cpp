@@ -154,6 +154,15 @@ TEST_F(BattleRoundTrip, BackLeavesAtAnyMoment) {
         driver->Tap("btn_Back");
         ExpectMenu(1);
     }
+
+    // Also once the win is decided and its panel is on the way: it must not follow into the menu.
+    driver->Tap("btn_Play");
+    game().SetNowScore(game().LevelScore);
+    ASSERT_TRUE(driver->WaitUntil([this] { return game().gameState == GameState::Success; }, 3));
+    driver->Wait(0.3f);
+    driver->Tap("btn_Back");
+    ExpectMenu(1);
+    EXPECT_EQ(save().completeLevel, 0);
     Win();
 }
 
