@@ -83,16 +83,29 @@ void RepairTrophies(SaveData& record, const std::vector<TrophyData>& trophies) {
     for (size_t i = 0; i < count; ++i) Limit(recharge[i], 0, trophies[i].Time);
 }
 
-void RepairCard(CardData& card, const WeaponData& weapon) {
+/// A card starts with its weapon's load and power, and each level up adds those of the weapon's level-up row.
+CardData TopCard(const WeaponData& weapon, const WeaponLevelUpData* levelUp) {
+    CardData top;
+    const int levelUps = CardData::kTopLevel - 1;
+    top.CurrentBulletNumber = weapon.Bullet + (levelUp ? levelUps * std::max(levelUp->AddedBullet, 0) : 0);
+    top.CurrentCardPower = weapon.Power + (levelUp ? levelUps * std::max(levelUp->AddedPower, 0) : 0);
+    return top;
+}
+
+void RepairCard(CardData& card, const WeaponData& weapon, const WeaponLevelUpData* levelUp) {
+    // The battle shows a picture for each shot, so a wild load would stall it.
+    const CardData top = TopCard(weapon, levelUp);
     if (card.CurrentBulletNumber < 1) card.CurrentBulletNumber = weapon.Bullet;
     if (card.CurrentCardPower < 1) card.CurrentCardPower = weapon.Power;
-    for (int* amount : {&card.CurrentCardNumber, &card.CurrentBulletNumber, &card.CurrentCardPower})
-        Limit(*amount, 0, kMostOnCard);
+    Limit(card.CurrentBulletNumber, 1, std::max(top.CurrentBulletNumber, 1));
+    Limit(card.CurrentCardPower, 1, std::max(top.CurrentCardPower, 1));
+    Limit(card.CurrentCardNumber, 0, kMostOnCard);
     Limit(card.CurrentCardLevel, 1, CardData::kTopLevel);
     Limit(card.CardSlider, 0, kMostOnCard);
 }
 
-void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons) {
+void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons,
+                   const std::vector<WeaponLevelUpData>& levelUps) {
     std::set<int> owned;
     std::vector<int> listed;
     for (int index : record.List_WeaponGot)
@@ -102,11 +115,12 @@ void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons) {
     if (!owned.contains(record.nowSelectWeapon)) record.nowSelectWeapon = 0;
 
     auto stored = std::exchange(record.AllGotcardsData, {});
-    for (int index = 0; const WeaponData& weapon : weapons) {
+    for (size_t index = 0; index < weapons.size(); ++index) {
+        const WeaponData& weapon = weapons[index];
         std::shared_ptr<CardData> card = stored[weapon.Name];
-        if (owned.contains(index++) && !card) card = std::make_shared<CardData>();
+        if (owned.contains(int(index)) && !card) card = std::make_shared<CardData>();
         if (!card) continue;
-        RepairCard(*card, weapon);
+        RepairCard(*card, weapon, index < levelUps.size() ? &levelUps[index] : nullptr);
         record.AllGotcardsData[weapon.Name] = card;
     }
 }
@@ -139,7 +153,7 @@ void BringIntoRange(SaveData& record, const GameTables& tables) {
     RepairWallets(record);
     RepairProgress(record, tables.list_LevelData);
     RepairTrophies(record, tables.list_TrophyData);
-    RepairWeapons(record, tables.list_WeaponData);
+    RepairWeapons(record, tables.list_WeaponData, tables.list_WeaponLevelUpData);
     RepairLayouts(record, tables.list_LevelData);
 }
 
