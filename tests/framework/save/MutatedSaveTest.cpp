@@ -229,7 +229,8 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
                                  mutant.content.substr(0, 2000)));
         IOHelper::CreateFile(file(), mutant.content);
         const int aside = AsideCount();
-        Start();
+        // The record is shared by the modes; the ball mode reads some of it too.
+        Start(made % 4 == 3 ? GameMode::ball : GameMode::target);
         if (AsideCount() > aside) {
             EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file().string(), aside + 1)), mutant.content);
         }
