@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostMoney = 1'000'000'000;
 constexpr int kMostUpgrades = 10'000;
 constexpr int kMostOnCard = 1'000'000;
+// A full load is a few dozen shots, and a battle shows a picture for each: a wild load would stall it.
+constexpr int kMostShots = 1000;
 constexpr size_t kLongestName = 256;  // bytes
 constexpr float kMostSensitivity = 10;
 
@@ -83,29 +85,16 @@ void RepairTrophies(SaveData& record, const std::vector<TrophyData>& trophies) {
     for (size_t i = 0; i < count; ++i) Limit(recharge[i], 0, trophies[i].Time);
 }
 
-/// A card starts with its weapon's load and power, and each level up adds those of the weapon's level-up row.
-CardData TopCard(const WeaponData& weapon, const WeaponLevelUpData* levelUp) {
-    CardData top;
-    const int levelUps = CardData::kTopLevel - 1;
-    top.CurrentBulletNumber = weapon.Bullet + (levelUp ? levelUps * std::max(levelUp->AddedBullet, 0) : 0);
-    top.CurrentCardPower = weapon.Power + (levelUp ? levelUps * std::max(levelUp->AddedPower, 0) : 0);
-    return top;
-}
-
-void RepairCard(CardData& card, const WeaponData& weapon, const WeaponLevelUpData* levelUp) {
-    // The battle shows a picture for each shot, so a wild load would stall it.
-    const CardData top = TopCard(weapon, levelUp);
+void RepairCard(CardData& card, const WeaponData& weapon) {
     if (card.CurrentBulletNumber < 1) card.CurrentBulletNumber = weapon.Bullet;
     if (card.CurrentCardPower < 1) card.CurrentCardPower = weapon.Power;
-    Limit(card.CurrentBulletNumber, 1, std::max(top.CurrentBulletNumber, 1));
-    Limit(card.CurrentCardPower, 1, std::max(top.CurrentCardPower, 1));
-    Limit(card.CurrentCardNumber, 0, kMostOnCard);
+    Limit(card.CurrentBulletNumber, 0, kMostShots);
+    for (int* amount : {&card.CurrentCardNumber, &card.CurrentCardPower}) Limit(*amount, 0, kMostOnCard);
     Limit(card.CurrentCardLevel, 1, CardData::kTopLevel);
     Limit(card.CardSlider, 0, kMostOnCard);
 }
 
-void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons,
-                   const std::vector<WeaponLevelUpData>& levelUps) {
+void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons) {
     std::set<int> owned;
     std::vector<int> listed;
     for (int index : record.List_WeaponGot)
@@ -115,12 +104,11 @@ void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons,
     if (!owned.contains(record.nowSelectWeapon)) record.nowSelectWeapon = 0;
 
     auto stored = std::exchange(record.AllGotcardsData, {});
-    for (size_t index = 0; index < weapons.size(); ++index) {
-        const WeaponData& weapon = weapons[index];
+    for (int index = 0; const WeaponData& weapon : weapons) {
         std::shared_ptr<CardData> card = stored[weapon.Name];
-        if (owned.contains(int(index)) && !card) card = std::make_shared<CardData>();
+        if (owned.contains(index++) && !card) card = std::make_shared<CardData>();
         if (!card) continue;
-        RepairCard(*card, weapon, index < levelUps.size() ? &levelUps[index] : nullptr);
+        RepairCard(*card, weapon);
         record.AllGotcardsData[weapon.Name] = card;
     }
 }
@@ -153,7 +141,7 @@ void BringIntoRange(SaveData& record, const GameTables& tables) {
     RepairWallets(record);
     RepairProgress(record, tables.list_LevelData);
     RepairTrophies(record, tables.list_TrophyData);
-    RepairWeapons(record, tables.list_WeaponData, tables.list_WeaponLevelUpData);
+    RepairWeapons(record, tables.list_WeaponData);
     RepairLayouts(record, tables.list_LevelData);
 }
 
