@@ -124,7 +124,7 @@ private:
         return changed;
     }
 
-    /// Every place in the record, and separately those inside the stored layouts.
+    /// Every place under `node`, which is at `at` in the record.
     void Collect(const Json& node, const Json::json_pointer& at, std::vector<Json::json_pointer>& all) {
         all.push_back(at);
         if (node.is_object())
@@ -148,8 +148,10 @@ private:
             Json& value = record.at(at);
             switch (Below(7)) {
                 case 0:  // gone
-                    if (parent.is_object()) parent.erase(at.back());
-                    made += " dropped " + at.to_string();
+                    if (parent.is_object()) {
+                        parent.erase(at.back());
+                        made += " dropped " + at.to_string();
+                    }
                     break;
                 case 1:  // under another key
                     if (parent.is_object()) {
@@ -228,10 +230,19 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
         SCOPED_TRACE(fmt::format("mutant {} of share {}, {}: {}", made, GetParam(), mutant.made,
                                  mutant.content.substr(0, 2000)));
         IOHelper::CreateFile(file(), mutant.content);
+        const bool readable = [this] {
+            try {
+                return IOHelper::GetData(file()).has_value();
+            } catch (const std::exception&) {
+                return false;
+            }
+        }();
         const int aside = AsideCount();
         // The record is shared by the modes; the ball mode reads some of it too.
         Start(made % 4 == 3 ? GameMode::ball : GameMode::target);
-        if (AsideCount() > aside) {
+        // A file is either played on or kept as it was, never dropped.
+        EXPECT_EQ(AsideCount(), readable ? aside : aside + 1);
+        if (!readable) {
             EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file().string(), aside + 1)), mutant.content);
         }
         ASSERT_NO_FATAL_FAILURE(PlayALevel());
