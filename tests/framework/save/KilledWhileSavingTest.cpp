@@ -87,6 +87,7 @@ TEST(KilledWhileSaving, TheLastGoodSaveLoadsAfterEveryKill) {
         const std::optional<SaveData> stored = IOHelper::GetData(save);
         ASSERT_TRUE(stored) << "the save is empty";
         EXPECT_EQ(stored->playerName(), player);
+        EXPECT_EQ(stored->completeLevel, 1);
         ASSERT_FALSE(fs::exists(save.string() + ".unreadable-1"));
     }
     // Most kills must have come while a file was being written, or the test proves little.
