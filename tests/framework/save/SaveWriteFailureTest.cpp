@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Json = nlohmann::json;
 
@@ -82,6 +83,20 @@ TEST(SaveWriteFailure, IsReportedThePlayGoesOnAndTheLastGoodSaveLoadsAfterwards)
         EXPECT_EQ(StateRecord(next)["completeLevel"], 1);
         EXPECT_EQ(StateRecord(next)["PlayerName"], IOHelper::GetData(save)->playerName());
     }
+}
+
+TEST(SaveWriteFailure, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const TempFolder data;
+    const fs::path save = data.path() / "Data/Save";
+    fs::create_directories(save.parent_path());
+    IOHelper::CreateFile(save, "not a record");
+    ASSERT_TRUE(SetImmutable(save.parent_path(), true));
+    Process game("playtest", {"--data-dir", data.path()}, "tap btn_Play\nautoplay\nwait 70\n");
+    const int status = game.Wait();
+    SetImmutable(save.parent_path(), false);
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("cannot be moved aside")));
+    EXPECT_EQ(ReadFile(save), "not a record");
 }
 
 TEST(SaveWriteFailure, TheGamePlaysOnWhenItsDataFolderCannotBeMade) {
