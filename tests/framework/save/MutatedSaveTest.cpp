@@ -246,6 +246,8 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
             EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file().string(), aside + 1)), mutant.content);
         }
         ASSERT_NO_FATAL_FAILURE(PlayALevel());
+        // The menus show much of the record: a record that loaded is also tapped through for a while.
+        if (readable) driver->Monkey(20);
         Quit();
         if (HasFailure()) return;
     }
