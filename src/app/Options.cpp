@@ -5,6 +5,7 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <csignal>
 #include <cstdlib>
 
 namespace corvenly {
@@ -40,6 +41,8 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     options.add_flag("--offline", settings.engine.offline, "Play as if there were no network");
     options.add_flag("--verbose", settings.engine.verbose, "Show the game's log on the terminal");
 
+    // Past a limit on file size a write should fail, to be reported like a full disk, rather than end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         options.parse(argc, argv);
         settings.mode = ParseEnum<GameMode>(mode).value();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "support/LoopbackServer.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
@@ -104,6 +105,23 @@ TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
         EXPECT_TRUE(exists(save));
         EXPECT_THAT(game.errors(), ElementsAre());
     }
+}
+
+TEST(ProgramsTest, ASlowLogServerHoldsUpTheQuitOfNeitherProgram) {
+    const LoopbackServer slow(LoopbackServer::Manner::Slow);
+    const TempFolder data;
+    Process playtest("playtest", {"--data-dir", data.path(), "--log-server", slow.url()}, "wait 1\ntap btn_Play\n");
+    EXPECT_EQ(playtest.Wait(), 0);
+    EXPECT_THAT(slow.requests(), testing::SizeIs(1));
+
+    const VirtualDisplay display;
+    const ScopedVariable shown("DISPLAY", display.name.c_str());
+    Process game("corvenly", {"--data-dir", data.path(), "--log-server", slow.url()});
+    ASSERT_TRUE(Eventually([&] { return slow.requests().size() == 2; }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    // Both ended before the server answered.
+    EXPECT_EQ(slow.answered(), 0);
 }
 
 }  // namespace

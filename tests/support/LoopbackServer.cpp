@@ -31,6 +31,18 @@ struct LoopbackServer::State {
         if (manner == Manner::Stalls) closing.wait(false);
     }
 
+    /// Lets a slow answer wait, unless the server is closing.
+    void DelayIfAsked() {
+        if (manner != Manner::Slow) return;
+        std::unique_lock lock(mutex);
+        woken.wait_for(lock, kSlowAnswer, [this] { return closing.load(); });
+    }
+
+    void CountAnswer() {
+        const std::lock_guard lock(mutex);
+        ++answers;
+    }
+
     Manner manner;
     std::string content;
     httplib::Server server;
@@ -38,18 +50,24 @@ struct LoopbackServer::State {
     std::thread thread;
     std::atomic<bool> closing = false;
     std::mutex mutex;
+    std::condition_variable woken;
     std::vector<Request> requests;
+    int answers = 0;
 };
 
 LoopbackServer::LoopbackServer(Manner manner, std::string content) : state_(new State{manner, std::move(content)}) {
     State& state = *state_;
     state.server.Get(".*", [&state](const httplib::Request& request, httplib::Response& response) {
         state.Record(request);
+        state.DelayIfAsked();
         state.Serve(request, response);
+        state.CountAnswer();
     });
     state.server.Post(".*", [&state](const httplib::Request& request, httplib::Response&) {
         state.Record(request);
         state.StallIfAsked();
+        state.DelayIfAsked();
+        state.CountAnswer();
     });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
@@ -57,8 +75,12 @@ LoopbackServer::LoopbackServer(Manner manner, std::string content) : state_(new 
 }
 
 LoopbackServer::~LoopbackServer() {
-    state_->closing = true;
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->closing = true;
+    }
     state_->closing.notify_all();
+    state_->woken.notify_all();
     state_->server.stop();
     state_->thread.join();
 }
@@ -70,6 +92,11 @@ std::string LoopbackServer::url() const {
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
     const std::lock_guard lock(state_->mutex);
     return state_->requests;
+}
+
+int LoopbackServer::answered() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->answers;
 }
 
 bool Eventually(const std::function<bool()>& condition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@ public:
         FailsGets,  ///< the HEAD succeeds
         CutsShort,  ///< hangs up after half the content
         Stalls,     ///< falls silent after half the content, and never answers a post
+        Slow,       ///< answers in full, each request `kSlowAnswer` after it came
     };
+    static constexpr std::chrono::seconds kSlowAnswer{10};
     struct Request {
         std::string method, path, contentType, range, body;
     };
@@ -28,6 +31,8 @@ public:
     std::string url() const;
     /// In the order they came.
     std::vector<Request> requests() const;
+    /// How many requests have been answered, or are being answered now.
+    int answered() const;
 
 private:
     struct State;

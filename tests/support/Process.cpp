@@ -1,7 +1,7 @@
 #include "support/Process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,22 +12,30 @@
 
 namespace corvenly {
 
-Process::Process(const std::string& program, std::vector<std::string> arguments, const std::string& input) {
+Process::Process(const std::string& program, std::vector<std::string> arguments, const std::string& input,
+                 std::optional<size_t> fileSizeLimit) {
     std::ofstream(streams_.path() / "in") << input;
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    int descriptor = 0;
-    for (const char* stream : {"in", "out", "err"})
-        posix_spawn_file_actions_addopen(&files, descriptor++, (streams_.path() / stream).c_str(), O_RDWR | O_CREAT,
-                                         0600);
-
+    const std::string streams[] = {streams_.path() / "in", streams_.path() / "out", streams_.path() / "err"};
     arguments.insert(arguments.begin(), ProgramFolder() / program);
     std::vector<char*> words;
     for (std::string& argument : arguments) words.push_back(argument.data());
     words.push_back(nullptr);
-    const int error = posix_spawn(&id_, words[0], &files, nullptr, words.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (error) throw std::runtime_error("cannot start " + program);
+
+    // Between the fork and the start of the program, only calls that are safe in a copy of a threaded process.
+    id_ = fork();
+    if (id_ < 0) throw std::runtime_error("cannot start " + program);
+    if (id_ > 0) return;
+    for (int descriptor = 0; const std::string& stream : streams) {
+        const int opened = open(stream.c_str(), O_RDWR | O_CREAT, 0600);
+        if (opened < 0 || dup2(opened, descriptor) < 0) _exit(127);
+        if (opened != descriptor++) close(opened);
+    }
+    if (fileSizeLimit) {
+        const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+    }
+    execv(words[0], words.data());
+    _exit(127);
 }
 
 Process::~Process() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace corvenly {
 /// One of the project's programs, running beside the test with `input` as its standard input.
 class Process {
 public:
-    Process(const std::string& program, std::vector<std::string> arguments, const std::string& input = "");
+    /// With `fileSizeLimit`, a write that would make any file larger than that many bytes fails, as on a full disk.
+    Process(const std::string& program, std::vector<std::string> arguments, const std::string& input = "",
+            std::optional<size_t> fileSizeLimit = std::nullopt);
     /// Kills it if it still runs.
     ~Process();
 

@@ -22,9 +22,12 @@ void Check(bool succeeded, const fs::path& path) {
     throw std::system_error(reason, std::generic_category(), path.string());
 }
 
+/// Makes a new file: whatever has the name, such as the remains of a write that was cut short or a link that would send
+/// the content elsewhere, goes first.
 void WriteSynced(const fs::path& path, std::string_view content) {
+    unlink(path.c_str());
     Descriptor file;
-    Check(file.Open(path, O_WRONLY | O_CREAT | O_TRUNC), path);
+    Check(file.Open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW), path);
     while (!content.empty()) {
         const ssize_t written = write(file.number(), content.data(), content.size());
         Check(written >= 0 || errno == EINTR, path);

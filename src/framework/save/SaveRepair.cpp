@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostMoney = 1'000'000'000;
 constexpr int kMostUpgrades = 10'000;
 constexpr int kMostOnCard = 1'000'000;
+// A full load is a few dozen shots, and a battle shows a picture for each: a wild load would stall it.
+constexpr int kMostShots = 1000;
 constexpr size_t kLongestName = 256;  // bytes
 constexpr float kMostSensitivity = 10;
 
@@ -86,8 +88,8 @@ void RepairTrophies(SaveData& record, const std::vector<TrophyData>& trophies) {
 void RepairCard(CardData& card, const WeaponData& weapon) {
     if (card.CurrentBulletNumber < 1) card.CurrentBulletNumber = weapon.Bullet;
     if (card.CurrentCardPower < 1) card.CurrentCardPower = weapon.Power;
-    for (int* amount : {&card.CurrentCardNumber, &card.CurrentBulletNumber, &card.CurrentCardPower})
-        Limit(*amount, 0, kMostOnCard);
+    Limit(card.CurrentBulletNumber, 0, kMostShots);
+    for (int* amount : {&card.CurrentCardNumber, &card.CurrentCardPower}) Limit(*amount, 0, kMostOnCard);
     Limit(card.CurrentCardLevel, 1, CardData::kTopLevel);
     Limit(card.CardSlider, 0, kMostOnCard);
 }

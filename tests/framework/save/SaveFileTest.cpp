@@ -135,6 +135,23 @@ TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
     EXPECT_EQ(StoredMoney(), 1);
 }
 
+TEST_F(SaveFileTest, WhatHasTheTemporaryNameIsReplacedNotWrittenThrough) {
+    Restart().SetMoney(1);
+    const fs::path temporary = file.string() + ".tmp", elsewhere = folder / "elsewhere";
+    IOHelper::CreateFile(elsewhere, "another file");
+    for (const std::string& content : {std::string("the remains of a cut write"), std::string(100'000, 'x')}) {
+        IOHelper::CreateFile(temporary, content);
+        EXPECT_TRUE(SaveManager::Save());
+        EXPECT_EQ(StoredMoney(), 1);
+    }
+    fs::create_symlink(elsewhere, temporary);
+    SaveData::Instance().SetMoney(2);
+    EXPECT_TRUE(SaveManager::Save());
+    EXPECT_EQ(ReadFile(elsewhere), "another file");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(StoredMoney(), 2);
+}
+
 TEST_F(SaveFileTest, TheGameGoesOnWhenTheFolderCannotBeMade) {
     fs::remove(file.parent_path());
     IOHelper::CreateFile(file.parent_path(), "a file in the folder's place");

@@ -64,10 +64,13 @@ TEST(SaveRecord, AFileWithoutTheVolumesGetsThoseOfANewRecord) {
 TEST(SaveRecord, EveryOwnedWeaponExistsOnceAndHasAUsableCard) {
     const SaveData record = Loaded(
         R"("List_WeaponGot":[4,4,22,-1,1],"nowSelectWeapon":7,)"
-        R"("AllGotcardsData":{"smg1":{"CurrentBulletNumber":-2,"CurrentCardLevel":99},"Pistol2":null,"laser":{}})");
+        R"("AllGotcardsData":{"smg1":{"CurrentBulletNumber":-2,"CurrentCardLevel":99},"Pistol2":null,"laser":{},)"
+        R"("sr1":{"CurrentBulletNumber":2147483648}})");
     EXPECT_THAT(record.List_WeaponGot.items(), ElementsAre(4, 1));
     EXPECT_EQ(record.nowSelectWeapon, 0);
-    ASSERT_THAT(record.AllGotcardsData, ElementsAre(Key("Pistol2"), Key("smg1")));
+    ASSERT_THAT(record.AllGotcardsData, ElementsAre(Key("Pistol2"), Key("smg1"), Key("sr1")));
+    // A battle shows a picture for every shot.
+    EXPECT_LE(record.AllGotcardsData.at("sr1")->CurrentBulletNumber, 1000);
     EXPECT_EQ(record.AllGotcardsData.at("Pistol2")->CurrentCardLevel, 1);
     EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardLevel, CardData::kTopLevel);
     EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentBulletNumber, PackagedTables().list_WeaponData[1].Bullet);

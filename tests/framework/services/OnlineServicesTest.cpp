@@ -273,6 +273,20 @@ TEST_F(AnalyticsTest, AServerThatIsDownOrSilentHoldsUpNeitherFramesNorTheQuit) {
     EXPECT_FALSE(Logged("Status Code"));
 }
 
+TEST_F(AnalyticsTest, ASlowServerHoldsUpNeitherFramesNorTheQuit) {
+    const LoopbackServer slow(LoopbackServer::Manner::Slow);
+    Start({.logServer = slow.url()});
+    LogServerManager::Instance().LogEnterFirst();
+    ASSERT_TRUE(Eventually([&] { return slow.requests().size() == 1; }));
+    // A frame that waited for the answer would let it come first.
+    Frames(100);
+    EXPECT_FALSE(Logged("Status Code"));
+    LogServerManager::Instance().LogEnterFirst();
+    ASSERT_TRUE(Eventually([&] { return slow.requests().size() == 2; }));
+    Start();
+    EXPECT_EQ(slow.answered(), 0);
+}
+
 TEST_F(AnalyticsTest, APostMadeJustBeforeTheQuitStillGoesOut) {
     const LoopbackServer silent(LoopbackServer::Manner::Stalls);
     Start({.logServer = silent.url()});
