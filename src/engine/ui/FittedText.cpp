@@ -1,7 +1,6 @@
 #include "engine/ui/FittedText.h"
 
 #include <fmt/core.h>
-#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -18,23 +17,8 @@ constexpr float kBlackThickening = 0.016f;
 /// Each try at fitting a wrapped text is this much smaller than the last.
 constexpr float kShrinkStep = 0.94f;
 
-/// The shaping context lasts for the process, as the font map's scan of the system fonts is slow. At the exit it gives
-/// the fonts back, and so lets the font library free its caches, which would otherwise be reported as leaks.
-class ShapingFonts {
-public:
-    ShapingFonts() : context_(MakeContext()) {}
-    ~ShapingFonts() {
-        g_object_unref(context_);
-        pango_cairo_font_map_set_default(nullptr);
-        FcFini();
-    }
-    ShapingFonts(const ShapingFonts&) = delete;
-    ShapingFonts& operator=(const ShapingFonts&) = delete;
-
-    PangoContext* context() const { return context_; }
-
-private:
-    static PangoContext* MakeContext() {
+PangoContext* ShapingContext() {
+    static PangoContext* const context = [] {
         PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
@@ -44,14 +28,8 @@ private:
         pango_context_set_round_glyph_positions(made, false);
         pango_context_set_language(made, pango_language_from_string("en"));
         return made;
-    }
-
-    PangoContext* context_;
-};
-
-PangoContext* ShapingContext() {
-    static const ShapingFonts fonts;
-    return fonts.context();
+    }();
+    return context;
 }
 
 /// Chinese and Japanese draw some shared characters differently; kana give the Japanese away.
@@ -204,3 +182,15 @@ void FittedText::Draw(cairo_t* cairo, Color fill) const {
 }
 
 }  // namespace corvenly
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak checker's list of what to overlook. The font library keeps a cache of the fonts it has opened until
+/// `FcFini`, which aborts while any font is still held, as the cached pictures and the shaping context above may be at
+/// the exit. The cache grows only with the fonts that the game has used.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
