@@ -182,15 +182,3 @@ void FittedText::Draw(cairo_t* cairo, Color fill) const {
 }
 
 }  // namespace corvenly
-
-#if defined(__SANITIZE_ADDRESS__)
-/// The leak checker's list of what to overlook. The font library keeps a cache of the fonts it has opened until
-/// `FcFini`, which aborts while any font is still held, as the cached pictures and the shaping context above may be at
-/// the exit. The cache grows only with the fonts that the game has used.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
