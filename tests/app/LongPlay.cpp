@@ -23,6 +23,7 @@ constexpr const char* kWaysOut[] = {
     "btn_OK",
     "btn_Back",
     "btn_Stage",
+    "bg_Btn",  // the reward box's backdrop, which closes it once the cards are shown
 };
 
 bool OnStagePage(const Driver& driver) {
