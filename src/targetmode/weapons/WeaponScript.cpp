@@ -60,9 +60,6 @@ void WeaponScript::Update() {
     if (game().CantMoveScreen || PointerOverUi()) return;
     Aim();
     if (Input::pointerReleased() && animator->IsIn("Aim")) PullTrigger();
-    // An aim let go of without a shot gives the way out back at once; after a shot the bullet gives it back.
-    if (!isAiming && std::exchange(hidBack_, false))
-        if (BattlePanel* hud = BattlePanel::Find()) hud->SetBtnBackState(true);
 }
 
 void WeaponScript::LateUpdate() {
@@ -87,10 +84,7 @@ void WeaponScript::Aim() {
     isAiming =
         Input::pointerHeld() && !isReloading && !animator->IsIn("AimShoot") && game().gameState == GameState::Battle;
     if (isAiming && animator->IsIn("Aim") && animator->normalizedTime() >= kNearlyAimed)
-        if (BattlePanel* hud = BattlePanel::Find()) {
-            hud->SetBtnBackState(false);
-            hidBack_ = true;
-        }
+        if (BattlePanel* hud = BattlePanel::Find()) hud->SetBtnBackState(false);
     if (aimFOVLerp && (isAiming || !isAutoFireing))
         gunCamera->fieldOfView = Lerp(gunCamera->fieldOfView, isAiming ? aimFOV : defaultFov, fovSpeed * Time::delta());
     animator->SetBool("Aim", isAiming);
@@ -104,7 +98,6 @@ void WeaponScript::PullTrigger() {
     if (!fullyAimed()) return animator->Play("Back", 1 - animator->normalizedTime());
     if (game().BulletNumber() < 1) return;
 
-    hidBack_ = false;
     if (!game().InfinitiAmmo) game().SetBulletNumber(game().BulletNumber() - 1);
     game().ShowSlowCamera = false;
     game().bulletMoveDistance = -1;

@@ -86,8 +86,6 @@ private:
     Routine ShotGunFire();
 
     Vec3 initialSwayPosition{0};
-    /// The aim hid the HUD's way out, and no shot has taken over the showing of it again.
-    bool hidBack_ = false;
 };
 
 }  // namespace corvenly
