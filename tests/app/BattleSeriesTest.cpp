@@ -101,7 +101,7 @@ TEST_P(BattleSeries, LeaveTheObjectsTheMemoryAndTheLogLevel) {
         EXPECT_LE(battle.log, Log::kFileCap);
         EXPECT_LE(battle.oldLog, Log::kFileCap);
     }
-    if (HasFailure() || std::getenv("DBG"))
+    if (HasFailure())
         for (size_t battle = 0; battle < series.size(); ++battle)
             fmt::print("battle {}: {} objects, heap {} KiB, resident {} KiB, log {} and {} bytes\n", battle + 1,
                        series[battle].objects, series[battle].heap >> 10, series[battle].resident >> 10,
