@@ -12,6 +12,7 @@ namespace {
 
 /// The buttons that close, decline or collect, in the order a player in a hurry reaches for them.
 constexpr const char* kWaysOut[] = {
+    "Blocker",  // around an open drop-down list, which a tap beside the list closes
     "btn_CloseAd",
     "closeStartADPanelButton",
     "closeYAOJIANGJIButton",
