@@ -23,12 +23,12 @@ struct Careless {
     uint64_t seed;
 };
 
-/// Two seeds a mode by default; eight when CORVENLY_SOAK is set.
+/// Eight seeds a mode, whether soaking or not: the test runner lists the cases once for both forms.
 std::vector<Careless> Runs() {
+    constexpr uint64_t kSeeds = 8;
     std::vector<Careless> runs;
-    const uint64_t seeds = Soaking() ? 8 : 2;
     for (GameMode mode : {GameMode::target, GameMode::ball, GameMode::plane})
-        for (uint64_t seed = 1; seed <= seeds; ++seed) runs.push_back({mode, seed});
+        for (uint64_t seed = 1; seed <= kSeeds; ++seed) runs.push_back({mode, seed});
     return runs;
 }
 
