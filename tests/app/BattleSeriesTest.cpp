@@ -97,9 +97,15 @@ TEST_P(BattleSeries, LeaveTheObjectsTheMemoryAndTheLogLevel) {
     EXPECT_LE(residentLate, residentEarly + kResidentSlack);
 #endif
 
-    for (const Census& battle : series) {
-        EXPECT_LE(battle.log, Log::kFileCap);
-        EXPECT_LE(battle.oldLog, Log::kFileCap);
+    // A battle writes a few kilobytes; a line every frame would pass this in well under a minute of play.
+    constexpr uintmax_t kLogPerBattle = 32 << 10;
+    for (size_t battle = 0; battle < series.size(); ++battle) {
+        EXPECT_LE(series[battle].log, Log::kFileCap);
+        EXPECT_LE(series[battle].oldLog, Log::kFileCap);
+        const uintmax_t before = battle > 0 ? series[battle - 1].log : 0;
+        if (series[battle].log > before) {  // and not begun anew
+            EXPECT_LE(series[battle].log - before, kLogPerBattle) << "battle " << battle + 1;
+        }
     }
     if (HasFailure())
         for (size_t battle = 0; battle < series.size(); ++battle)
