@@ -30,6 +30,7 @@ void FailPanelFlyPlane::btn_NoClick() {
     SpwanSCENE& scene = *SpwanSCENE::instance;
     scene.stagePanel->SetActive(true);
     scene.isGameStart = false;
+    GameManager::Instance().gameState = GameState::Menu;
     GameObjectPool::Instance().RemoveAll();
     Destroy(scene.flyPlane);
 

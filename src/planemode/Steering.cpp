@@ -58,7 +58,6 @@ void FlyControl::Glide() {
     const float left = 1 - glm::smoothstep(0.0f, kGlideSeconds, handUpFlyGuanxingJISHI);
     const Vec3 step = StepAt({tempCurrentShuipingSUDU, tempCurrentChuizhiSUDU}) * left;
     object().Translate(step);
-    Log::Info("{}currentJiaoduZ", step.x);
     currentXSpeed = currentYSpeed = 0;
 }
 
@@ -79,9 +78,7 @@ void FollowHand::Update() {
     const float depth = position.x - maincamera->object().position().x;
     const Vec3 handWorldPos = maincamera->ScreenToWorldPoint({Input::pointer(), depth});
     if (!std::exchange(tarch, true)) OFFSET = handWorldPos - position;
-    Log::Info("{}", ToText(handWorldPos));
     object().SetPosition({position.x, handWorldPos.y - OFFSET.y, handWorldPos.z - OFFSET.z});
-    Log::Info("1111111111111111111111");
 }
 
 }  // namespace corvenly

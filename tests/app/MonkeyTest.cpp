@@ -1,3 +1,4 @@
+#include "app/LongPlay.h"
 #include "support/GameTest.h"
 
 namespace corvenly {
@@ -16,6 +17,40 @@ TEST_F(MonkeyTest, ItWinsAndLosesBattles) {
     for (int minute = 0; minute < 60 && !metBoth(); ++minute) driver->Monkey(60);
     EXPECT_TRUE(metBoth()) << testing::PrintToString(seen);
 }
+
+struct Careless {
+    GameMode mode;
+    uint64_t seed;
+};
+
+/// Eight seeds a mode, whether soaking or not: the test runner lists the cases once for both forms.
+std::vector<Careless> Runs() {
+    constexpr uint64_t kSeeds = 8;
+    std::vector<Careless> runs;
+    for (GameMode mode : {GameMode::target, GameMode::ball, GameMode::plane})
+        for (uint64_t seed = 1; seed <= kSeeds; ++seed) runs.push_back({mode, seed});
+    return runs;
+}
+
+class CarelessPlay : public GameTest, public testing::WithParamInterface<Careless> {};
+
+/// Half an hour of it when soaking, two minutes otherwise. Whatever the monkey leaves on the screen, a player can still
+/// tap back to the stage page and play a level to its end; an escaped error fails the test when the game quits.
+TEST_P(CarelessPlay, LeavesAGameThatCanStillBePlayed) {
+    const int minutes = Soaking() ? 30 : 2;
+    settings.engine.seed = GetParam().seed;
+    Start(GetParam().mode);
+    for (int minute = 0; minute < minutes; ++minute) {
+        driver->Monkey(60);
+        ASSERT_EQ(Log::escapedErrors(), 0) << "in minute " << minute + 1;
+    }
+    ASSERT_TRUE(ReachStagePage(*driver));
+    EXPECT_TRUE(PlayABattle(*driver));
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, CarelessPlay, testing::ValuesIn(Runs()), [](const auto& info) {
+    return fmt::format("{}Seed{}", EnumName(info.param.mode), info.param.seed);
+});
 
 }  // namespace
 }  // namespace corvenly

@@ -81,7 +81,8 @@ TEST_F(Shop, APackCostsWhatItSaysAndHoldsItsCards) {
         driver->Wait(0.3f);
     }
 
-    // The toasts are still on the stack, and stand in nobody's way.
+    // The toasts stay off the panel stack.
+    EXPECT_THAT(UIManager::Instance().stack(), testing::IsEmpty());
     driver->Tap("btn_Stage");
     driver->Tap("btn_Play");
     EXPECT_TRUE(driver->WaitUntil([this] { return driver->topPanel() == "BattlePanel"; }, 5));

@@ -44,6 +44,7 @@ TEST_F(PlaneModeTest, ThreeRunsEachCrashOnceAndLeaveNothingBehind) {
         driver->Tap("btn_No");
         driver->Wait(4);
         EXPECT_EQ(driver->topPanel(), "");
+        EXPECT_EQ(game().gameState, GameState::Menu);
         EXPECT_FALSE(SpwanSCENE::instance->flyPlane);
         EXPECT_TRUE(Service<AudioSystem>().nowPlaying("主界面BGM"));
         objects.push_back(driver->game().engine().liveObjects());

@@ -117,6 +117,22 @@ TEST_F(WeaponTest, ARevivedWeaponHoldsItsLoadTimesTheLevelsFactor) {
     EXPECT_EQ(game().BulletNumber(), 2 * load);
 }
 
+TEST_F(WeaponTest, TheWayOutIsBackAfterAReviveThatFollowsAHeldAim) {
+    EnterEmptyRange(kPistol);
+    game().SetBulletNumber(1);
+    Fire();
+    // Aimed again at once, with nothing left to fire, and held until the battle is lost.
+    Raise();
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->topPanel() == "FailPanel"; }, 8));
+    driver->Up();
+    driver->Wait(0.5f);
+    driver->Tap("btn_Yes");
+    WatchAd();
+    driver->Wait(0.5f);
+    EXPECT_EQ(game().BulletNumber(), weapon().fullLoad());
+    EXPECT_TRUE(driver->CanTap("btn_Back"));
+}
+
 TEST_F(WeaponTest, EverySwappedWeaponKeepsTheEyeAndLeavesTheReticleClear) {
     EnterEmptyRange(kPistol, 11);
     const Vec3 place = eye().position();

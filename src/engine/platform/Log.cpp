@@ -108,3 +108,11 @@ void Flush() {
 }
 
 }  // namespace corvenly::Log
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The leak checker lists the leaks that it was told to overlook on the error stream, where they would read as the
+/// program's own lines.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace corvenly {
+namespace {
+
+int ObjectsIn(const GameObject& tree) {
+    int count = 1;
+    for (const GameObject* part : tree.children()) count += ObjectsIn(*part);
+    return count;
+}
+
+}  // namespace
 
 GameObject& GameObjectPool::CreateObject(const Template& obj, Vec3 pos, Quat direction, bool isOnlyScene) {
     const std::string& key = obj.name();
@@ -65,6 +74,14 @@ void GameObjectPool::RemoveAll() {
 void GameObjectPool::RemoveKeyByName(const std::string& objName) {
     if (const auto entry = gameObjectPool.extract(objName))
         for (const Ref<GameObject>& instance : entry.mapped()) Destroy(instance);
+}
+
+int GameObjectPool::freeObjects() const {
+    int count = 0;
+    for (const auto& [key, instances] : gameObjectPool)
+        for (const Ref<GameObject>& instance : instances)
+            if (instance && !instance->activeSelf()) count += ObjectsIn(*instance);
+    return count;
 }
 
 }  // namespace corvenly

@@ -38,6 +38,9 @@ public:
     void RemoveKey(const Template& obj) { RemoveKeyByName(obj.name()); }
     void RemoveKeyByName(const std::string& objName);
 
+    /// The scene objects that the free instances are made of, their parts included.
+    int freeObjects() const;
+
 private:
     Routine CloseDelay(Ref<GameObject> obj, float delayTime);
 

@@ -79,8 +79,8 @@ void ShopPanel::ShowAdCoins(int coins) {
 void ShopPanel::btn_BuyCard(int cost, int cardNumber) {
     if (UIController::Instance().CostMoney(cost))
         RewardBoxPanel::Open(cardNumber);
-    else
-        UIManager::Instance().PushPanel(UIPanelType::TipsPanel);
+    else  // a toast, which stays off the panel stack
+        UIManager::Instance().PushTips(UIPanelType::TipsPanel, false);
 }
 
 }  // namespace corvenly

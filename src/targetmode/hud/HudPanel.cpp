@@ -78,6 +78,10 @@ void HudPanel::OnEnter() {
     gameObject_ReadyTween->SetActive(true);
 }
 
+void HudPanel::OnResume() {
+    SetBtnBackState(true);
+}
+
 void HudPanel::OnExit() {
     Dismiss();
     object().child(0).child(0).SetLocalScale(0);

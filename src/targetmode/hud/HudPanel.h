@@ -43,6 +43,8 @@ public:
     Ref<Image> image_Gread;             ///< its frame
 
     void OnEnter() override;
+    /// Gives the way out back: whatever hid it, such as an aim held until a panel came in front, is over.
+    void OnResume() override;
     /// Vanishes at once; the object stays active.
     void OnExit() override;
     /// Stops deciding, and drops the steps that are still pending, such as the success panel's push.

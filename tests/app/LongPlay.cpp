@@ -1,0 +1,81 @@
+#include "app/LongPlay.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/ui/UiQueries.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly {
+namespace {
+
+/// The buttons that close, decline or collect, in the order a player in a hurry reaches for them.
+constexpr const char* kWaysOut[] = {
+    "Blocker",  // around an open drop-down list, which a tap beside the list closes
+    "btn_CloseAd",
+    "closeStartADPanelButton",
+    "closeYAOJIANGJIButton",
+    "btn_Close",
+    "btn_NoSpin",
+    "btn_No",
+    "btn_NO",
+    "btn_Get",
+    "btn_OK",
+    "btn_Back",
+    "btn_Stage",
+    "bg_Btn",  // the reward box's backdrop, which closes it once the cards are shown
+};
+
+bool OnStagePage(const Driver& driver) {
+    return GameManager::Instance().gameState == GameState::Menu && driver.topPanel().empty() &&
+           driver.CanTap("btn_Play");
+}
+
+/// The top panel and the buttons that can be pressed, for a failure's message.
+std::string Screen(const Driver& driver) {
+    std::string buttons;
+    for (const Pressable& button : Pressables()) buttons += " " + button.object->path();
+    return fmt::format("the {} state, top panel \"{}\", buttons:{}", EnumName(GameManager::Instance().gameState),
+                       driver.topPanel(), buttons);
+}
+
+}  // namespace
+
+bool Soaking() {
+    return std::getenv("CORVENLY_SOAK") != nullptr;
+}
+
+testing::AssertionResult ReachStagePage(Driver& driver) {
+    // Each step is a tap and a second for the screen to settle, or a second of waiting for a flight to end.
+    constexpr int kSteps = 200;
+    for (int step = 0; step < kSteps; ++step) {
+        if (OnStagePage(driver)) return testing::AssertionSuccess();
+        const auto way = std::ranges::find_if(kWaysOut, [&](const char* name) { return driver.CanTap(name); });
+        if (way != std::end(kWaysOut)) driver.Tap(*way);
+        driver.Wait(1);
+    }
+    return testing::AssertionFailure() << "no way back to the stage page from " << Screen(driver);
+}
+
+testing::AssertionResult PlayABattle(Driver& driver) {
+    if (!OnStagePage(driver)) return testing::AssertionFailure() << "not on the stage page: " << Screen(driver);
+    driver.Tap("btn_Play");
+    if (GameManager::Instance().gameState != GameState::Battle)
+        return testing::AssertionFailure() << "no battle began: " << Screen(driver);
+    try {
+        driver.Autoplay();
+    } catch (const DriverError& error) {
+        return testing::AssertionFailure() << error.what() << ": " << Screen(driver);
+    }
+    if (!driver.resultShown()) return testing::AssertionFailure() << "no result panel: " << Screen(driver);
+    return ReachStagePage(driver);
+}
+
+int64_t ResidentBytes() {
+    int64_t size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+}  // namespace corvenly
