@@ -308,8 +308,18 @@ bool ReportRealWindow() {
         fmt::print("window skipped: {} is not installed\n", program);
         return true;
     }
-    const VirtualDisplay server;
-    const ScopedVariable display("DISPLAY", server.name.c_str()), video("SDL_VIDEODRIVER", "x11"),
+    std::optional<VirtualDisplay> server;
+    try {
+        server.emplace();
+    } catch (const std::runtime_error& error) {
+        fmt::print("window skipped: {}\n", error.what());
+        return true;
+    }
+    if (server->name == ":") {
+        fmt::print("window skipped: the X server did not start\n");
+        return true;
+    }
+    const ScopedVariable display("DISPLAY", server->name.c_str()), video("SDL_VIDEODRIVER", "x11"),
         software("LIBGL_ALWAYS_SOFTWARE", "1");
 
     long peakKilobytes = 0;
