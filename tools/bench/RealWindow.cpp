@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 
 #include "Scenes.h"
@@ -191,9 +192,12 @@ std::optional<double> SceneRate(const std::string& scene, long& peakKilobytes) {
 
 void Print(std::string_view name, std::optional<double> value, std::string_view unit, bool onTarget,
            std::string_view target) {
-    if (!value) return fmt::print("{} failed\n", name);
-    fmt::print("{} {:.2f} {}\n", name, *value, unit);
-    if (!onTarget) fmt::print(stderr, "{} misses its target of {}\n", name, target);
+    if (value)
+        fmt::print("{} {:.2f} {}\n", name, *value, unit);
+    else
+        fmt::print("{} failed\n", name);
+    std::fflush(stdout);
+    if (value && !onTarget) fmt::print(stderr, "{} misses its target of {}\n", name, target);
 }
 
 // The scene's side.
@@ -306,6 +310,7 @@ bool ReportRealWindow() {
     for (const char* program : {"Xvfb", "xdotool"}) {
         if (!missing(program)) continue;
         fmt::print("window skipped: {} is not installed\n", program);
+        std::fflush(stdout);
         return true;
     }
     std::optional<VirtualDisplay> server;
