@@ -357,7 +357,8 @@ int PlayInWindow(std::string_view scene) {
     }
     const DataFolder folder;
     Window window("Corvenly");
-    GameSettings settings{.mode = *mode, .engine = {.dataDir = folder.path()}};
+    // As the game itself starts, but on a fixed seed.
+    GameSettings settings{.mode = *mode, .engine = {.dataDir = folder.path(), .sound = true}};
     if (mode == GameMode::target)
         settings.beforeScene = [] { SaveData::Instance().completeLevel = BusiestLevel() - 1; };
     Game game(settings);
