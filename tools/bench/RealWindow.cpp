@@ -62,7 +62,8 @@ private:
     std::filesystem::path path_;
 };
 
-/// Starts a program with standard input empty and the given output stream, or none, taken into a pipe.
+/// Starts a program with standard input empty. Its output `stream` (1 or 2) goes into `pipeEnd`; without one, its
+/// standard output is dropped.
 pid_t Spawn(const std::string& program, std::vector<std::string> arguments, int stream, int pipeEnd) {
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -150,12 +151,6 @@ private:
     int output_ = -1;
     Clock::time_point started_;
     std::string buffer_;
-};
-
-struct Figures {
-    std::optional<double> launchSeconds;
-    std::vector<std::pair<std::string, std::optional<double>>> rates;
-    long peakKilobytes = 0;
 };
 
 /// The game's own program, from its start to the log line of its first frame on the screen; then two seconds of the
