@@ -23,6 +23,8 @@ target_link_libraries(playtest PRIVATE driver)
 add_dependencies(playtest baked_resources)
 
 add_program(bench FOLDER tools/bench LINK driver box2d::box2d)
+# The real window's figures start their own X server as the tests do.
+target_include_directories(bench PRIVATE "${CMAKE_SOURCE_DIR}/tests")
 
 add_program(gallery FOLDER tools/gallery LINK content)
 

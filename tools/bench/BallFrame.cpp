@@ -1,23 +1,18 @@
 #include "Bench.h"
+#include "Scenes.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "driver/Driver.h"
-#include "framework/data/DataManager.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly::bench {
 namespace {
-
-float PieceCount(const BallLevelData& row) {
-    return row.Ball1 + row.Ball2 + row.Ball3 + row.Ball4 + row.Stone1 + row.Stone2 + row.Stone3 + row.Goldstone1 +
-           row.Goldstone2 + row.Goldstone3 + row.Binggan + float(row.Yaojiangji);
-}
 
 /// An undrawn frame of the level with the most pieces, under a shot every second.
 double BallFrame() {
     Driver driver({.mode = GameMode::ball});
     driver.Wait(1);
     SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
-    field.initBallLevelData = std::ranges::max(DataManager::Instance().list_BallLevelData, {}, PieceCount);
+    field.initBallLevelData = FullestBallRow();
     driver.Tap("btn_Play");
     driver.Wait(9);
     driver.Tap("closeStartADPanelButton");

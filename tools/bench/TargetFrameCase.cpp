@@ -1,17 +1,11 @@
 #include "Bench.h"
+#include "Scenes.h"
 #include "driver/Driver.h"
-#include "framework/data/GameTables.h"
 #include "framework/save/SaveData.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly::bench {
 namespace {
-
-/// The first of the levels with the most lines and the largest difficulty budget.
-int BusiestLevel() {
-    const auto load = [](const LevelData& row) { return std::pair(row.LineMax, row.Difficult); };
-    return std::ranges::max_element(PackagedTables().list_LevelData, {}, load)->Id;
-}
 
 /// A frame of a battle on the busiest level, without drawing, while the player aims and everything moves.
 double TargetFrame() {

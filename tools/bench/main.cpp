@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Bench.h"
+#include "RealWindow.h"
 #include "engine/platform/Log.h"
 
 using corvenly::bench::Case;
@@ -21,10 +22,19 @@ bool Run(const Case& benchCase) {
 
 }  // namespace
 
-/// bench [case...]: times the named cases, or all, against the yardstick P.
+/// bench [case...]: times the named cases, or all, against the yardstick P; "window" names the real window's figures,
+/// which come after the cases when none is named.
 int main(int argc, char** argv) {
+    using namespace corvenly::bench;
+    if (argc == 3 && argv[1] == kSceneOption) return PlayInWindow(argv[2]);
+
     std::vector<const Case*> chosen;
+    bool window = argc == 1;
     for (int i = 1; i < argc; ++i) {
+        if (argv[i] == std::string_view("window")) {
+            window = true;
+            continue;
+        }
         const auto found = std::ranges::find(Case::All(), std::string_view(argv[i]), &Case::name);
         if (found == Case::All().end()) {
             fmt::print(stderr, "bench: there is no case '{}'\n", argv[i]);
@@ -32,10 +42,11 @@ int main(int argc, char** argv) {
         }
         chosen.push_back(*found);
     }
-    if (chosen.empty()) chosen = Case::All();
+    if (argc == 1) chosen = Case::All();
 
-    fmt::print(stderr, "P = {:.3f} ms\n", corvenly::bench::YardstickSeconds() * 1000);
     bool passed = true;
+    if (!chosen.empty()) fmt::print(stderr, "P = {:.3f} ms\n", YardstickSeconds() * 1000);
     for (const Case* benchCase : chosen) passed &= Run(*benchCase);
+    if (window) passed &= ReportRealWindow();
     return passed ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/AppPresence.h"
 #include "engine/platform/Browser.h"
@@ -158,6 +159,8 @@ public:
                 pacer = {};
             } else {
                 engine.Frame(seconds, [this] { Draw(); });
+                // The benchmark times the launch by this line.
+                if (!std::exchange(shown_, true)) Log::Info("The first frame is on the screen");
             }
         }
         engine.NotifyQuit();
@@ -244,6 +247,7 @@ private:
     WindowInput input_;
     AppPresence presence_;
     bool closed_ = false;
+    bool shown_ = false;
 };
 
 Window::Window(const std::string& title) : native_(std::make_unique<Native>(title)) {}

@@ -8,11 +8,11 @@
 namespace corvenly {
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageSide = Atlas::kPageSide;
 /// A taller picture gets a texture of its own.
 constexpr int kTallestShelf = 512;
 /// Beyond this many texels, pages that are not in use are dropped before another is opened.
-constexpr int64_t kBudget = int64_t(6) * kPageSide * kPageSide;
+constexpr int64_t kBudget = int64_t(24) * kPageSide * kPageSide;
 
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {

@@ -56,12 +56,17 @@ TEST_F(WindowTest, ARealWindowTakesClicksAndTypingThroughItsLetterboxAndQuitsOnA
     const ScopedVariable display("DISPLAY", server.name.c_str()), driver("SDL_VIDEODRIVER", "x11");
     AddScene(BuildShowcase);
     Visitor& visitor = GameObject::Create("Visitor").Add<Visitor>();
+    const auto firstFrameLines = std::make_shared<int>(0);
+    Log::Watch([firstFrameLines](Log::Level, std::string_view line) {
+        *firstFrameLines += line == "The first frame is on the screen";
+    });
     Window("Showcase").Run(engine);
 
     ASSERT_EQ(visitor.presses.size(), 1u) << "the click on the bar is no press";
     EXPECT_LT(glm::distance(visitor.presses[0], Vec2(361, 429)), 0.1f);
     EXPECT_EQ(Visitor::field().text(), "Hi 5");
     EXPECT_THAT(visitor.notices, testing::Contains("quit").Times(1));
+    EXPECT_EQ(*firstFrameLines, 1) << "the benchmark times the launch by this line";
 }
 
 TEST_F(WindowTest, NoDisplayIsAnErrorEvenWithAnOffscreenDriverToHand) {

@@ -101,7 +101,7 @@ TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
         atlas.Get("title", Atlas::Kind::Text, {300, 60}, [&](cairo_t*) { ++titleRasters; });
     }
     EXPECT_EQ(titleRasters, 1);
-    EXPECT_EQ(atlas.capacity(), 2048 * 2048);
+    EXPECT_EQ(atlas.capacity(), Atlas::kPageSide * Atlas::kPageSide);
 }
 
 }  // namespace
