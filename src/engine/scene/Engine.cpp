@@ -8,7 +8,10 @@ namespace corvenly {
 namespace {
 
 Engine* current = nullptr;
-std::unique_ptr<World> currentWorld;
+// Never torn down by the exit handlers: a process that exits in the middle of a frame (a display server that goes
+// away ends the program through its error handler) leaves the world to the system, since tearing it down then would
+// send destroy notices through a game stopped half way. An engine that ends as it should frees it.
+std::unique_ptr<World>& currentWorld = *new std::unique_ptr<World>;
 
 void RunPhysicsSteps(World& world) {
     Clock& clock = world.clock;
