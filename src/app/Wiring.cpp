@@ -33,9 +33,7 @@ class Link : public GameLink {
     void ShowCurrentMoney(int amount) override { hub().ShowCurrentMoney(amount); }
 
     void SetUpRewardBox(UIBase& panel, int randomCardNuber, bool isShowFreeBox) override {
-        auto& box = dynamic_cast<RewardBoxPanel&>(panel);
-        box.randomCardNuber = randomCardNuber;
-        box.isShowFreeBox = isShowFreeBox;
+        dynamic_cast<RewardBoxPanel&>(panel).Fill(randomCardNuber, isShowFreeBox);
     }
 };
 

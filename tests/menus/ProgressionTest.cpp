@@ -43,6 +43,8 @@ TEST_F(Progression, FromANewRecordToABattleWithABoughtWeaponAndThroughARestart) 
     Tap(*ScrollTo(levelled).levelUpBtn);
 
     const int bought = FirstWeapon([](const WeaponData&, const CardData* card) { return !card; });
+    // How many wins it took is luck; the purchase should not be.
+    save().SetMoney(std::max(save().money(), WeaponCards::Row(bought).Money));
     const int coinsLeft = save().money() - WeaponCards::Row(bought).Money;
     Tap(*ScrollTo(bought).btn_Buy);
     const int cards = CardsHeld(), completed = save().completeLevel;

@@ -102,13 +102,16 @@ TEST_F(UpgradeShopTest, TheRatePromptFollowsLevelTwentyAndItsRewardIsKept) {
     driver->Tap("btn_Get");
     driver->Wait(3);
     ExpectWallet(10 + 1300 + 2000);
-
-    hub().Enter(false);
-    ASSERT_TRUE(Opens("RatePanel"));
-    driver->Tap("btn_Get");
-    driver->Wait(0.5f);
-    ExpectWallet(5310);
     ExpectCleanMenu();
+
+    // Paid once in the record's life: neither this run nor the next asks again.
+    for (int run = 0; run < 2; ++run) {
+        hub().Enter(false);
+        driver->Wait(0.5f);
+        EXPECT_EQ(driver->topPanel(), "");
+        ExpectWallet(3310);
+        Restart();
+    }
 }
 
 TEST_F(UpgradeShopTest, RatingInTheTargetModeAddsToTheStoredWallet) {
@@ -118,7 +121,15 @@ TEST_F(UpgradeShopTest, RatingInTheTargetModeAddsToTheStoredWallet) {
         ASSERT_TRUE(Opens("RatePanel"));
         for (const char* button : taps) driver->Tap(button);
         EXPECT_EQ(driver->topPanel(), "");
+        // Once in a run, whatever the answer: a weapon-buy tap or a return to the menu does not ask again.
+        hub().Enter(false);
+        driver->Wait(0.5f);
+        EXPECT_EQ(driver->topPanel(), "");
+        Restart();
     }
+    hub().Enter(false);
+    driver->Wait(0.5f);
+    EXPECT_EQ(driver->topPanel(), "");
     Start(GameMode::ball);
     ExpectWallet(2070);
 }

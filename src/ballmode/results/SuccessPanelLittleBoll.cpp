@@ -10,6 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/LevelResult.h"
+#include "menus/rewards/Unclaimed.h"
 #include "menus/stages/StagePage.h"
 #include "targetmode/state/GameManager.h"
 
@@ -32,6 +33,8 @@ void SuccessPanelLittleBoll::OnEnter() {
     ResetPanel();
     SetData();
     game.OBJ2SMALL(*BattlePanelLittleBoll::Find()->Yaojiangji);
+    Unclaimed::Get().WalletCash = *AddMoneyTween::RewardOf(AddMoneyTween::kBallLevel);
+    Unclaimed::Keep();
 }
 
 void SuccessPanelLittleBoll::OnExit() {
@@ -81,6 +84,7 @@ void SuccessPanelLittleBoll::RandomToReward() {
 }
 
 void SuccessPanelLittleBoll::btn_GetClick() {
+    Unclaimed::Get().WalletCash = 0;
     UIController::Instance().PayIntoWallet(AddMoneyTween::kBallLevel);
     ReturnToMenu(false);
 }
@@ -90,6 +94,7 @@ void SuccessPanelLittleBoll::btn_AdGetClick() {
 }
 
 void SuccessPanelLittleBoll::Ad1CallBack() {
+    Unclaimed::Get().WalletCash = 0;
     UIController::Instance().PayIntoWallet(AddMoneyTween::kDoubledBallLevel);
     ReturnToMenu(true);
 }

@@ -58,6 +58,8 @@ public:
     int ResolutionVolume = 0;
     SystemLanguage language{};
     std::string DeepLinkUri;
+    PendingRewards Pending;
+    bool RateRewardPaid = false;  ///< the rate prompt pays once in a record's life
 
     PList<bool> List_TrophyGet;
     PList<int> List_TrophyTime;  ///< seconds until each trophy is recharged

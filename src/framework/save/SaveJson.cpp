@@ -52,6 +52,19 @@ struct SaveMembers {
         member("AllGotcardsNumber", r.AllGotcardsNumber);
         member("AllGotcardsLevel", r.AllGotcardsLevel);
         member("AllGotcardsData", r.AllGotcardsData);
+        member("Pending", r.Pending);
+        member("RateRewardPaid", r.RateRewardPaid);
+    }
+
+    template <class R>
+    requires kIs<R, PendingRewards>
+    static void Visit(R& r, auto member) {
+        member("LevelCoins", r.LevelCoins);
+        member("LevelBoxes", r.LevelBoxes);
+        member("WalletCash", r.WalletCash);
+        member("WheelCoins", r.WheelCoins);
+        member("RevenueCoins", r.RevenueCoins);
+        member("BoxCards", r.BoxCards);
     }
 
     template <class R>

@@ -54,4 +54,15 @@ struct OnlineTimeLogdata {
     std::vector<Interval> time_log_list;
 };
 
+/// What the player has won and been shown but not yet collected. Each part is written to the file when it is decided
+/// and cleared when the player collects it; whatever is left at the next start is paid in its plain form.
+struct PendingRewards {
+    int LevelCoins = 0;         ///< a won target level's single reward
+    int LevelBoxes = 0;         ///< reward boxes won with target levels and not yet given a slot
+    int WalletCash = 0;         ///< a won ball level's single reward, for the upgrade wallet
+    int WheelCoins = 0;         ///< the prize of a reward wheel that was spun
+    int RevenueCoins = 0;       ///< online earnings on show in their panel
+    std::vector<int> BoxCards;  ///< weapon indices of the cards of an opened box that are still to be drawn
+};
+
 }  // namespace corvenly

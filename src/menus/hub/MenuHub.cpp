@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
+#include "framework/save/SaveData.h"
 #include "framework/ui/JuHuaPanel.h"
 #include "framework/ui/TipsPanel.h"
 #include "framework/ui/UIManager.h"
@@ -71,10 +72,17 @@ void MenuHub::Reward() {
     wheel->Reward();
 }
 
+void MenuHub::AskForRatingAt(int completedLevels) {
+    // Once in a run at most, and never again once the record has been paid for it.
+    if (SaveData::Instance().completeLevel != completedLevels || SaveData::Instance().RateRewardPaid) return;
+    if (std::exchange(askedForRating_, true)) return;
+    UIManager::Instance().PushPanel(UIPanelType::RatePanel);
+}
+
 Routine MenuHub::mShowRate() {
     co_await Until([] { return GameManager::Instance().HaveShowRate; });
     co_await Until(InMenu);
-    UIManager::Instance().PushPanel(UIPanelType::RatePanel);
+    if (!SaveData::Instance().RateRewardPaid) UIManager::Instance().PushPanel(UIPanelType::RatePanel);
 }
 
 Routine MenuHub::TrophyTween(int index) {

@@ -84,6 +84,8 @@ protected:
     AddMoneyTween& ShowWalletBurst(int count);
     /// Shows the upgrade shop and makes the level's wallet the menu's.
     void RestoreUpgradeShop();
+    /// The rate prompt, when exactly that many levels are complete.
+    void AskForRatingAt(int completedLevels);
 
 private:
     void Update() override;
@@ -94,6 +96,7 @@ private:
     Routine mShowRate();
 
     bool isDownLock = false;
+    bool askedForRating_ = false;  ///< by `AskForRatingAt`, in this run
 };
 
 }  // namespace corvenly

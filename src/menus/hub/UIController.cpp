@@ -7,6 +7,7 @@
 #include "framework/ui/AddMoneyTween.h"
 #include "framework/ui/UIManager.h"
 #include "menus/ranking/Ranking.h"
+#include "menus/rewards/Unclaimed.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -15,10 +16,6 @@ namespace {
 constexpr int kRateAtLevel = 20, kPlaneRateAtLevel = 5, kPacedRateFromLevel = 10;
 constexpr int kStarsForRanking = 20;
 constexpr int kAirdropWeapon = 1;
-
-void AskForRatingAt(int completedLevels) {
-    if (SaveData::Instance().completeLevel == completedLevels) UIManager::Instance().PushPanel(UIPanelType::RatePanel);
-}
 
 }  // namespace
 
@@ -29,6 +26,8 @@ void UIController::OnCreate() {
 }
 
 void UIController::Start() {
+    // Before the shop reads the upgrade wallet.
+    Unclaimed::SettleAtStart();
     // Also in a scene without the upgrade shop: the rate prompt pays into this wallet.
     SetUpShop(*this);
 }

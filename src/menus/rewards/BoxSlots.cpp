@@ -7,6 +7,7 @@
 #include "menus/hub/UIController.h"
 #include "menus/rewards/CountDownTimer.h"
 #include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/Unclaimed.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -32,6 +33,12 @@ void BoxSlots::OnCreate() {
         slot.openButton->onClick.Add(*this, [this, &slot, time = durations[i]] { OpenBox(*slot.openButton, time); });
         slot.timerButton->onClick.Add(*this, [this, &slot] { CancelTimerByAD(*slot.timerButton); });
     }
+}
+
+void BoxSlots::Start() {
+    // Already there when the menu shows, rather than flying over its buttons.
+    while (Unclaimed::TakeBox()) MayGetRewardBox(true);
+    if (filling_) LandBox();
 }
 
 int BoxSlots::currentBoxIndex() const {

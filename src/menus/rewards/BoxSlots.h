@@ -45,6 +45,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Gives slots to the boxes that an earlier run won but left on their success panel.
+    void Start() override;
 
     Slot& SlotOf(const Button& button);
     void LandBox();

@@ -4,6 +4,7 @@
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/Unclaimed.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -26,7 +27,11 @@ void OnlineRevenuePanel::OnEnter() {
 }
 
 void OnlineRevenuePanel::SetData() {
-    text_Money->SetText(std::to_string(GameManager::Instance().OnlineRevenue));
+    const int revenue = GameManager::Instance().OnlineRevenue;
+    text_Money->SetText(std::to_string(revenue));
+    // On show, it is the player's: kept, in case the game ends before the choice.
+    Unclaimed::Get().RevenueCoins = revenue;
+    Unclaimed::Keep();
 }
 
 void OnlineRevenuePanel::btn_YesClick() {
@@ -46,6 +51,7 @@ void OnlineRevenuePanel::Ad5CallBack() {
 
 void OnlineRevenuePanel::Collect(int times, int burstCoins) {
     const int revenue = std::exchange(GameManager::Instance().OnlineRevenue, 0);
+    Unclaimed::Get().RevenueCoins = 0;
     if (revenue > 0) UIController::Instance().AddMoney(revenue * times, false, burstCoins);
     PopSelf();
 }

@@ -8,6 +8,7 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/rewards/CardAnimation.h"
+#include "menus/rewards/Unclaimed.h"
 #include "menus/weapons/WeaponCards.h"
 #include "menus/weapons/WeaponPanel.h"
 #include "menus/weapons/WeaponPicture.h"
@@ -31,9 +32,13 @@ void Bounce(GameObject& object, Vec3 from) {
 void RewardBoxPanel::Open(int cards, bool freeBox) {
     UIManager& ui = UIManager::Instance();
     ui.PushPanel(UIPanelType::RewardBoxPanel);
-    RewardBoxPanel& panel = *ui.GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel);
-    panel.randomCardNuber = cards;
-    panel.isShowFreeBox = freeBox;
+    ui.GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel)->Fill(cards, freeBox);
+}
+
+void RewardBoxPanel::Fill(int cards, bool freeBox) {
+    randomCardNuber = cards;
+    isShowFreeBox = freeBox;
+    Unclaimed::AddBoxCards(cards);
 }
 
 int RewardBoxPanel::RandomCardCount() {
@@ -114,7 +119,7 @@ Routine RewardBoxPanel::RandomBox() {
 }
 
 Routine RewardBoxPanel::ShowCard() {
-    const int key = Random::Range(0, int(GameManager::cardName.size()));
+    const int key = Unclaimed::DrawBoxCard().value_or(Random::Range(0, int(GameManager::cardName.size())));
     const std::string& cardName = GameManager::Instance().cardxuhao2Name.at(key);
     newMark->SetActive(!WeaponCards::Owned(key));
     WeaponCards::AddOne(key);

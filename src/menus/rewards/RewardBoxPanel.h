@@ -43,6 +43,9 @@ public:
 
     /// Pushes the panel for a box of that many cards.
     static void Open(int cards, bool freeBox = false);
+    /// Makes the panel, just pushed, the reveal of a box of that many cards. The cards are drawn now and kept in the
+    /// save record until the reveal shows them, so that a quit in the middle loses none.
+    void Fill(int cards, bool freeBox);
     /// 3 to 6, the cards of an ordinary box.
     static int RandomCardCount();
 

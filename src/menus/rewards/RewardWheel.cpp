@@ -5,6 +5,7 @@
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/Unclaimed.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -46,6 +47,8 @@ void RewardWheel::RotateControl() {
     _isRead = false;
     choices->SetActive(false);
     spin_.Begin(*_imageDraw, kTurns);
+    Unclaimed::Get().WheelCoins = kPrizes[spin_.whichReward].coins;
+    Unclaimed::Keep();
     Log::Info("随机+++++++++++++++{} /{} /{}", spin_.whichReward + 1, spin_.stop, spin_.TotalZEuler);  // drawn
     StartRoutine(waitToRotate());
 }
@@ -64,6 +67,7 @@ Routine RewardWheel::RewardsControl() {
     co_await Seconds(kPayoutDelay);
     Log::Info("奖励+++++{}", spin_.whichReward + 1);  // reward
     const Prize& prize = kPrizes[spin_.whichReward];
+    Unclaimed::Get().WheelCoins = 0;
     UIController::Instance().AddMoney(prize.coins, false, prize.burst);
     _rewards->SetActive(false);
     choices->SetActive(true);

@@ -10,6 +10,7 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/LevelResult.h"
+#include "menus/rewards/Unclaimed.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -65,6 +66,7 @@ void SuccessPanel::OnEnter() {
     SetData();
     GameManager::Instance().SuccessLoadScene();
     RandomToReward();
+    Unclaimed::Keep();
 }
 
 void SuccessPanel::SetStar() {
@@ -78,6 +80,7 @@ void SuccessPanel::SetStar() {
 void SuccessPanel::SetData() {
     wonLevel_ = GameManager::Instance().nowLevel;
     unpaid_ = true;
+    Unclaimed::Get().LevelCoins = LevelResult::CoinsFor(wonLevel_);
     text_Money->SetText(std::to_string(LevelResult::CoinsFor(wonLevel_)));
     LevelResult::CompleteLevel();
     LevelResult::HandOverTrophy();
@@ -87,11 +90,14 @@ void SuccessPanel::SetData() {
 void SuccessPanel::RandomToReward() {
     Log::Info("{}SaveData.Instance.completeLevel++++++++++++++++", SaveData::Instance().completeLevel);
     isHaveRewardBox = true;
+    ++Unclaimed::Get().LevelBoxes;
     rewardBox->SetActive(true);
 }
 
 void SuccessPanel::Collect(bool doubled) {
     if (!std::exchange(unpaid_, false)) return;
+    Unclaimed::Get().LevelCoins = 0;
+    if (isHaveRewardBox) Unclaimed::TakeBox();
     LevelResult::PayCoins(wonLevel_, doubled);
     PopSelf();
     UIManager::Instance().PopPanel("BattlePanel(Clone)");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
+#include "framework/save/SaveData.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
 #include "sdk/Sdk.h"
@@ -31,6 +32,8 @@ void RatePanel::btn_YesClick() {
 }
 
 void RatePanel::btn_GetClick() {
+    bool& paid = SaveData::Instance().RateRewardPaid;
+    if (std::exchange(paid, true)) return PopSelf();
     const int wallet = GameManager::Instance().currentMoneyForButton + kReward;
     UpgradeShop::SetWallet(wallet);
     UIController::Instance().ShowCurrentMoney(wallet);

@@ -29,7 +29,9 @@ TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
         R"("SaveLevelDic":{"3":{"1":{"difficulty":2,"TargetNum":3,"etype":40,"PoleActionList":[-1,35,43,100]}}},)"
         R"("AllGotcardsNumber":{"a":1},"AllGotcardsLevel":{},"AllGotcardsData":{"smg1":{"CurrentCardNumber":1,)"
         R"("CurrentCardPower":2,"CurrentBulletNumber":3,"CurrentCardLevel":4,"CardSlider":1.25,)"
-        R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}})";
+        R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}},)"
+        R"("Pending":{"LevelCoins":102,"LevelBoxes":1,"WalletCash":350,"WheelCoins":1000,"RevenueCoins":260,)"
+        R"("BoxCards":[4,0,21]},"RateRewardPaid":true)";
     EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
 }
 

@@ -1,0 +1,96 @@
+#include "menus/rewards/Unclaimed.h"
+
+#include <limits>
+
+#include "engine/scene/Prelude.h"
+#include "engine/scene/Random.h"
+#include "framework/core/EventCenter.h"
+#include "framework/data/DataManager.h"
+#include "framework/save/SaveData.h"
+#include "framework/save/SaveManager.h"
+#include "menus/weapons/WeaponCards.h"
+#include "targetmode/state/GameManager.h"
+
+namespace corvenly::Unclaimed {
+namespace {
+
+constexpr const char* kPaidAtStart = "1594";  // "rewards from your last visit were collected"
+
+/// A stored amount as it may be paid: never below 0, and never past what the wallet can hold.
+int Payable(int amount, int wallet) {
+    return std::clamp(amount, 0, std::numeric_limits<int>::max() - std::max(wallet, 0));
+}
+
+bool IsWeapon(int index) {
+    return index >= 0 && size_t(index) < DataManager::Instance().list_WeaponData.size();
+}
+
+}  // namespace
+
+PendingRewards& Get() {
+    return SaveData::Instance().Pending;
+}
+
+void Keep() {
+    SaveManager::Save();
+}
+
+void SettleAtStart() {
+    SaveData& save = SaveData::Instance();
+    PendingRewards& pending = save.Pending;
+    bool paid = false;
+
+    for (int* coins : {&pending.LevelCoins, &pending.WheelCoins, &pending.RevenueCoins}) {
+        const int amount = Payable(std::exchange(*coins, 0), save.money());
+        if (amount == 0) continue;
+        Log::Info("{} coins left waiting by the last run are paid", amount);
+        save.SetMoney(save.money() + amount);
+        paid = true;
+    }
+    if (const int cash = Payable(std::exchange(pending.WalletCash, 0), int(save.CurrentMoney)); cash > 0) {
+        Log::Info("{} upgrade cash left waiting by the last run is paid", cash);
+        save.CurrentMoney += float(cash);
+        paid = true;
+    }
+    // Cards of a weapon that this build's table lacks stay waiting for a build that has it.
+    std::vector<int> unknown;
+    for (const int card : std::exchange(pending.BoxCards, {})) {
+        if (!IsWeapon(card)) {
+            unknown.push_back(card);
+            continue;
+        }
+        WeaponCards::AddOne(card);
+        paid = true;
+    }
+    pending.BoxCards = std::move(unknown);
+
+    if (!paid) return;
+    Keep();
+    EventCenter::Broadcast(EventTypeEnum::ShowTips, DataManager::Instance().GetLocalText(kPaidAtStart));
+}
+
+bool TakeBox() {
+    int& boxes = Get().LevelBoxes;
+    if (boxes <= 0) return boxes = 0, false;
+    --boxes;
+    return true;
+}
+
+void AddBoxCards(int count) {
+    std::vector<int>& cards = Get().BoxCards;
+    const int weapons = int(GameManager::cardName.size());
+    for (int i = 0; i < count; ++i) cards.push_back(Random::Range(0, weapons));
+    Keep();
+}
+
+std::optional<int> DrawBoxCard() {
+    std::vector<int>& cards = Get().BoxCards;
+    while (!cards.empty()) {
+        const int card = cards.front();
+        cards.erase(cards.begin());
+        if (IsWeapon(card)) return card;
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvenly::Unclaimed

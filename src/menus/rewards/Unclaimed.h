@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/save/SaveRecords.h"
+
+/// Rewards that wait for the player's choice (single or double, or the reveal of a box) sit in the save record from
+/// the moment they are won, and the record is written at once, so that a quit or a crash before the choice loses
+/// nothing. Collecting clears them. What is left at the next start is paid in its plain form: coins and cash
+/// undoubled, the cards of a box all at once, and a box that was still on its success panel goes to a slot.
+namespace corvenly::Unclaimed {
+
+/// The record's waiting rewards.
+PendingRewards& Get();
+/// Writes the record now, so that what was just decided outlives a kill.
+void Keep();
+
+/// Pays what an earlier run left waiting, but the boxes (see `TakeBox`), and says so with a toast.
+void SettleAtStart();
+/// Takes one box that waits for a slot; false when none does.
+bool TakeBox();
+
+/// Draws the cards of a box that opens now and keeps them waiting. The box's reveal then takes them in this order.
+void AddBoxCards(int count);
+/// Takes the next waiting card of the open box out of the record, for the caller to grant in the same frame; nullopt
+/// when none waits.
+std::optional<int> DrawBoxCard();
+
+}  // namespace corvenly::Unclaimed

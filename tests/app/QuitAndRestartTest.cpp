@@ -1,0 +1,265 @@
+// A quit at any moment, then a new start on the same data folder: what was won or paid for is there, once.
+#include <numeric>
+#include <set>
+
+#include "ballmode/BallLevelTest.h"
+#include "driver/bots/PlaneBot.h"
+#include "engine/ui/Ui.h"
+#include "framework/ui/UIManager.h"
+#include "menus/CardsTest.h"
+#include "menus/hub/UIController.h"
+#include "menus/rewards/BoxSlots.h"
+#include "menus/rewards/OnlineRevenuePanel.h"
+#include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/RewardWheel.h"
+#include "menus/stages/StagePanel.h"
+
+namespace corvenly {
+namespace {
+
+constexpr int kLevelOneCoins = 102, kBallLevelOneCash = 350, kStoneCash = 10, kRateCash = 2000, kGiftCoins = 300;
+
+/// What a player would count.
+struct Holdings {
+    int coins = 0, cash = 0, cards = 0, levels = 0, stars = 0;
+
+    static Holdings Now() {
+        const SaveData& save = SaveData::Instance();
+        return {save.money(), int(save.CurrentMoney), CardsTest::CardsHeld(), save.completeLevel,
+                std::accumulate(save.list_LevelStarCount.begin(), save.list_LevelStarCount.end(), 0)};
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+void PrintTo(const Holdings& h, std::ostream* out) {
+    *out << h.coins << " coins, " << h.cash << " cash, " << h.cards << " cards, " << h.levels << " levels, " << h.stars
+         << " stars";
+}
+
+class QuitAndRestart;
+
+/// A moment of play at which the game is quit, and the record that the next start should hold.
+struct Moment {
+    const char* name;
+    GameMode mode;
+    std::function<void(SaveData&)> record;        ///< the record to start on, a new one's when empty
+    std::function<void(QuitAndRestart&)> reach;   ///< from a new record to the moment
+    std::function<void(QuitAndRestart&)> expect;  ///< after the restart, against `before`
+};
+
+class QuitAndRestart : public BallLevelTest, public testing::WithParamInterface<Moment> {
+public:
+    // The moments below play through these.
+    using BallLevelTest::BreakLastStone;
+    using BallLevelTest::ExpectWallet;
+    using BallLevelTest::kSuccess;
+    using BallLevelTest::Opens;
+    using BallLevelTest::PlayArmed;
+    using GameTest::driver;
+    using GameTest::WatchAd;
+
+    Holdings before;  ///< taken by the moment, where what it pays is counted from
+    int shown = 0;    ///< what the moment's panel showed or held, when that is luck
+
+    static bool slotFilled(int slot) {
+        return StagePanel::Find().boxSlots->slots.at(size_t(slot)).lockedBox->activeSelf();
+    }
+
+    void WinTargetLevel() {
+        driver->Tap("btn_Play");
+        driver->Autoplay();
+        ASSERT_EQ(driver->topPanel(), "SuccessPanel");
+        driver->Wait(0.5f);
+    }
+
+    /// Waits until the reward-box panel has shown a card or two, and keeps the size of its box.
+    void QuitDuringTheBox() {
+        driver->Wait(2.4f);
+        ASSERT_EQ(driver->topPanel(), "RewardBoxPanel");
+        shown = UIManager::Instance().GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel)->randomCardNuber;
+    }
+
+    void ExpectBoxGranted() const {
+        const Holdings now = Holdings::Now();
+        EXPECT_EQ(now.cards, before.cards + shown);
+        EXPECT_EQ(now.coins, before.coins);
+    }
+
+    void ShowWheelOffer() {
+        while (!UIController::Instance().wheel->_rewards->activeSelf()) UIController::Instance().Reward();
+        driver->Frames();
+    }
+};
+
+const Moment kMoments[] = {
+    {"TargetSuccessPanelOpen",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) { t.WinTargetLevel(); },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins + kLevelOneCoins);
+         EXPECT_EQ(Holdings::Now().levels, 1);
+         EXPECT_TRUE(t.slotFilled(0));
+     }},
+    {"TargetDoubleRewardAdRunning",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.WinTargetLevel();
+         t.driver->Tap("btn_Double");
+         ASSERT_TRUE(t.driver->WaitUntil([&t] { return t.driver->CanTap("btn_CloseAd"); }, 10));
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + kLevelOneCoins); }},
+    {"TargetSingleRewardCollected",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.WinTargetLevel();
+         t.driver->Tap("btn_Get");
+         t.driver->Frames(2);
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + kLevelOneCoins); }},
+    {"TargetDoubleRewardCollected",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.WinTargetLevel();
+         t.driver->Tap("btn_Double");
+         t.WatchAd();
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + 2 * kLevelOneCoins); }},
+    {"BoxFromASlotHalfDrawn",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.WinTargetLevel();
+         t.driver->Tap("btn_Get");
+         t.driver->Wait(2.5f);
+         t.before = Holdings::Now();
+         t.driver->Tap("OpenButton");
+         if (Time::scale() == 0) t.WatchAd();
+         t.QuitDuringTheBox();
+     },
+     [](QuitAndRestart& t) { t.ExpectBoxGranted(); }},
+    {"PackBoughtWithCoinsHalfDrawn",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.driver->Tap("btn_Shop");
+         t.shown = std::stoi(FindObject("buyYellowCard")->GetInChildren<Text>()->text());
+         t.driver->Tap("buyYellowCard");
+         const int price = std::exchange(t.shown, 0);
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins - price);
+         t.before.coins -= price;
+         t.QuitDuringTheBox();
+         EXPECT_EQ(t.shown, 5);
+     },
+     [](QuitAndRestart& t) { t.ExpectBoxGranted(); }},
+    {"FreeBoxHalfDrawn",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         UIManager::Instance().PushPanel(UIPanelType::FreeBoxPanel);
+         t.driver->Wait(0.5f);
+         t.driver->Tap("btn_YES");
+         t.QuitDuringTheBox();
+     },
+     [](QuitAndRestart& t) { t.ExpectBoxGranted(); }},
+    {"MenuWheelSpinning",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.ShowWheelOffer();
+         t.driver->Tap("btn_Double1");
+         t.WatchAd();
+         t.driver->Wait(1);
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins);
+     },
+     [](QuitAndRestart& t) {
+         const std::set<int> prizes{1000, 2200, 4000, 5200, 6000, 8888, 10000};
+         EXPECT_TRUE(prizes.contains(Holdings::Now().coins - t.before.coins)) << Holdings::Now().coins;
+     }},
+    {"OnlineRevenueOnShow",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.driver->Tap("btn_OnlineRevenue");
+         t.driver->Wait(0.5f);
+         const auto& panel = *UIManager::Instance().GetUI<OnlineRevenuePanel>(UIPanelType::OnlineRevenuePanel);
+         t.shown = std::stoi(panel.text_Money->text());
+         EXPECT_GT(t.shown, 0);
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + t.shown); }},
+    {"DailyGiftJustCollected",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.driver->Tap("btn_Shop");
+         t.driver->Tap("btn_Free");
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins + kGiftCoins);
+         t.driver->Tap("btn_Shop");
+         EXPECT_FALSE(t.driver->CanTap("btn_Free"));
+     }},
+    {"RateRewardCollectedAtTwentyLevels", GameMode::target, [](SaveData& record) { record.completeLevel = 20; },
+     [](QuitAndRestart& t) {
+         UIController::Instance().Enter(false);
+         ASSERT_TRUE(t.Opens("RatePanel"));
+         t.driver->Tap("btn_Yes");
+         t.driver->Tap("RewardObj/btn_Get");
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().cash, t.before.cash + kRateCash);
+         UIController::Instance().Enter(false);
+         t.driver->Wait(0.5f);
+         EXPECT_EQ(t.driver->topPanel(), "");
+     }},
+    {"BallSuccessPanelOpen",
+     GameMode::ball,
+     {},
+     [](QuitAndRestart& t) {
+         t.PlayArmed();
+         t.BreakLastStone();
+         ASSERT_TRUE(t.Opens(QuitAndRestart::kSuccess));
+     },
+     [](QuitAndRestart& t) {
+         QuitAndRestart::ExpectWallet(t.before.cash + kStoneCash + kBallLevelOneCash);
+         EXPECT_EQ(Holdings::Now().levels, 1);
+     }},
+    {"PlaneFailPanelOpen",
+     GameMode::plane,
+     {},
+     [](QuitAndRestart& t) {
+         t.driver->Tap("btn_Play");
+         ASSERT_TRUE(FlyThePlane(*t.driver, 3));
+         t.driver->Down({700, 1200});
+         t.driver->Move({100, 300});
+         ASSERT_TRUE(t.driver->WaitUntil([&t] { return t.driver->topPanel() == "FailPanelFlyPlane"; }, 10));
+         t.driver->Up();
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+};
+
+TEST_P(QuitAndRestart, KeepsWhatWasWonAndPaysItOnce) {
+    const Moment& moment = GetParam();
+    Start(moment.mode, moment.record);
+    before = Holdings::Now();
+    ASSERT_NO_FATAL_FAILURE(moment.reach(*this));
+
+    Restart();
+    driver->Wait(1);
+    moment.expect(*this);
+
+    // Whatever the first start settled is not paid again.
+    const Holdings settled = Holdings::Now();
+    Restart();
+    driver->Wait(1);
+    EXPECT_EQ(Holdings::Now(), settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitAndRestart, testing::ValuesIn(kMoments),
+                         [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace corvenly
