@@ -70,7 +70,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
         if (seed) {
             const std::optional<uint64_t> number = ParseSeed(*seed);
             if (!number)
-                throw CLI::ValidationError("--seed", fmt::format("\"{}\" is not a whole number from 0 to {}", *seed,
+                throw CLI::ValidationError("--seed", fmt::format("{:?} is not a whole number from 0 to {}", *seed,
                                                                  std::numeric_limits<uint64_t>::max()));
             settings.engine.seed = *number;
         }

@@ -32,7 +32,7 @@ void CheckDataFolder(const fs::path& dataDir) {
 
     Descriptor claim;
     ClaimSaveFolder(dataDir, saveFolder, claim);
-    const fs::path probe = saveFolder / "Probe";
+    const fs::path probe = saveFolder / "Save.probe";
     try {
         ReplaceFile(probe, "Corvenly checks that it can save here.\n");
     } catch (const std::exception& failure) {
