@@ -5,8 +5,13 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+
+#include "framework/save/DataFolder.h"
 
 namespace corvenly {
 namespace {
@@ -20,6 +25,20 @@ std::filesystem::path UserDataFolder() {
     return fs::path(home) / ".local/share/corvenly";
 }
 
+/// Refuses what a script would pass by mistake, such as an unset variable, rather than fall back on the player's own
+/// folder.
+std::string NotEmpty(const std::string& value) {
+    return value.empty() ? "an empty name is not a folder" : "";
+}
+
+/// The whole of the text as a number that a seed can hold, or nothing.
+std::optional<uint64_t> ParseSeed(std::string_view text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return seed;
+}
+
 }  // namespace
 
 int RunProgram(Program program, int argc, char** argv, const std::function<int(GameSettings)>& run) {
@@ -28,13 +47,16 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     GameSettings settings;
     std::string mode = "target";
     std::string dataDir;
+    std::optional<std::string> seed;
 
     CLI::App options(playtest ? "Plays Corvenly without a window, by commands on standard input."
                               : "Corvenly: a shooting gallery, a cannon arena and an endless flight.",
                      name);
     options.add_option("--mode", mode, "The main scene")->check(CLI::IsMember({"target", "ball", "plane"}));
-    options.add_option("--data-dir", dataDir, "The folder of the save and the log")->required(playtest);
-    if (playtest) options.add_option("--seed", settings.engine.seed, "The random seed");
+    options.add_option("--data-dir", dataDir, "The folder of the save and the log")
+        ->required(playtest)
+        ->check(NotEmpty);
+    if (playtest) options.add_option("--seed", seed, "The random seed, a whole number from 0 to 2^64 - 1");
     options.add_option("--link", settings.sdk.link, "The link that the game is opened with");
     options.add_option("--log-server", settings.sdk.logServer, "The address that analytics records are posted to");
     options.add_option("--store-url", settings.sdk.storeUrl, "The store that the rate prompt opens");
@@ -45,8 +67,16 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         options.parse(argc, argv);
+        if (seed) {
+            const std::optional<uint64_t> number = ParseSeed(*seed);
+            if (!number)
+                throw CLI::ValidationError("--seed", fmt::format("{:?} is not a whole number from 0 to {}", *seed,
+                                                                 std::numeric_limits<uint64_t>::max()));
+            settings.engine.seed = *number;
+        }
         settings.mode = ParseEnum<GameMode>(mode).value();
         settings.engine.dataDir = dataDir.empty() ? UserDataFolder() : std::filesystem::absolute(dataDir);
+        CheckDataFolder(settings.engine.dataDir);
         return run(std::move(settings));
     } catch (const CLI::Success& help) {
         return options.exit(help);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,7 +11,8 @@ namespace corvenly {
 using CallbackParameters = std::vector<std::pair<std::string, std::string>>;
 
 /// The attribution SDK. Its stand-in appends each event to `kAttributionFile` in the data folder, as one line
-/// {"token": text, "created": Unix seconds, "parameters": {key: value}}.
+/// {"token": text, "created": Unix seconds, "parameters": {key: value}}. Past `kAttributionCap` bytes the file becomes
+/// its predecessor, the name followed by ".old", and a new one begins.
 class AttributionSdk {
 public:
     virtual ~AttributionSdk() = default;
@@ -19,5 +21,7 @@ public:
 };
 
 inline constexpr char kAttributionFile[] = "attribution.jsonl";
+/// Some twenty hours of play.
+inline constexpr size_t kAttributionCap = 512 * 1024;
 
 }  // namespace corvenly

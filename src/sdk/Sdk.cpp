@@ -1,10 +1,10 @@
 #include "sdk/Sdk.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/OwnFiles.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Prelude.h"
 #include "sdk/LocalAds.h"
@@ -22,10 +22,13 @@ public:
                   {"created", std::chrono::system_clock::to_time_t(Time::wallClock())},
                   {"parameters", Json::object()}};
         for (const auto& [key, value] : parameters) line["parameters"][key] = value;
-        std::ofstream file(folder / kAttributionFile, std::ios::app);
+        // Opened for each event, since events are few and the file may be taken away between them.
+        CappedFile file;
+        if (!file.Open(folder / kAttributionFile, kAttributionCap))
+            return Log::Error("Cannot append to {}: {}", kAttributionFile, file.problem());
         // A link comes from outside and need not be UTF-8.
-        file << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-        if (!file) Log::Error("Cannot append to {}", kAttributionFile);
+        if (!file.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n") || !file.Flush())
+            Log::Error("Cannot append to {}", kAttributionFile);
     }
 };
 

@@ -8,11 +8,12 @@
 int main(int argc, char** argv) {
     using namespace corvenly;
     return RunProgram(Program::Playtest, argc, argv, [](const GameSettings& settings) {
-        bool allDone = false;
+        bool allDone = false, saved = false;
         {
             Driver driver(settings);
             allDone = RunCommands(driver, std::cin, std::cout);
+            saved = driver.Quit();
         }
-        return allDone && Log::escapedErrors() == 0 ? 0 : 1;
+        return allDone && saved && Log::escapedErrors() == 0 ? 0 : 1;
     });
 }

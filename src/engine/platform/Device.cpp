@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <random>
 
-#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/OwnFiles.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Service.h"
 
@@ -21,15 +21,20 @@ std::string DrawIdentifier() {
     return digits;
 }
 
-/// Without a data folder that can be written, the identifier lasts for this run.
+/// Kept as the save is: a link at the name is replaced, never followed, and a kill leaves the old identifier or the
+/// new one. Without a data folder that can be written, the identifier lasts for this run.
 std::string StoredIdentifier() {
     const std::filesystem::path& folder = Engine::Current().settings().dataDir;
     if (folder.empty()) return DrawIdentifier();
     const std::filesystem::path file = folder / "device-id";
-    std::string digits = ReadFile(file).value_or("");
+    std::string digits = ReadOwnFile(file, kDigits).value_or("");
     if (digits.size() != kDigits || digits.find_first_not_of("0123456789abcdef") != std::string::npos) {
         digits = DrawIdentifier();
-        std::ofstream(file) << digits;
+        try {
+            ReplaceFile(file, digits);
+        } catch (const std::exception& error) {
+            Log::Error("The device identifier cannot be kept: {}", error.what());
+        }
     }
     return digits;
 }

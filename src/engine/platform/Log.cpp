@@ -1,17 +1,15 @@
 #include "engine/platform/Log.h"
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
+
+#include "engine/platform/OwnFiles.h"
 
 namespace corvenly::Log {
 namespace {
 
 struct State {
-    std::filesystem::path path;
-    std::ofstream file;
-    size_t size = 0;
-    bool unflushed = false;
+    CappedFile file;
     bool verbose = false;
     bool enabled = true;
     int escapedErrors = 0;
@@ -20,33 +18,12 @@ struct State {
 
 State state;
 
-void OpenFile() {
-    std::error_code missing;
-    state.size = std::filesystem::file_size(state.path, missing);
-    if (missing) state.size = 0;
-    state.file.open(state.path, std::ios::app);
-}
-
-void Append(std::string_view line) {
-    if (!state.file.is_open()) return;
-    if (state.size + line.size() > kFileCap) {
-        state.file.close();
-        std::error_code failed;
-        std::filesystem::rename(state.path, state.path.string() + ".old", failed);
-        if (failed) return;
-        OpenFile();
-    }
-    state.file << line;
-    state.size += line.size();
-    state.unflushed = true;
-}
-
 void Emit(Level level, std::string_view text, bool toTerminal) {
     constexpr const char* kNames[] = {"info", "warning", "error"};
     constexpr size_t kLongestLine = 8 * 1024;
     for (const auto& watcher : state.watchers) watcher(level, text);
     const std::string line = fmt::format("{}: {}\n", kNames[int(level)], text.substr(0, kLongestLine));
-    Append(line);
+    state.file.Append(line);
     if (toTerminal) std::fputs(line.c_str(), stderr);
 }
 
@@ -88,23 +65,28 @@ void Watch(std::function<void(Level, std::string_view)> watcher) {
 }
 
 void Open(const std::filesystem::path& folder, bool verbose) {
-    state = {};
+    state.file.Close();
     state.verbose = verbose;
+    state.enabled = true;
+    state.escapedErrors = 0;
+    state.watchers.clear();
     if (folder.empty()) return;
-    // A folder that cannot be written only costs the log; saving reports it.
+    // A folder that cannot be written only costs the log; the game checks at start that it can save.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    state.path = folder / "corvenly.log";
-    OpenFile();
+    const std::filesystem::path path = folder / "corvenly.log";
+    if (!state.file.Open(path, kFileCap) && std::filesystem::is_directory(folder, ignored))
+        Report(fmt::format("The log {} cannot be written ({}), so this run keeps no log", path.string(),
+                           state.file.problem()));
 }
 
 void Close() {
-    state.file.close();
+    state.file.Close();
     state.watchers.clear();
 }
 
 void Flush() {
-    if (std::exchange(state.unflushed, false)) state.file.flush();
+    state.file.Flush();
 }
 
 }  // namespace corvenly::Log

@@ -9,6 +9,7 @@
 #include "framework/core/GameDefines.h"
 #include "framework/core/StartError.h"
 #include "framework/data/GameTables.h"
+#include "framework/save/DataFolder.h"
 #include "framework/save/IOHelper.h"
 #include "framework/save/SaveRepair.h"
 
@@ -42,11 +43,7 @@ void SaveFile::ClaimFolder() {
     // A folder that cannot be made is reported by the writes that fail.
     std::error_code ignored;
     fs::create_directories(path_.parent_path(), ignored);
-    // The system drops the lock when the process ends, however it ends.
-    if (claim_.Open(path_.parent_path(), O_RDONLY) && flock(claim_.number(), LOCK_EX | LOCK_NB) != 0 &&
-        errno == EWOULDBLOCK)
-        throw StartError("Corvenly is already running on the data folder " +
-                         Engine::Current().settings().dataDir.string());
+    ClaimSaveFolder(Engine::Current().settings().dataDir, path_.parent_path(), claim_);
 }
 
 bool SaveFile::Read() {
@@ -78,15 +75,21 @@ void SaveFile::SetAside(std::string_view reason) {
 
 bool SaveFile::Write() {
     if (path_.empty()) return true;
+    // Already reported when the unusable file was met.
+    unsaved_ = true;
     if (!mayWrite_) return false;
     try {
         IOHelper::CreateDirectory(path_.parent_path());
         IOHelper::SetData(path_, record_);
-        return true;
     } catch (const std::exception& error) {
-        Log::Report(fmt::format("The game could not be saved: {}", error.what()));
+        // Once on the terminal for a run of failures, which would otherwise come every minute.
+        const std::string line = fmt::format("The game could not be saved: {}", error.what());
+        std::exchange(failing_, true) ? Log::Error("{}", line) : Log::Report(line);
         return false;
     }
+    if (std::exchange(failing_, false)) Log::Warning("The game is saved again");
+    unsaved_ = false;
+    return true;
 }
 
 }  // namespace corvenly

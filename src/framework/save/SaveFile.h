@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "framework/save/Descriptor.h"
+#include "engine/platform/Descriptor.h"
 #include "framework/save/SaveData.h"
 
 namespace corvenly {
@@ -15,7 +15,10 @@ public:
     SaveFile();
 
     SaveData& record() { return record_; }
+    /// A failure is reported, on the terminal once for a run of failures, and gives false.
     bool Write();
+    /// True while the last write failed, or none could be made: the file does not hold the record as it is now.
+    bool unsaved() const { return unsaved_; }
 
 private:
     void ClaimFolder();
@@ -26,6 +29,8 @@ private:
     std::filesystem::path path_;  ///< empty in a run without a data folder
     Descriptor claim_;
     bool mayWrite_ = true;  ///< false while a file that could not be used is still in the way
+    bool failing_ = false;  ///< the last write met an error
+    bool unsaved_ = false;
     SaveData record_;
 };
 

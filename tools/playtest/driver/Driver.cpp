@@ -1,8 +1,10 @@
 #include "driver/Driver.h"
 
+#include "engine/scene/Service.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
+#include "framework/save/SaveFile.h"
 #include "framework/ui/UIManager.h"
 
 namespace corvenly {
@@ -12,7 +14,13 @@ Driver::Driver(const GameSettings& settings) : game_(settings), random_(~setting
 }
 
 Driver::~Driver() {
+    if (!quit_) Quit();
+}
+
+bool Driver::Quit() {
+    quit_ = true;
     game_.engine().NotifyQuit();
+    return !Service<SaveFile>().unsaved();
 }
 
 void Driver::Frames(int count) {

@@ -24,8 +24,11 @@ public:
 
     /// Starts the game and runs its first frame.
     explicit Driver(const GameSettings& settings);
-    /// Quits as a closed window does.
+    /// Quits as a closed window does, unless `Quit` has.
     ~Driver();
+
+    /// Quits as a closed window does; false when the record could not be saved.
+    bool Quit();
 
     Game& game() { return game_; }
     /// The driver's own luck, apart from the game's.
@@ -69,6 +72,7 @@ private:
     RandomStream random_;
     std::map<std::string, int> monkeyPresses_;  ///< by the path of the button
     float monkeySkill_ = 0;
+    bool quit_ = false;
 };
 
 }  // namespace corvenly

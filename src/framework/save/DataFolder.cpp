@@ -1,0 +1,45 @@
+#include "framework/save/DataFolder.h"
+
+#include <fmt/core.h>
+#include <sys/file.h>
+
+#include <cerrno>
+
+#include "engine/platform/OwnFiles.h"
+#include "framework/core/StartError.h"
+
+namespace corvenly {
+
+namespace fs = std::filesystem;
+
+void ClaimSaveFolder(const fs::path& dataDir, const fs::path& saveFolder, Descriptor& claim) {
+    if (claim.Open(saveFolder, O_RDONLY | O_DIRECTORY) && flock(claim.number(), LOCK_EX | LOCK_NB) != 0 &&
+        errno == EWOULDBLOCK)
+        throw StartError("Corvenly is already running on the data folder " + dataDir.string());
+}
+
+void CheckDataFolder(const fs::path& dataDir) {
+    // The save folder's place in the data folder; the game's other files sit beside it.
+    const fs::path saveFolder = dataDir / "Data";
+    const auto refuse = [&](const std::string& reason) {
+        throw StartError(fmt::format("The data folder {} cannot hold the save: {}", dataDir.string(), reason));
+    };
+
+    std::error_code error;
+    fs::create_directories(saveFolder, error);
+    if (error) refuse(fmt::format("{} cannot be made ({})", saveFolder.string(), error.message()));
+    if (!fs::is_directory(saveFolder, error)) refuse(saveFolder.string() + " is not a folder");
+
+    Descriptor claim;
+    ClaimSaveFolder(dataDir, saveFolder, claim);
+    const fs::path probe = saveFolder / "Save.probe";
+    try {
+        ReplaceFile(probe, "Corvenly checks that it can save here.\n");
+    } catch (const std::exception& failure) {
+        refuse(fmt::format("a file cannot be written in it ({})", failure.what()));
+    }
+    if (!fs::remove(probe, error) || error)
+        refuse(fmt::format("a file cannot be removed from it ({})", error ? error.message() : "it went away"));
+}
+
+}  // namespace corvenly

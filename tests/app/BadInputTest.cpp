@@ -1,0 +1,204 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+
+#include "engine/platform/Files.h"
+#include "support/Process.h"
+#include "support/VirtualDisplay.h"
+
+namespace corvenly {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr char kVictimText[] = "a file that is not the game's\n";
+
+/// Every file under the folder with its content, links as where they lead.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = fs::relative(entry.path(), folder);
+        if (entry.is_symlink())
+            contents[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file())
+            contents[name] = ReadFile(entry.path()).value_or("?");
+        else
+            contents[name] = "(not a file)";
+    }
+    return contents;
+}
+
+/// A wrong option gets one line that names it and the code 2, for both programs, and touches no data folder: not even
+/// the player's own, where an empty name would otherwise lead.
+TEST(BadInput, AWrongOptionIsNamedInOneLine) {
+    const TempFolder own, data;
+    const ScopedVariable home("XDG_DATA_HOME", own.path().c_str());
+    const ScopedVariable noDisplay("DISPLAY", nullptr), noCompositor("WAYLAND_DISPLAY", nullptr);
+    const std::string folder = data.path();
+    struct Case {
+        std::vector<const char*> programs;
+        std::vector<std::string> arguments;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"corvenly", "playtest"}, {"--data-dir", ""}, "--data-dir"},
+        {{"corvenly", "playtest"}, {"--data-dir="}, "--data-dir"},
+        {{"playtest"}, {"--data-dir", folder, "--seed", "-1"}, "--seed"},
+        {{"playtest"}, {"--data-dir", folder, "--seed", "18446744073709551616"}, "--seed"},
+        {{"playtest"}, {"--data-dir", folder, "--seed", ""}, "--seed"},
+        {{"playtest"}, {"--data-dir", folder, "--seed", "12 monkeys"}, "--seed"},
+        {{"playtest"}, {"--data-dir", folder, "--seed", "0x10"}, "--seed"},
+        {{"playtest"}, {"--data-dir", folder, "--seed", "+7"}, "--seed"},
+    };
+    for (const Case& wrong : cases) {
+        for (const char* program : wrong.programs) {
+            SCOPED_TRACE(fmt::format("{} {}", program, fmt::join(wrong.arguments, " ")));
+            Process run(program, wrong.arguments, "state\n");
+            EXPECT_EQ(run.Wait(), 2);
+            EXPECT_THAT(run.errors(), ElementsAre(HasSubstr(wrong.named)));
+            EXPECT_THAT(run.output(), ElementsAre());
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(own.path()));
+    EXPECT_TRUE(fs::is_empty(data.path()));
+
+    // The largest seed is still a seed, and tells another run from the smallest.
+    const auto player = [&](const char* seed) {
+        const TempFolder fresh;
+        Process run("playtest", {"--data-dir", fresh.path(), "--seed", seed}, "state\n");
+        EXPECT_EQ(run.Wait(), 0) << seed;
+        return run.output().at(0);
+    };
+    EXPECT_NE(player("18446744073709551615"), player("0"));
+}
+
+/// Runs the test driver as the user nobody, who cannot write where root can; nothing where the machine cannot.
+std::optional<std::vector<std::string>> AsNobody(std::vector<std::string> arguments) {
+    if (geteuid() != 0) return arguments;
+    if (!fs::exists("/usr/bin/setpriv")) return std::nullopt;
+    std::vector<std::string> command = {"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                                        ProgramFolder() / "playtest"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+/// A data folder that cannot hold the save stops both programs before a window opens, with one line and the code 1,
+/// and what stands there is left alone.
+TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
+    const TempFolder root;
+    const ScopedVariable noDisplay("DISPLAY", nullptr), noCompositor("WAYLAND_DISPLAY", nullptr);
+    const fs::path file = root.path() / "a file", readOnly = root.path() / "read only";
+    std::ofstream(file) << kVictimText;
+    fs::create_directories(root.path() / "taken");
+    std::ofstream(root.path() / "taken/Data") << kVictimText;
+    fs::create_directories(readOnly);
+    fs::permissions(root.path(), fs::perms(0755));
+    fs::permissions(readOnly, fs::perms(0555));
+    const std::pair<const char*, fs::path> cases[] = {
+        {"a file", file},
+        {"a folder under a file", file / "corvenly"},
+        {"a file where the save folder goes", root.path() / "taken"},
+        {"the null device", "/dev/null"},
+        {"a process's folder", "/proc/self"},
+        {"a system folder", "/sys/kernel/corvenly"},
+        {"a folder that cannot be written", readOnly},
+    };
+    const auto before = Contents(root.path());
+    for (const auto& [name, folder] : cases) {
+        SCOPED_TRACE(name);
+        if (!fs::exists(folder.parent_path())) {
+            fmt::print("This machine has no {}: that case is left out.\n", folder.parent_path().string());
+            continue;
+        }
+        const bool needsAnotherUser = folder == readOnly;
+        for (const char* program : {"corvenly", "playtest"}) {
+            std::vector<std::string> arguments = {"--data-dir", folder};
+            std::string command = program;
+            if (needsAnotherUser) {
+                if (program != std::string("playtest")) continue;
+                const auto asNobody = AsNobody(arguments);
+                if (!asNobody) {
+                    fmt::print("This machine cannot run the game as another user: {} is left out.\n", name);
+                    continue;
+                }
+                arguments = *asNobody;
+                command = geteuid() == 0 ? "/usr/bin/setpriv" : "playtest";
+            }
+            SCOPED_TRACE(program);
+            // An absolute path runs that program in place of one of the project's.
+            Process run(command, arguments, "tap btn_Play\nautoplay\n");
+            EXPECT_EQ(run.Wait(), 1);
+            EXPECT_THAT(run.errors(), ElementsAre(HasSubstr("cannot hold the save")));
+            EXPECT_THAT(run.output(), ElementsAre());
+        }
+    }
+    EXPECT_EQ(Contents(root.path()), before);
+}
+
+/// What stands beside the save under the name of one of the game's own files: the game plays on, keeps what stands
+/// there and writes through none of it.
+TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const fs::path& at, const fs::path& victim)> make;
+        /// The one line on the terminal, if any.
+        const char* said;
+    };
+    const auto link = [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); };
+    const auto pipe = [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    const auto folder = [](const fs::path& at, const fs::path&) { fs::create_directories(at / "kept"); };
+    const Case cases[] = {
+        {"a link at the identifier", "device-id", link, nullptr},
+        {"a pipe at the identifier", "device-id", pipe, nullptr},
+        {"a folder at the identifier", "device-id", folder, nullptr},
+        {"a link at the log", "corvenly.log", link, "keeps no log"},
+        {"a pipe at the log", "corvenly.log", pipe, "keeps no log"},
+        {"a link at the attribution events", "attribution.jsonl", link, nullptr},
+        {"a pipe at the attribution events", "attribution.jsonl", pipe, nullptr},
+        {"a link at the save's temporary file", "Data/Save.tmp", link, nullptr},
+        {"a folder at the save's temporary file", "Data/Save.tmp", folder, nullptr},
+    };
+    for (const Case& odd : cases) {
+        SCOPED_TRACE(odd.name);
+        const TempFolder root;
+        const fs::path data = root.path() / "data", victim = root.path() / "victim";
+        std::ofstream(victim) << kVictimText;
+        fs::create_directories(data / "Data");
+        odd.make(data / odd.file, victim);
+        const bool aFolder = fs::is_directory(fs::symlink_status(data / odd.file));
+        const auto before = aFolder ? Contents(data / odd.file) : std::map<std::string, std::string>();
+
+        Process first("playtest", {"--data-dir", data}, "tap btn_Play\nautoplay\nwait 70\nstate\n");
+        EXPECT_EQ(first.Wait(), 0);
+        if (odd.said) {
+            EXPECT_THAT(first.errors(), ElementsAre(HasSubstr(odd.said)));
+        } else {
+            EXPECT_THAT(first.errors(), ElementsAre());
+        }
+        EXPECT_EQ(ReadFile(victim), kVictimText);
+        if (aFolder) {
+            EXPECT_EQ(Contents(data / odd.file), before);
+        }
+
+        // The progress was saved, and the identifier is a file of the game's own that lasts.
+        Process second("playtest", {"--data-dir", data}, "state\n");
+        EXPECT_EQ(second.Wait(), 0);
+        EXPECT_THAT(second.output().at(0), HasSubstr(R"("completeLevel":1)"));
+        const fs::path identifier = data / "device-id";
+        if (fs::is_regular_file(fs::symlink_status(identifier))) {
+            EXPECT_THAT(ReadFile(identifier).value_or(""), ::testing::MatchesRegex("[0-9a-f]{32}"));
+        } else {
+            EXPECT_STREQ(odd.file, "device-id");
+        }
+        EXPECT_EQ(ReadFile(victim), kVictimText);
+    }
+}
+
+}  // namespace
+}  // namespace corvenly
