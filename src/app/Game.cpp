@@ -3,6 +3,7 @@
 #include "app/Wiring.h"
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "framework/data/ConfigManager.h"
 #include "framework/data/GameTables.h"
 #include "framework/save/SaveManager.h"
 
@@ -10,6 +11,7 @@ namespace corvenly {
 
 Game::Game(const GameSettings& settings) : engine_(settings.engine), mode_(settings.mode) {
     PackagedTables();
+    ConfigManager::getInstance();
     SaveManager::Open();
 
     ProvideSdks(settings.sdk);

@@ -47,8 +47,15 @@ float JiguangPierMove::side() const {
 
 void CourseSegment::Update() {
     if (SpwanSCENE::instance->FollowCamera->object().position().x < object().position().x + length) return;
-    body->SetActive(false);
-    SetEnabled(false);
+    GameObjectPool::Instance().CloseGameObjectImmediately(object());
+}
+
+void CourseSegment::ResetStatus() {
+    if (body) {
+        body->SetActive(false);
+        Destroy(*body);
+    }
+    body = Instantiate(bodyLook, &object());
 }
 
 }  // namespace corvenly

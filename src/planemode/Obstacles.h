@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
+#include "framework/core/GameObjectPool.h"
 
 namespace corvenly {
 
@@ -49,12 +51,15 @@ private:
     float side() const override;
 };
 
-/// Switches off what a laid segment holds once the camera has left it behind. The segment itself stays in use, so that
-/// the pool does not hand it out again.
-class CourseSegment : public Component {
+/// A laid segment of the course. Once the camera has left it behind, it goes back to the pool; laid again, it is made
+/// afresh from `bodyLook`, with another canyon and another opening.
+class CourseSegment : public Component, public IReset {
 public:
-    Ref<GameObject> body;
+    Template bodyLook;
+    Ref<GameObject> body;  ///< what `bodyLook` made, under the segment
     float length = 0;
+
+    void ResetStatus() override;
 
 private:
     void Update() override;

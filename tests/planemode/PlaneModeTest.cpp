@@ -130,12 +130,16 @@ TEST_F(PlaneModeTest, ACarefulPilotLastsMinutesWithinTheDrawingBudget) {
         settings.engine.seed = seed;
         Start(GameMode::plane);
         TakeOff();
+        std::vector<int> objects;
         for (int stretch = 0; stretch < 4; ++stretch) {
             ASSERT_TRUE(FlyThePlane(*driver, 61)) << "seed " << seed << " at " << ToText(plane().position());
             const Screenshot shot = TakeScreenshot();
             EXPECT_LE(shot.drawCalls, 200);
             EXPECT_LE(shot.triangles, 40'000);
+            objects.push_back(driver->game().engine().liveObjects());
         }
+        // Passed segments go back to the pool, so a minute of flight adds no more than a segment or two in sight.
+        EXPECT_LE(std::ranges::max(objects) - objects.front(), 40) << ::testing::PrintToString(objects);
         const Camera& camera = *Camera::Main();
         const float newest = SpwanSCENE::instance->flyPlane->Need<PlaneFly>().newspwanedSuidao->position().x;
         EXPECT_GT(newest + 180 - camera.object().position().x, camera.farClip) << "the course's end is in sight";

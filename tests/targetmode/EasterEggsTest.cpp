@@ -150,6 +150,26 @@ TEST_F(AnimalTest, OneThatWasShotRunsItsWholeWayWhenItComesOutAgain) {
     EXPECT_GT(glm::distance(animal.object().position(), site), 5);
 }
 
+// Back halfway through a herd, then Play again: the first herd is gone from the menu and the second is five alone.
+TEST_F(AnimalTest, AnimalsBelongToTheirBattle) {
+    Enter(kPistol, 2);
+    CountSpawns();
+    driver->Wait(17);
+    ASSERT_EQ(spawns, 2);
+    hud().SetBtnBackState(true);
+    driver->Tap("btn_Back");
+    driver->Wait(2);
+    ASSERT_EQ(game().gameState, GameState::Menu);
+    EXPECT_FALSE(FindComponent<DieBoolController>()) << "an animal of the ended battle runs across the menu";
+    driver->Wait(30);
+    EXPECT_EQ(spawns, 2);
+
+    spawns = 0;
+    Play();
+    driver->Wait(60);
+    EXPECT_EQ(spawns, 5);
+}
+
 TEST_F(AnimalTest, NoMoreComeOnceAnEnvironmentLoadHasTakenTheirSite) {
     Enter(kPistol, 2);
     CountSpawns();

@@ -4,9 +4,11 @@
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "content/arena/ArenaParts.h"
 #include "engine/physics2d/Physics2D.h"
+#include "framework/data/Records.h"
 
 // Everything here is in canvas units from the middle of the screen.
 namespace corvenly::arena {
+
 namespace {
 
 using Material = ZhalanItem::ZhalanTYPE;
@@ -70,6 +72,7 @@ const Layout kLayouts[]{
       {kSoftWood, {490, -210}, {385, -270}},
       {kSoil, {385, -270}, {280, -330}}}},
 };
+static_assert(std::size(kLayouts) == kFenceLayouts, "the ball level table is checked against the layouts");
 
 template <class Item>
 ZhalanItem& AddItem(GameObject& plank) {

@@ -7,9 +7,13 @@
 #include "engine/physics3d/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
+#include "framework/data/Records.h"
 #include "targetmode/eastereggs/AnimalController.h"
 
 namespace corvenly {
+
+static_assert(kEnvironmentCount == kLevelScenes, "the level table is checked against the environments");
+
 namespace {
 
 using namespace scenery;

@@ -84,12 +84,17 @@ void AddGate(GameObject& segment, Opening opening) {
     AddObstacle(segment, "Barrier", {0, -up * 28 - 4, z}, {4, kBarrierHeight, kWidth}, Barrier(kWidth));
 }
 
+void BuildSegmentBody(GameObject& body) {
+    AddCanyon(body, Random::Range(0, kCanyonLooks));
+    AddGate(body, {Random::Range(1, kLanes - 2), Random::Range(-1, 2)});
+}
+
 void BuildLaidSegment(GameObject& root) {
     auto& segment = root.Add<CourseSegment>();
     segment.length = kSegmentLength;
+    segment.bodyLook = Template("Body", BuildSegmentBody);
     segment.body = root.AddChild("Body");
-    AddCanyon(*segment.body, Random::Range(0, kCanyonLooks));
-    AddGate(*segment.body, {Random::Range(1, kLanes - 2), Random::Range(-1, 2)});
+    BuildSegmentBody(*segment.body);
 }
 
 void AddPlaneModel(GameObject& body) {

@@ -18,6 +18,14 @@ ZipArchive::ZipArchive(const std::filesystem::path& file)
     }
 }
 
+uint64_t ZipArchive::declaredSize(size_t index) const {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive_.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        throw std::runtime_error(fmt::format("The zip entry {} gives no size", names_.at(index)));
+    return stat.size;
+}
+
 void ZipArchive::Read(size_t index, const std::function<void(std::string_view)>& take) const {
     const auto failure = [&](const char* reason) {
         return std::runtime_error(fmt::format("Cannot read the zip entry {}: {}", names_.at(index), reason));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ public:
 
     /// The entries' names by index; a folder's ends in "/".
     const std::vector<std::string>& names() const { return names_; }
+    /// The unpacked size that the archive gives for the entry, which may be a lie.
+    uint64_t declaredSize(size_t index) const;
     /// Hands the entry's bytes over piece by piece.
     void Read(size_t index, const std::function<void(std::string_view)>& take) const;
 

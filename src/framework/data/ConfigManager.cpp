@@ -1,10 +1,14 @@
 #include "framework/data/ConfigManager.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Service.h"
 #include "framework/core/Cipher.h"
+#include "framework/core/StartError.h"
 #include "framework/data/SdkBuildSettings.h"
 
 namespace corvenly {
@@ -50,13 +54,22 @@ ConfigManager::AdsSection ReadAds(const Json& section) {
 ConfigManager& ConfigManager::getInstance() {
     if (ConfigManager* instance = FindService<ConfigManager>()) return *instance;
     ConfigManager& instance = Service<ConfigManager>();
-    instance.load(kConfigKey);
+    try {
+        instance.load(kConfigKey);
+    } catch (const std::exception& error) {
+        throw StartError(fmt::format("ConfigData_Android.txt: the SDK configuration cannot be read: {}", error.what()));
+    }
     return instance;
 }
 
 bool ConfigManager::load(std::string_view password) {
     const std::string text = StreamingAssetsLoad("ConfigData_Android");
-    return !text.empty() && FromJson(Decipher(text, password));
+    if (text.empty()) {
+        // The services then start without keys: no ad unit, no attribution tokens.
+        Log::Warning("The SDK configuration ConfigData_Android.txt is missing or empty; the SDKs start without keys");
+        return false;
+    }
+    return FromJson(Decipher(text, password));
 }
 
 bool ConfigManager::FromJson(std::string_view text) {

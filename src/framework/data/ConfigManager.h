@@ -32,7 +32,8 @@ public:
     AppSection ironsrc, facebook, admob;
     AdsSection max;
 
-    /// The run's configuration, loaded at the first use.
+    /// The run's configuration, loaded at the first use; the game starts by loading it. Throws `StartError` when the
+    /// packaged text does not decipher or is not JSON.
     static ConfigManager& getInstance();
 
     /// False when nothing is packaged. Throws when the text does not decipher or is not JSON.

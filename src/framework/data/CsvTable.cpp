@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/platform/Files.h"
@@ -20,6 +21,13 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+/// The first control character of the line, which no cell of a packaged table holds: a NUL would cut a text short.
+std::optional<size_t> ControlCharacter(std::string_view line) {
+    const auto found = std::ranges::find_if(line, [](char c) { return uint8_t(c) < 0x20 && c != '\t'; });
+    if (found == line.end()) return std::nullopt;
+    return size_t(found - line.begin());
+}
+
 }  // namespace
 
 CsvTable CsvTable::Load(const std::string& path) {
@@ -32,6 +40,10 @@ CsvTable CsvTable::Load(const std::string& path) {
 CsvTable::CsvTable(std::string file, std::string text) : file_(std::move(file)) {
     std::erase(text, '\r');
     const std::vector<std::string> lines = Split(text, '\n');
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (const auto at = ControlCharacter(lines[i]))
+            FailAt(int(i) + 1, size_t(std::ranges::count(lines[i].substr(0, *at), ',')),
+                   fmt::format("a control character (code {}) in the text", int(lines[i][*at])));
 
     columns_ = Split(lines.front(), ',');
     for (size_t i = 0; i < columns_.size(); ++i)

@@ -9,8 +9,8 @@
 namespace corvenly {
 
 /// A comma-separated table as text. The first line names the columns, a row's first cell is its key, empty lines are
-/// skipped, and there is no quoting or trimming. Every fault is a `StartError` that reads "file:line:column: ...",
-/// where the column counts cells from 1.
+/// skipped, and there is no quoting or trimming. A control character other than a tab is a fault. Every fault is a
+/// `StartError` that reads "file:line:column: ...", where the column counts cells from 1.
 class CsvTable {
 public:
     struct Row {
@@ -24,6 +24,8 @@ public:
     static CsvTable Load(const std::string& path);
     CsvTable(std::string file, std::string text);
 
+    /// The packaged path, such as "Datas/WeaponData.csv".
+    const std::string& file() const { return file_; }
     /// In file order.
     const std::vector<Row>& rows() const { return rows_; }
     /// Null when the table has no such column or the row ends before it.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "framework/data/DataManager.h"
 
@@ -89,18 +90,179 @@ COLUMNS(WeaponLevelUpData, Id, Name, Money, Type, CostCards, AddedBullet, AddedP
 COLUMNS(WeaponSizeData, Id, ChangeSize, Pos_x, Pos_y, Xsize, Ysize, Name)
 COLUMNS(TrophyData, Id, Time, Money)
 
+namespace {
+
+/// What the game relies on in one packaged table beyond cells that read: how many rows, and the range of each number.
+/// A fault names the file, and the line and column where there is one.
+template <class T>
+class Checks {
+public:
+    Checks(const CsvTable& table, const std::vector<T>& records) : table_(table), records_(records) {}
+
+    void Rows(size_t least, size_t most = std::numeric_limits<size_t>::max()) const {
+        const size_t rows = records_.size();
+        if (rows >= least && rows <= most) return;
+        const std::string needs = least == most  ? fmt::format("exactly {}", least)
+                                  : rows < least ? fmt::format("at least {}", least)
+                                                 : fmt::format("at most {}", most);
+        throw StartError(fmt::format("{}: the table has {} {} where the game needs {}", table_.file(), rows,
+                                     rows == 1 ? "row" : "rows", needs));
+    }
+
+    /// Rows are found by their position, so each one's `Id` is that position.
+    void IdsCount() const {
+        for (size_t i = 0; i < records_.size(); ++i)
+            if (records_[i].Id != int(i))
+                table_.Fail(Row(i), "Id", fmt::format("is {} where its row's position is {}", records_[i].Id, i));
+    }
+
+    template <class Number>
+    void Within(const char* column, Number T::*member, Number low,
+                Number high = std::numeric_limits<Number>::max()) const {
+        for (size_t i = 0; i < records_.size(); ++i) {
+            const Number value = records_[i].*member;
+            if (value >= low && value <= high) continue;
+            const bool bounded = high != std::numeric_limits<Number>::max();
+            table_.Fail(Row(i), column,
+                        bounded ? fmt::format("{} is outside {} to {}", value, low, high)
+                                : fmt::format("{} is below {}", value, low));
+        }
+    }
+
+    void NotEmpty(const char* column, std::string T::*member) const {
+        for (size_t i = 0; i < records_.size(); ++i)
+            if ((records_[i].*member).empty()) table_.Fail(Row(i), column, "the cell is empty");
+    }
+
+    /// The same text as the same row of another table.
+    template <class Other>
+    void Agrees(const char* column, std::string T::*member, const std::vector<Other>& other,
+                std::string Other::*otherMember, const std::string& otherFile) const {
+        for (size_t i = 0; i < std::min(records_.size(), other.size()); ++i)
+            if (records_[i].*member != other[i].*otherMember)
+                table_.Fail(Row(i), column,
+                            fmt::format("\"{}\" differs from \"{}\" in {}", records_[i].*member, other[i].*otherMember,
+                                        otherFile));
+    }
+
+private:
+    const CsvTable::Row& Row(size_t i) const { return table_.rows()[i]; }
+
+    const CsvTable& table_;
+    const std::vector<T>& records_;
+};
+
+/// Every row holds every column.
+template <class T>
+std::vector<T> ReadPackaged(const CsvTable& table) {
+    return ReadRecords<T>(table, MissingCells::Fail);
+}
+
+GameTables CheckedTables() {
+    GameTables tables;
+    const CsvTable levels = DataManager::LoadData_LittleBoll("LevelData");
+    const CsvTable ballLevels = DataManager::LoadData_LittleBoll("BallLevelData");
+    const CsvTable language = DataManager::LoadData("LanguageData");
+    const CsvTable weapons = DataManager::LoadData("WeaponData");
+    const CsvTable levelUps = DataManager::LoadData("WeaponLevelUpData");
+    const CsvTable sizes = DataManager::LoadData("WeaponSizeData");
+    const CsvTable trophies = DataManager::LoadData("TrophyData");
+    tables.list_LevelData = ReadPackaged<LevelData>(levels);
+    tables.list_BallLevelData = ReadPackaged<BallLevelData>(ballLevels);
+    tables.list_LanguageData = ReadPackaged<LanguageData>(language);
+    tables.list_WeaponData = ReadPackaged<WeaponData>(weapons);
+    tables.list_WeaponLevelUpData = ReadPackaged<WeaponLevelUpData>(levelUps);
+    tables.list_WeaponSsizeData = ReadPackaged<WeaponSizeData>(sizes);
+    tables.list_TrophyData = ReadPackaged<TrophyData>(trophies);
+
+    const Checks trophy(trophies, tables.list_TrophyData);
+    trophy.Rows(1);
+    trophy.IdsCount();
+    trophy.Within("Time", &TrophyData::Time, 0);
+    trophy.Within("Money", &TrophyData::Money, 0);
+
+    // The stage page's first and last rows are blank ends of the carousel, so a playable level needs three.
+    const Checks level(levels, tables.list_LevelData);
+    level.Rows(3);
+    level.IdsCount();
+    level.Within("Difficult", &LevelData::Difficult, 0);
+    level.Within("LineMin", &LevelData::LineMin, 1, kMostLines);
+    level.Within("LineMax", &LevelData::LineMax, 1, kMostLines);
+    for (size_t i = 0; i < tables.list_LevelData.size(); ++i)
+        if (tables.list_LevelData[i].LineMin > tables.list_LevelData[i].LineMax)
+            levels.Fail(levels.rows()[i], "LineMin", "is above LineMax");
+    level.Within("Scene", &LevelData::Scene, 1, kLevelScenes);
+    level.Within("BulletCount", &LevelData::BulletCount, 1);
+    level.Within("TrophyLevel", &LevelData::TrophyLevel, 0, int(tables.list_TrophyData.size()));
+
+    const Checks ball(ballLevels, tables.list_BallLevelData);
+    ball.Rows(1);
+    ball.IdsCount();
+    for (const auto& [column, member] : {std::pair{"Ball1", &BallLevelData::Ball1},
+                                         {"Ball2", &BallLevelData::Ball2},
+                                         {"Ball3", &BallLevelData::Ball3},
+                                         {"Ball4", &BallLevelData::Ball4},
+                                         {"Stone1", &BallLevelData::Stone1},
+                                         {"Goldstone1", &BallLevelData::Goldstone1},
+                                         {"Stone2", &BallLevelData::Stone2},
+                                         {"Goldstone2", &BallLevelData::Goldstone2},
+                                         {"Stone3", &BallLevelData::Stone3},
+                                         {"Goldstone3", &BallLevelData::Goldstone3},
+                                         {"Bulletnum", &BallLevelData::Bulletnum},
+                                         {"Binggan", &BallLevelData::Binggan},
+                                         {"Goldtsone", &BallLevelData::Goldtsone}})
+        ball.Within(column, member, 0.0f);
+    // Below 1 is no fence; the whole part of the rest picks a layout.
+    ball.Within("ZhalanType", &BallLevelData::ZhalanType, 0.0f, float(kFenceLayouts) + 0.999f);
+    ball.Within("Haveloudou", &BallLevelData::Haveloudou, 0, 1);
+    ball.Within("Yaojiangji", &BallLevelData::Yaojiangji, 0);
+
+    const Checks texts(language, tables.list_LanguageData);
+    texts.Rows(1);
+    for (const auto& [column, member] : {std::pair{"Id", &LanguageData::Id},
+                                         {"English", &LanguageData::English},
+                                         {"Germany", &LanguageData::Germany},
+                                         {"Korean", &LanguageData::Korean},
+                                         {"Chinese", &LanguageData::Chinese},
+                                         {"Japanese", &LanguageData::Japanese},
+                                         {"Arabic", &LanguageData::Arabic},
+                                         {"Portugal", &LanguageData::Portugal},
+                                         {"Russian", &LanguageData::Russian}})
+        texts.NotEmpty(column, member);
+
+    // The weapon tables go by weapon index, row by row.
+    const Checks weapon(weapons, tables.list_WeaponData);
+    weapon.Rows(kWeaponCount, kWeaponCount);
+    weapon.IdsCount();
+    weapon.NotEmpty("Name", &WeaponData::Name);
+    weapon.Within("Bullet", &WeaponData::Bullet, 1);
+    weapon.Within("Power", &WeaponData::Power, 0);
+    weapon.Within("Money", &WeaponData::Money, 0);
+    weapon.Within("TotalCards", &WeaponData::TotalCards, 1);
+
+    const Checks levelUp(levelUps, tables.list_WeaponLevelUpData);
+    levelUp.Rows(kWeaponCount, kWeaponCount);
+    levelUp.IdsCount();
+    levelUp.Agrees("Name", &WeaponLevelUpData::Name, tables.list_WeaponData, &WeaponData::Name, weapons.file());
+    levelUp.Within("Money", &WeaponLevelUpData::Money, 0);
+    levelUp.Within("CostCards", &WeaponLevelUpData::CostCards, 0);
+    levelUp.Within("AddedBullet", &WeaponLevelUpData::AddedBullet, 0);
+    levelUp.Within("AddedPower", &WeaponLevelUpData::AddedPower, 0);
+
+    const Checks size(sizes, tables.list_WeaponSsizeData);
+    size.Rows(kWeaponCount, kWeaponCount);
+    size.IdsCount();
+    size.Agrees("Name", &WeaponSizeData::Name, tables.list_WeaponData, &WeaponData::Name, weapons.file());
+    size.Within("ChangeSize", &WeaponSizeData::ChangeSize, 0);
+    size.Within("Xsize", &WeaponSizeData::Xsize, 1);
+    size.Within("Ysize", &WeaponSizeData::Ysize, 1);
+    return tables;
+}
+
+}  // namespace
+
 const GameTables& PackagedTables() {
-    static const GameTables packaged = [] {
-        GameTables tables;
-        DataManager::CreateData_LittleBoll(tables.list_LevelData);
-        DataManager::CreateData_LittleBoll(tables.list_BallLevelData);
-        DataManager::CreateData(tables.list_LanguageData);
-        DataManager::CreateData(tables.list_WeaponData);
-        DataManager::CreateData(tables.list_WeaponLevelUpData);
-        DataManager::CreateData(tables.list_WeaponSsizeData);
-        DataManager::CreateData(tables.list_TrophyData);
-        return tables;
-    }();
+    static const GameTables packaged = CheckedTables();
     return packaged;
 }
 

@@ -20,6 +20,12 @@ struct DataModel {
     }
 };
 
+// Limits of the game that the packaged tables are checked against at start.
+inline constexpr int kLevelScenes = 6;    ///< environments, by build index from 1
+inline constexpr int kMostLines = 5;      ///< lines of supports that a level can hold
+inline constexpr int kWeaponCount = 22;   ///< rows of each weapon table, one for each weapon index
+inline constexpr int kFenceLayouts = 11;  ///< the ball arena's fence layouts, from 1
+
 /// A target-mode level.
 struct LevelData : DataModel {
     int Id = 0;

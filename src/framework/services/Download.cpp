@@ -75,15 +75,13 @@ void Download::FetchRest(uint64_t stored, uint64_t length, std::stop_token stop,
             Require(out.write(block.data(), std::ssize(block)).good(), "Cannot write the file");
             stored += block.size();
             progress_ = std::min(float(stored) / float(length), kAlmostDone);
-            log(Log::Level::Error, std::to_string(block.size()));
-            if (block.size() < kBlock) log(Log::Level::Info, std::to_string(block.size()));
         }
     };
     RequireOk(HttpFetch({.url = url_, .rangeStart = stored, .timeout = TIMEOUT}, stop, write));
-    log(Log::Level::Error, ">>>>>>>>>");
     Require(stored == length, "The body is shorter than the content length");
     out.close();
     Require(out.good(), "Cannot write the file");
+    log(Log::Level::Info, fmt::format("Downloaded {} bytes of {}", length, url_));
 }
 
 }  // namespace corvenly

@@ -10,8 +10,8 @@
 
 namespace corvenly {
 
-/// Fetches a file on a background thread. A download that fails or is stopped logs why and leaves the bytes it got,
-/// for a later one to resume from. Destroying it stops it.
+/// Fetches a file on a background thread. A download that fails or is stopped logs why in one line and leaves the bytes
+/// it got, for a later one to resume from. Destroying it stops it.
 class Download {
 public:
     /// How long the server may be silent.

@@ -22,7 +22,15 @@ void AnimalController::OnCreate() {
 }
 
 void AnimalController::LoadAnimal() {
-    if (SaveData::Instance().completeLevel % 2 == 1) StartRoutine(AnimatorSize(FindObject(kSite), FindObject(kGoal)));
+    EndHerd();
+    if (SaveData::Instance().completeLevel % 2 == 1)
+        herd_ = StartRoutine(AnimatorSize(FindObject(kSite), FindObject(kGoal)));
+}
+
+void AnimalController::EndHerd() {
+    herd_.Stop();
+    for (const Ref<GameObject>& animal : std::exchange(sent_, {}))
+        if (animal && animal->activeSelf()) GameObjectPool::Instance().CloseGameObjectImmediately(animal);
 }
 
 Routine AnimalController::AnimatorSize(Ref<GameObject> site, Ref<GameObject> traget) {
@@ -41,6 +49,7 @@ void AnimalController::SendAnimal(const GameObject& site, const Ref<GameObject>&
     auto& pool = GameObjectPool::Instance();
     GameObject& animal = pool.CreateObject(AnimalPrefeb.at(kind), site.position(), site.rotation(), true);
     animal.SetParent(FindObject(kHerd));
+    sent_.push_back(animal);
     if (!traget) return;
 
     animal.Need<NavAgent>().SetDestination(traget->position());

@@ -19,14 +19,20 @@ public:
 
     std::vector<Template> AnimalPrefeb;  ///< the six animal templates
 
-    /// When the number of completed levels is odd, five animals come out, one every 8 s.
+    /// When the number of completed levels is odd, five animals come out, one every 8 s. The herd of an earlier battle
+    /// is ended first.
     void LoadAnimal();
+    /// The battle is over: no more come out, and those still out go back to the pool.
+    void EndHerd();
 
 private:
     void OnCreate() override;
     /// Ends early when an environment load takes `site` away.
     Routine AnimatorSize(Ref<GameObject> site, Ref<GameObject> traget);
     void SendAnimal(const GameObject& site, const Ref<GameObject>& traget);
+
+    RoutineHandle herd_;
+    std::vector<Ref<GameObject>> sent_;  ///< by this battle's herd
 };
 
 }  // namespace corvenly

@@ -1,9 +1,13 @@
 #include "framework/data/DataManager.h"
+#include "framework/data/Records.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveManager.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
+
+static_assert(GameManager::cardName.size() == kWeaponCount, "the weapon tables are checked against the card names");
+
 namespace {
 
 constexpr int kStarterWeapons = 4;

@@ -4,6 +4,7 @@
 #include "framework/services/MaxAdManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
+#include "targetmode/eastereggs/AnimalController.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -35,9 +36,15 @@ void LeaveOtherBattle(bool won, bool showPage) {
     page.SetActive(showPage);
 }
 
+/// Animals belong to their battle, and none runs across the menu.
+void EndAnimals() {
+    if (AnimalController::instance) AnimalController::instance->EndHerd();
+}
+
 }  // namespace
 
 void GameManager::SuccessLoadScene() {
+    EndAnimals();
     ShowStagePage(*this);
     StagePanel& page = StagePanel::Find();
     page.MoveToNextLevel();
@@ -45,6 +52,7 @@ void GameManager::SuccessLoadScene() {
 }
 
 void GameManager::BackToMain_LittleBoll(bool Success, bool showStagePanle) {
+    EndAnimals();
     if (StagePanel* page = StagePanel::Existing())
         LeaveTargetBattle(*this, *page);
     else

@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using Manner = LoopbackServer::Manner;
 using Names = std::vector<std::string>;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 void WriteZip(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
     fs::create_directories(file.parent_path());
@@ -69,10 +71,17 @@ TEST_F(DownloadTest, EndsWithTheWholeContentWhateverWasThereBefore) {
 TEST_F(DownloadTest, AFailureIsNotReportedAsSuccessAndKeepsOnlyContent) {
     for (const Manner manner : {Manner::NotFound, Manner::FailsGets, Manner::CutsShort}) {
         const LoopbackServer server(manner, content);
+        lines.clear();
         const Download download(server.url(), file, false, count);
-        ASSERT_TRUE(AwaitLine("failed"));
+        ASSERT_TRUE(Eventually([&] {
+            Frames();
+            return !lines.empty();
+        }));
         EXPECT_LT(download.progress(), 1);
         EXPECT_TRUE(content.starts_with(*ReadFile(file)));
+        // One line for the failure, none for each block of the part that came.
+        Frames(3);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("failed")));
     }
     const Download unwritable("http://127.0.0.1:1/", folder / "no/such/folder", false, count);
     EXPECT_TRUE(AwaitLine("Cannot open the file"));
@@ -123,6 +132,58 @@ TEST_F(ZipTest, RefusesEntriesThatLeaveTheFolderAndFilesThatAreNoArchive) {
     std::ofstream(folder / "a.zip") << "not an archive";
     const ZipManager zip(folder / "a.zip", folder / "out", never);
     EXPECT_TRUE(AwaitLine("not a readable zip file"));
+}
+
+TEST_F(ZipTest, RefusesAnArchiveBeyondItsBoundsBeforeWritingAnything) {
+    const auto never = [] { ADD_FAILURE() << "called back"; };
+    const struct {
+        std::vector<std::pair<std::string, std::string>> entries;
+        const char* reason;
+    } cases[] = {
+        {{{"a", "1"}, {"b/", ""}, {"c", "3"}, {"d", "4"}}, "holds 4 entries, more than 3"},
+        {{{"a", std::string(600, 'x')}, {"b", std::string(600, 'y')}}, "unpacks to more than 1000 bytes"},
+    };
+    for (const auto& c : cases) {
+        WriteZip(folder / "a.zip", c.entries);
+        const ZipManager zip(folder / "a.zip", folder / "out", never, {.entries = 3, .bytes = 1000});
+        EXPECT_TRUE(AwaitLine(c.reason)) << c.reason;
+        EXPECT_FALSE(fs::exists(folder / "out"));
+    }
+}
+
+// What was there before stays; what the failed extraction made goes, a half-written entry among it.
+TEST_F(ZipTest, AFailedExtractionTakesAwayWhatItWroteAndSaysSoOnce) {
+    fs::create_directories(folder / "out/blocked/inside");
+    std::ofstream(folder / "out/kept.txt") << "mine";
+    std::string noise;
+    for (uint32_t i = 0, x = 1; i < 200'000; ++i) noise += char((x = x * 1103515245 + 12345) >> 24);
+    WriteZip(folder / "broken.zip", {{"fresh/a.txt", "1"}, {"fresh/deep/b.txt", "2"}, {"noise.bin", noise}});
+    WriteZip(folder / "blocked.zip", {{"fresh/a.txt", "1"}, {"blocked", "3"}});
+    // Damages the middle of the noise, so that reading it fails half way.
+    {
+        std::fstream file(folder / "broken.zip", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(std::streamoff(fs::file_size(folder / "broken.zip") / 2));
+        file.write("\xde\xad\xbe\xef\xde\xad\xbe\xef", 8);
+    }
+    for (const char* archive : {"broken.zip", "blocked.zip"}) {
+        SCOPED_TRACE(archive);
+        const ZipManager zip(folder / archive, folder / "out", [] { ADD_FAILURE() << "called back"; });
+        ASSERT_TRUE(Eventually([&] {
+            Frames();
+            return std::ranges::any_of(lines, [](const std::string& line) { return line.find("failed") != line.npos; });
+        }));
+        Frames(3);
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [](const std::string& line) { return line.find("Extraction") != line.npos; }),
+            1);
+        lines.clear();
+        Names left;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / "out"))
+            left.push_back(entry.path().lexically_relative(folder / "out"));
+        std::ranges::sort(left);
+        EXPECT_EQ(left, (Names{"blocked", "blocked/inside", "kept.txt"}));
+        EXPECT_EQ(ReadFile(folder / "out/kept.txt"), "mine");
+    }
 }
 
 using SerializeTest = ServicesTest;

@@ -80,16 +80,24 @@ Json Ui(const Driver& driver) {
     return {{"texts", driver.texts()}, {"buttons", buttons}};
 }
 
-Json State(Driver& driver) {
+std::string Dump(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// The record goes in as the save file writes it, already JSON; parsing it again would take time that grows with the
+/// square of its largest map.
+std::string State(Driver& driver) {
     const GameManager& game = GameManager::Instance();
-    return {{"gameState", EnumName(game.gameState)},
-            {"nowLevel", game.nowLevel},
-            {"BulletNumber", game.BulletNumber()},
-            {"NowScore", game.NowScore()},
-            {"LevelScore", game.LevelScore},
-            {"topPanel", driver.topPanel()},
-            {"objects", driver.game().engine().liveObjects()},
-            {"save", Json::parse(IOHelper::SerializeObject(SaveData::Instance()))}};
+    const Json head = {{"gameState", EnumName(game.gameState)},
+                       {"nowLevel", game.nowLevel},
+                       {"BulletNumber", game.BulletNumber()},
+                       {"NowScore", game.NowScore()},
+                       {"LevelScore", game.LevelScore},
+                       {"topPanel", driver.topPanel()},
+                       {"objects", driver.game().engine().liveObjects()}};
+    std::string answer = Dump(head);
+    answer.pop_back();
+    return answer + ",\"save\":" + IOHelper::SerializeObject(SaveData::Instance()) + '}';
 }
 
 Json Shot(std::string_view file) {
@@ -100,7 +108,6 @@ Json Shot(std::string_view file) {
 Json Run(Driver& driver, std::string_view line) {
     const auto [command, rest] = Split(line);
     if (command == "ui") return Ui(driver);
-    if (command == "state") return State(driver);
     if (command == "shot") return Shot(NeedName(rest));
 
     if (command == "wait")
@@ -130,14 +137,14 @@ bool RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
     bool allDone = true;
     for (std::string line; std::getline(in, line);) {
         if (Trimmed(line).empty()) continue;
-        Json answer;
+        std::string answer;
         try {
-            answer = Run(driver, Trimmed(line));
+            answer = Split(Trimmed(line)).first == "state" ? State(driver) : Dump(Run(driver, Trimmed(line)));
         } catch (const std::exception& error) {
-            answer = {{"ok", false}, {"error", error.what()}};
+            answer = Dump({{"ok", false}, {"error", error.what()}});
             allDone = false;
         }
-        out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        out << answer << std::endl;
     }
     return allDone;
 }

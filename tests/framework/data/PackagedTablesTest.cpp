@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/platform/Files.h"
+#include "support/Process.h"
+
+namespace corvenly {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+/// The damaged text of a file, or nothing to remove it.
+using Edit = std::function<std::optional<std::string>(const std::string&)>;
+
+/// A copy of the test driver beside a copy of its tables, which a case may damage. Sounds, sprites and shaders are the
+/// build's own, through links.
+class PackagedCopy {
+public:
+    PackagedCopy() {
+        fs::copy_file(ProgramFolder() / "playtest", folder_.path() / "playtest");
+        for (const char* root : {"resources", "baked"}) {
+            fs::create_directory(folder_.path() / root);
+            for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder() / root))
+                if (!IsTableFolder(entry.path()) && entry.path().filename() != kConfig)
+                    fs::create_symlink(fs::canonical(entry.path()), folder_.path() / root / entry.path().filename());
+        }
+    }
+
+    /// Puts every table and the configuration back as built, then changes `file`.
+    void Damage(const fs::path& file, const Edit& edit) {
+        for (const char* tables : {"Datas", "DatasLittleBoll"}) {
+            fs::remove_all(folder_.path() / "resources" / tables);
+            fs::copy(ProgramFolder() / "resources" / tables, folder_.path() / "resources" / tables);
+        }
+        fs::copy_file(ProgramFolder() / "baked" / kConfig, folder_.path() / "baked" / kConfig,
+                      fs::copy_options::overwrite_existing);
+        const fs::path damaged = folder_.path() / file;
+        const std::optional<std::string> text = edit(ReadFile(damaged).value());
+        fs::remove(damaged);
+        if (text) std::ofstream(damaged, std::ios::binary) << *text;
+    }
+
+    std::string program() const { return folder_.path() / "playtest"; }
+
+private:
+    static constexpr const char* kConfig = "ConfigData_Android.txt";
+
+    static bool IsTableFolder(const fs::path& path) {
+        return path.filename() == "Datas" || path.filename() == "DatasLittleBoll";
+    }
+
+    const TempFolder folder_;
+};
+
+/// Keeps the first `count` lines.
+Edit FirstLines(int count) {
+    return [count](const std::string& text) -> std::optional<std::string> {
+        size_t end = 0;
+        for (int i = 0; i < count; ++i) end = text.find('\n', end) + 1;
+        return text.substr(0, end);
+    };
+}
+
+/// Writes `value` into cell `column` (from 1) of line `line` (from 1).
+Edit Cell(int line, int column, std::string value) {
+    return [=](const std::string& text) -> std::optional<std::string> {
+        size_t begin = 0;
+        for (int i = 1; i < line; ++i) begin = text.find('\n', begin) + 1;
+        for (int i = 1; i < column; ++i) begin = text.find(',', begin) + 1;
+        const size_t end = text.find_first_of(",\n", begin);
+        return text.substr(0, begin) + value + text.substr(end);
+    };
+}
+
+std::optional<std::string> Nothing(const std::string&) {
+    return "";
+}
+
+std::optional<std::string> Removed(const std::string&) {
+    return std::nullopt;
+}
+
+TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
+    PackagedCopy copy;
+    const struct {
+        const char* damage;
+        const char* file;
+        Edit edit;
+        const char* line;
+    } cases[] = {
+        {"empty", "resources/Datas/WeaponData.csv", Nothing,
+         "Datas/WeaponData.csv: the table has 0 rows where the game needs exactly 22"},
+        {"header only", "resources/Datas/TrophyData.csv", FirstLines(1),
+         "Datas/TrophyData.csv: the table has 0 rows where the game needs at least 1"},
+        {"header only", "resources/Datas/LanguageData.csv", FirstLines(1), "Datas/LanguageData.csv: the table has 0"},
+        {"header only", "resources/DatasLittleBoll/BallLevelData.csv", FirstLines(1),
+         "DatasLittleBoll/BallLevelData.csv: the table has 0"},
+        {"one row", "resources/DatasLittleBoll/LevelData.csv", FirstLines(2),
+         "DatasLittleBoll/LevelData.csv: the table has 1 row where the game needs at least 3"},
+        {"a weapon short", "resources/Datas/WeaponSizeData.csv", FirstLines(22),
+         "WeaponSizeData.csv: the table has 21"},
+        {"missing", "resources/Datas/TrophyData.csv", Removed, "Datas/TrophyData.csv: the table is missing"},
+        {"letters", "resources/Datas/WeaponData.csv", Cell(4, 3, "ten"), "Datas/WeaponData.csv:4:3: Bullet: cannot"},
+        {"negative", "resources/Datas/WeaponLevelUpData.csv", Cell(2, 5, "-2"),
+         "Datas/WeaponLevelUpData.csv:2:5: CostCards: -2 is below 0"},
+        {"negative", "resources/DatasLittleBoll/BallLevelData.csv", Cell(9, 6, "-19"),
+         "BallLevelData.csv:9:6: Stone1: -19 is below 0"},
+        {"no such scene", "resources/DatasLittleBoll/LevelData.csv", Cell(3, 5, "-99999"),
+         "DatasLittleBoll/LevelData.csv:3:5: Scene: -99999 is outside 1 to 6"},
+        {"no such trophy", "resources/DatasLittleBoll/LevelData.csv", Cell(5, 7, "13"),
+         "LevelData.csv:5:7: TrophyLevel: 13 is outside 0 to 12"},
+        {"no such fence", "resources/DatasLittleBoll/BallLevelData.csv", Cell(2, 13, "12"),
+         "BallLevelData.csv:2:13: ZhalanType: 12 is outside 0 to 11.999"},
+        {"rows out of order", "resources/Datas/TrophyData.csv", Cell(3, 1, "17"),
+         "TrophyData.csv:3:1: Id: is 17 where its row's position is 1"},
+        {"a row cut short", "resources/Datas/WeaponData.csv", Cell(6, 2, "Pistol2\n"),
+         "Datas/WeaponData.csv:6:3: Bullet: the cell is missing"},
+        {"an empty text", "resources/Datas/LanguageData.csv", Cell(3, 4, ""), "LanguageData.csv:3:4: Korean: the cell"},
+        {"a NUL", "resources/Datas/LanguageData.csv", Cell(2, 3, std::string("Spie\0len", 8)),
+         "Datas/LanguageData.csv:2:3: a control character (code 0)"},
+        {"names that disagree", "resources/Datas/WeaponLevelUpData.csv", Cell(2, 2, "sr9"),
+         "WeaponLevelUpData.csv:2:2: Name: \"sr9\" differs from \"sr1\""},
+        {"a configuration that does not decipher", "baked/ConfigData_Android.txt",
+         [](const std::string&) { return std::optional<std::string>("not enciphered"); },
+         "ConfigData_Android.txt: the SDK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.damage) + " " + c.file);
+        copy.Damage(c.file, c.edit);
+        const TempFolder data;
+        Process playtest(copy.program(), {"--data-dir", data.path()}, "state\n");
+        EXPECT_EQ(playtest.Wait(), 1);
+        EXPECT_THAT(playtest.errors(), ElementsAre(AllOf(StartsWith("playtest: "), HasSubstr(c.line))));
+        EXPECT_THAT(playtest.output(), ElementsAre());
+    }
+}
+
+TEST(PackagedTablesTest, WithoutAConfigurationTheGamePlaysWithoutKeysAndLogsWhy) {
+    PackagedCopy copy;
+    for (const Edit& edit : {Edit(Removed), Edit(Nothing)}) {
+        copy.Damage("baked/ConfigData_Android.txt", edit);
+        const TempFolder data;
+        Process playtest(copy.program(), {"--data-dir", data.path()}, "wait 1\ntap btn_Play\nstate\n");
+        EXPECT_EQ(playtest.Wait(), 0) << testing::PrintToString(playtest.errors());
+        EXPECT_THAT(ReadFile(data.path() / "corvenly.log").value_or(""),
+                    HasSubstr("ConfigData_Android.txt is missing or empty"));
+    }
+}
+
+}  // namespace
+}  // namespace corvenly
