@@ -52,9 +52,10 @@ void SaveFile::ClaimFolder() {
 std::optional<std::string> SaveFile::Content() {
     // Whatever stops the game from reading what is there leaves the file as it is: it may hold a whole record.
     const auto refuse = [this](std::string_view reason) {
-        throw StartError(fmt::format("The save file {} cannot be opened ({}); it is left as it is, and the game "
-                                     "starts once it can be read",
-                                     path_.string(), reason));
+        throw StartError(
+            fmt::format("The save file {} cannot be opened ({}); it is left as it is, and the game "
+                        "starts once it can be read",
+                        path_.string(), reason));
     };
     Descriptor file;
     // Without waiting for a writer, should a pipe stand there.
@@ -104,7 +105,8 @@ bool SaveFile::Read() {
 
 std::filesystem::path SaveFile::FreeName(std::string_view kind) const {
     fs::path name;
-    for (int number = 1; name.empty() || Taken(name); ++number) name = fmt::format("{}.{}-{}", path_.string(), kind, number);
+    for (int number = 1; name.empty() || Taken(name); ++number)
+        name = fmt::format("{}.{}-{}", path_.string(), kind, number);
     return name;
 }
 
@@ -124,9 +126,10 @@ void SaveFile::KeepDamaged(std::string_view content, const std::vector<std::stri
         mayWrite_ = false;
         outcome = fmt::format("It cannot be copied aside ({}), so this game will not be saved", error.what());
     }
-    Log::Report(fmt::format("The save file {} is partly damaged. These start as in a new record, and everything else "
-                            "is kept: {}. {}.",
-                            path_.string(), list, outcome));
+    Log::Report(
+        fmt::format("The save file {} is partly damaged. These start as in a new record, and everything else "
+                    "is kept: {}. {}.",
+                    path_.string(), list, outcome));
     // The next start finds a sound file.
     Write();
 }

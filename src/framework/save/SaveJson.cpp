@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "framework/core/Utf8.h"
 #include "framework/save/IOHelper.h"
@@ -228,7 +228,8 @@ std::string MarkUnreadableValues(std::string_view text) {
 /// A short and printable form of a key from the file.
 std::string Quoted(std::string_view key) {
     constexpr size_t kShown = 40;
-    const std::string shown = Json(std::string(key.substr(0, kShown))).dump(-1, ' ', false, Json::error_handler_t::replace);
+    const std::string shown =
+        Json(std::string(key.substr(0, kShown))).dump(-1, ' ', false, Json::error_handler_t::replace);
     return key.size() > kShown ? shown + "..." : shown;
 }
 
@@ -241,8 +242,8 @@ public:
     }
 
     /// Reads every member on its own: one that is missing or null takes the new record's value, and one that does not
-    /// fit takes it too and is noted. A bad element of a list at the top takes its type's zero, and a bad entry of a map
-    /// at the top is dropped, each noted. Records inside are read whole or not at all.
+    /// fit takes it too and is noted. A bad element of a list at the top takes its type's zero, and a bad entry of a
+    /// map at the top is dropped, each noted. Records inside are read whole or not at all.
     IOHelper::ReadRecord ReadSalvaging(const Json& json, const std::function<SaveData()>& newRecord) {
         if (!json.is_object()) throw std::runtime_error("the text is not a JSON object");
         IOHelper::ReadRecord read;

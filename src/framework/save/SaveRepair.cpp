@@ -33,7 +33,7 @@ constexpr int kHiddenSlot = -1, kLastBoardSlot = 43, kTrophySlot = 100;
 // weapons and trophies than its tables hold. What lies beyond them no play could have made.
 constexpr int kSpareLevels = 1000, kSpareWeapons = 64, kSpareTrophies = 64;
 // A weapon's name in a card map.
-constexpr size_t kLongestWeaponName = 64;  // bytes
+constexpr size_t kLongestWeaponName = 64;        // bytes
 constexpr int kLongestRecharge = 7 * 24 * 3600;  // seconds
 // The online-time log gains an interval a minute at most, and is emptied each time it is posted.
 constexpr size_t kMostIntervals = 10'000;
@@ -57,8 +57,8 @@ int LastIndex(const auto& list) {
 template <class List>
 void Bound(List& list, size_t most, const char* member, Notes& notes) {
     if (list.size() <= most) return;
-    notes.push_back(fmt::format("{} ({} entries beyond the {} that play can make, dropped)", member, list.size() - most,
-                                most));
+    notes.push_back(
+        fmt::format("{} ({} entries beyond the {} that play can make, dropped)", member, list.size() - most, most));
     list.resize(most);
 }
 
@@ -159,8 +159,7 @@ void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons, Not
     std::set<int> owned;
     std::vector<int> listed;
     for (int index : record.List_WeaponGot)
-        if (Within(index, 0, LastIndex(weapons) + kSpareWeapons) && owned.insert(index).second)
-            listed.push_back(index);
+        if (Within(index, 0, LastIndex(weapons) + kSpareWeapons) && owned.insert(index).second) listed.push_back(index);
     record.List_WeaponGot.items() = listed;
     // Weapon 0 is a starter, which every player is granted.
     if (!owned.contains(record.nowSelectWeapon) || record.nowSelectWeapon > LastIndex(weapons))

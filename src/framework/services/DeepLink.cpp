@@ -1,8 +1,8 @@
 #include "framework/services/DeepLink.h"
 
 #include "engine/platform/Input.h"
-#include "framework/core/Utf8.h"
 #include "engine/scene/Prelude.h"
+#include "framework/core/Utf8.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
 #include "sdk/Sdk.h"
@@ -52,7 +52,8 @@ void DeepLink::ReceiveURI(const std::string& received) {
     std::string& lastReported = SaveData::Instance().DeepLinkUri;
     if (uri.empty() || uri == lastReported) return;
     // The record would not keep it, and it would be reported again at every start.
-    if (uri.size() > SaveData::kLongestDeepLink) return LogThenSwitchOff(Log::Level::Warning, "The deep link is too long to keep");
+    if (uri.size() > SaveData::kLongestDeepLink)
+        return LogThenSwitchOff(Log::Level::Warning, "The deep link is too long to keep");
     LogServerManager::Instance().LogEvent("deeplink", {{"link", uri}});
     lastReported = uri;
 }

@@ -82,8 +82,7 @@ void WeaponPreview::AddWeapon(PList<int>&, const PListEventArgs<int>& item) {
 }
 
 void WeaponPreview::ShowWeaponCount() {
-    text_WeaponCount->SetText(
-        fmt::format("My Gun {}/{}", SelectedPosition() + 1, OwnedKnown().size()));
+    text_WeaponCount->SetText(fmt::format("My Gun {}/{}", SelectedPosition() + 1, OwnedKnown().size()));
 }
 
 void WeaponPreview::FlashTexts(float countDelay) {

@@ -40,10 +40,13 @@ std::string Member(const std::string& json, const std::string& key) {
 
 const Damage kDamages[] = {
     {"nothing", [](const std::string& json) { return json; }, {}, {}},
-    {"a bool written as a number", [](const std::string& json) { return Swap(json, R"("MuteBgm":true)", R"("MuteBgm":1)"); },
-     {{"MuteBgm", false}}, {"MuteBgm (not true or false)"}},
+    {"a bool written as a number",
+     [](const std::string& json) { return Swap(json, R"("MuteBgm":true)", R"("MuteBgm":1)"); },
+     {{"MuteBgm", false}},
+     {"MuteBgm (not true or false)"}},
     {"a number that no double holds",
-     [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e400)"); }, {{"Money", 3000}},
+     [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e400)"); },
+     {{"Money", 3000}},
      {"Money (a number too large to read)"}},
     {"a layout under a level that is no number",
      [](const std::string& json) { return Swap(json, R"("SaveLevelDic":{)", R"("SaveLevelDic":{"abc":{},)"); },
@@ -146,7 +149,8 @@ TEST_F(DamagedSave, KeepsEveryMemberThatReadsAndTheFileAsItWas) {
         EXPECT_TRUE(ReadFile(copy) == damaged);
         for (const std::string& piece : row.reported)
             EXPECT_TRUE(log.find(fmt::format("is partly damaged. These start as in a new record, and everything else "
-                                             "is kept: {}", piece)) != std::string::npos ||
+                                             "is kept: {}",
+                                             piece)) != std::string::npos ||
                         log.find("; " + piece) != std::string::npos)
                 << piece;
         EXPECT_NE(log.find("The file as it was is kept as " + copy.string()), std::string::npos);

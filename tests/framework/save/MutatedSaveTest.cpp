@@ -240,7 +240,8 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
         const auto [readable, damaged] = [this, &mutant]() -> std::pair<bool, bool> {
             try {
                 if (!IOHelper::GetData(file())) return {false, false};
-                IOHelper::ReadRecord read = IOHelper::Salvage(IOHelper::PlainText(mutant.content), [] { return SaveData(); });
+                IOHelper::ReadRecord read =
+                    IOHelper::Salvage(IOHelper::PlainText(mutant.content), [] { return SaveData(); });
                 return {true, !read.replaced.empty() || !BringIntoRange(read.record, PackagedTables()).empty()};
             } catch (const std::exception&) {
                 return {false, false};
