@@ -22,8 +22,12 @@ std::optional<SaveData> GetData(const fs::path& path) {
     const std::optional<std::string> text = IsFileExists(path) ? ReadFile(path) : std::nullopt;
     if (!text) throw std::runtime_error("it cannot be read");
     if (text->empty()) return std::nullopt;
-    const bool plain = text->find(kPlainTextMark) != std::string::npos;
-    return DeserializeObject(plain ? *text : RijndaelDecrypt(*text, SaveKey()));
+    return DeserializeObject(PlainText(*text));
+}
+
+std::string PlainText(std::string_view content) {
+    if (content.find(kPlainTextMark) != std::string::npos) return std::string(content);
+    return RijndaelDecrypt(content, SaveKey());
 }
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key) {

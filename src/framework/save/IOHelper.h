@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/save/SaveData.h"
 
@@ -18,10 +20,25 @@ void SetData(const std::filesystem::path& path, const SaveData& record);
 /// The record as the file has it; nothing for an empty file. Plain JSON is accepted too.
 std::optional<SaveData> GetData(const std::filesystem::path& path);
 
+/// A record as read from a file, and what of the file did not fit into it.
+struct ReadRecord {
+    SaveData record;
+    /// One short note for each member that took a new record's value because it did not fit ("Money (not a number)"),
+    /// and for each element or entry of a list or map that was reset or dropped.
+    std::vector<std::string> replaced;
+};
+
 std::string SerializeObject(const SaveData& record);
-/// Unknown keys are ignored, a missing or null member stays zero or empty, and a number too large for its member is
-/// cut to fit. A value of another type throws.
+/// Reads the record member by member. Unknown keys are ignored; a missing or null member takes the value of
+/// `newRecord()` (called at most once); a number too large for its member is cut to fit. A member of another type, a
+/// number too large for any, or text that is not UTF-8 takes the new record's value too, and is noted; in a list or map
+/// of the record, only the bad element (reset to zero) or entry (dropped) is. Throws when the text is not a JSON
+/// object.
+ReadRecord Salvage(std::string_view text, const std::function<SaveData()>& newRecord);
+/// `Salvage` with a plain `SaveData` as the new record, and without the notes.
 SaveData DeserializeObject(std::string_view text);
+/// The record's JSON text from a save file's content: plain JSON as it is, anything else deciphered.
+std::string PlainText(std::string_view content);
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key);
 std::string RijndaelDecrypt(std::string_view text, std::string_view key);

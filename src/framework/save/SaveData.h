@@ -18,6 +18,8 @@ class SaveData : public PropertyNotifier {
 public:
     /// The flags a player can choose from.
     static constexpr int kCountryCount = 24;
+    /// The longest `DeepLinkUri` a record keeps, in bytes: a link of a few kilobytes at most.
+    static constexpr size_t kLongestDeepLink = 8 * 1024;
 
     /// The run's one record, read from the save file on first use. A run without a data folder has a new record.
     static SaveData& Instance();

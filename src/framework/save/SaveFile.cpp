@@ -1,8 +1,10 @@
 #include "framework/save/SaveFile.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
@@ -31,9 +33,7 @@ SaveFile::SaveFile() {
         path_ = GameDefines::SAVEDATA_FILENAME();
         ClaimFolder();
     }
-    if (Taken(path_) && Read()) {
-        BringIntoRange(record_, PackagedTables());
-    } else {
+    if (!Taken(path_) || !Read()) {
         record_ = SaveData::GetDefaultSaveData();
         Write();
     }
@@ -46,23 +46,93 @@ void SaveFile::ClaimFolder() {
     ClaimSaveFolder(Engine::Current().settings().dataDir, path_.parent_path(), claim_);
 }
 
+std::optional<std::string> SaveFile::Content() {
+    // Whatever stops the game from reading what is there leaves the file as it is: it may hold a whole record.
+    const auto refuse = [this](std::string_view reason) {
+        throw StartError(
+            fmt::format("The save file {} cannot be opened ({}); it is left as it is, and the game "
+                        "starts once it can be read",
+                        path_.string(), reason));
+    };
+    Descriptor file;
+    // Without waiting for a writer, should a pipe stand there.
+    if (!file.Open(path_, O_RDONLY | O_NONBLOCK)) {
+        // A link that leads nowhere holds nothing; it is set aside like any file that holds no record.
+        if (errno == ENOENT || errno == ELOOP) return std::nullopt;
+        refuse(std::strerror(errno));
+    }
+    struct stat info {};
+    if (fstat(file.number(), &info) != 0) refuse(std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) refuse("it is not a file");
+    std::string content;
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t count = read(file.number(), block, sizeof block);
+        if (count == 0) return content;
+        if (count > 0)
+            content.append(block, size_t(count));
+        else if (errno != EINTR)
+            refuse(std::strerror(errno));
+    }
+}
+
 bool SaveFile::Read() {
+    const std::optional<std::string> content = Content();
+    if (!content) {
+        SetAside("it leads to no file");
+        return false;
+    }
+    if (content->empty()) {
+        SetAside("it is empty");
+        return false;
+    }
+    IOHelper::ReadRecord read;
     try {
-        std::optional<SaveData> stored = IOHelper::GetData(path_);
-        if (!stored) throw std::runtime_error("it is empty");
-        record_ = std::move(*stored);
-        return true;
+        read = IOHelper::Salvage(IOHelper::PlainText(*content), SaveData::GetDefaultSaveData);
     } catch (const std::exception& error) {
         SetAside(error.what());
         return false;
     }
+    record_ = std::move(read.record);
+    std::vector<std::string> changed = std::move(read.replaced);
+    std::ranges::move(BringIntoRange(record_, PackagedTables()), std::back_inserter(changed));
+    if (!changed.empty()) KeepDamaged(*content, changed);
+    return true;
+}
+
+std::filesystem::path SaveFile::FreeName(std::string_view kind) const {
+    fs::path name;
+    for (int number = 1; name.empty() || Taken(name); ++number)
+        name = fmt::format("{}.{}-{}", path_.string(), kind, number);
+    return name;
+}
+
+void SaveFile::KeepDamaged(std::string_view content, const std::vector<std::string>& changed) {
+    constexpr size_t kNamed = 12;
+    std::string list;
+    for (size_t i = 0; i < std::min(changed.size(), kNamed); ++i) list += (i ? "; " : "") + changed[i];
+    if (changed.size() > kNamed) list += fmt::format("; and {} more", changed.size() - kNamed);
+
+    const fs::path copy = FreeName("damaged");
+    std::string outcome;
+    try {
+        IOHelper::CreateFile(copy, content);
+        outcome = "The file as it was is kept as " + copy.string();
+    } catch (const std::exception& error) {
+        // The file stays where it is, unchanged, until a copy can be made.
+        mayWrite_ = false;
+        outcome = fmt::format("It cannot be copied aside ({}), so this game will not be saved", error.what());
+    }
+    Log::Report(
+        fmt::format("The save file {} is partly damaged. These start as in a new record, and everything else "
+                    "is kept: {}. {}.",
+                    path_.string(), list, outcome));
+    // The next start finds a sound file.
+    Write();
 }
 
 void SaveFile::SetAside(std::string_view reason) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || Taken(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", path_.string(), number);
-
+    const fs::path aside = FreeName("unreadable");
     std::error_code error;
     fs::rename(path_, aside, error);
     mayWrite_ = !error;

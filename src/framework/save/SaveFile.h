@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/Descriptor.h"
 #include "framework/save/SaveData.h"
@@ -22,8 +25,14 @@ public:
 
 private:
     void ClaimFolder();
-    /// False when there is no record to go on with.
+    /// False when there is no record to go on with. Throws `StartError` when the file cannot be opened or read.
     bool Read();
+    /// The file's bytes; nothing for a link that leads nowhere.
+    std::optional<std::string> Content();
+    /// The save's name followed by ".kind-1", or the first number that is free.
+    std::filesystem::path FreeName(std::string_view kind) const;
+    /// Copies a file that was read in part aside, and says what was lost.
+    void KeepDamaged(std::string_view content, const std::vector<std::string>& changed);
     void SetAside(std::string_view reason);
 
     std::filesystem::path path_;  ///< empty in a run without a data folder

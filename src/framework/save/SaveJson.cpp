@@ -3,9 +3,14 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "framework/core/Utf8.h"
 #include "framework/save/IOHelper.h"
 
 namespace corvenly {
@@ -165,7 +170,83 @@ private:
     }
 };
 
-/// Fills values from parsed JSON. Null leaves a value as it is; another wrong type throws.
+/// A value that does not fit where it stands. Says what was found, in a few words.
+class Misfit : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Stands in the text, before it is parsed, for a value that the parser would refuse, so that only its member is lost.
+/// A NUL opens it, which no text of the game holds.
+constexpr std::string_view kTooLarge = "\\u0000a number too large to read";
+constexpr std::string_view kNotUtf8 = "\\u0000text that is not UTF-8";
+
+/// True when a JSON string (from its opening quote to its closing one) holds only valid UTF-8, escapes included.
+bool IsSoundString(std::string_view token) {
+    bool highSurrogate = false;
+    for (size_t at = 1; at + 1 < token.size();) {
+        if (token[at] == '\\' && token[at + 1] == 'u' && at + 6 <= token.size()) {
+            unsigned unit = 0;
+            std::from_chars(token.data() + at + 2, token.data() + at + 6, unit, 16);
+            const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+            if (low != highSurrogate) return false;
+            highSurrogate = high;
+            at += 6;
+            continue;
+        }
+        if (highSurrogate) return false;
+        const size_t length = token[at] == '\\' ? 2 : Utf8CharLength(token, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return !highSurrogate;
+}
+
+/// Replaces each number that no double can hold and each string that is not UTF-8 with a marker, so that the parser
+/// takes the rest. A bad key becomes a marker of its own, numbered, so that keys stay distinct.
+std::string MarkUnreadableValues(std::string_view text) {
+    std::string marked;
+    marked.reserve(text.size());
+    int badKeys = 0;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            size_t end = at + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            const std::string_view token = text.substr(at, std::min(end + 1, text.size()) - at);
+            const size_t next = text.find_first_not_of(" \t\r\n", at + token.size());
+            if (end >= text.size() || IsSoundString(token)) {
+                marked += token;
+            } else if (next < text.size() && text[next] == ':') {
+                marked += fmt::format("\"{} {}\"", kNotUtf8, ++badKeys);
+            } else {
+                marked += fmt::format("\"{}\"", kNotUtf8);
+            }
+            at += token.size();
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+            const std::string token(text.substr(at, end - at));
+            if (std::isfinite(std::strtod(token.c_str(), nullptr)))
+                marked += token;
+            else
+                marked += fmt::format("\"{}\"", kTooLarge);
+            at = end;
+        } else {
+            marked += c;
+            ++at;
+        }
+    }
+    return marked;
+}
+
+/// A short and printable form of a key from the file.
+std::string Quoted(std::string_view key) {
+    constexpr size_t kShown = 40;
+    const std::string shown =
+        Json(std::string(key.substr(0, kShown))).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return key.size() > kShown ? shown + "..." : shown;
+}
+
+/// Fills values from parsed JSON. Null leaves a value as it is; another wrong type throws `Misfit`.
 class Reader {
 public:
     template <class T>
@@ -173,14 +254,92 @@ public:
         if (!json.is_null()) Fill(json, value);
     }
 
+    /// Reads every member on its own: one that is missing or null takes the new record's value, and one that does not
+    /// fit takes it too and is noted. A bad element of a list at the top takes its type's zero, and a bad entry of a
+    /// map at the top is dropped, each noted. Records inside are read whole or not at all.
+    IOHelper::ReadRecord ReadSalvaging(const Json& json, const std::function<SaveData()>& newRecord) {
+        if (!json.is_object()) throw std::runtime_error("the text is not a JSON object");
+        IOHelper::ReadRecord read;
+        std::optional<SaveData> fresh;
+        const auto takeFresh = [&](const char* key, auto& member) {
+            if (!fresh) fresh = newRecord();
+            using Member = std::remove_cvref_t<decltype(member)>;
+            SaveMembers::Visit(std::as_const(*fresh), [&](const char* freshKey, const auto& value) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, Member>)
+                    if (std::string_view(freshKey) == key) member = value;
+            });
+        };
+        SaveMembers::Visit(read.record, [&](const char* key, auto&& member) {
+            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>) {
+                const auto found = json.find(key);
+                if (found == json.end() || found->is_null()) return takeFresh(key, member);
+                try {
+                    ReadTop(*found, member, key, read.replaced);
+                } catch (const Misfit& misfit) {
+                    read.replaced.push_back(fmt::format("{} ({})", key, misfit.what()));
+                    takeFresh(key, member);
+                }
+            }
+        });
+        return read;
+    }
+
 private:
-    void Expect(bool fits) const {
-        if (!fits) throw std::runtime_error(fmt::format("{} has the wrong shape", member_));
+    using Notes = std::vector<std::string>;
+
+    template <class T>
+    void ReadTop(const Json& json, T& value, const char*, Notes&) {
+        Fill(json, value);
+    }
+
+    template <class T>
+    void ReadTop(const Json& json, std::vector<T>& list, const char* key, Notes& notes) {
+        Expect(json.is_array(), "not a list");
+        list.clear();
+        for (const Json& element : json) {
+            T item{};
+            try {
+                Read(element, item);
+            } catch (const Misfit& misfit) {
+                item = T{};
+                notes.push_back(fmt::format("{}[{}] ({}, read as zero)", key, list.size(), misfit.what()));
+            }
+            list.push_back(item);
+        }
+    }
+
+    template <class Key, class T>
+    void ReadTop(const Json& json, std::map<Key, T>& map, const char* key, Notes& notes) {
+        Expect(json.is_object(), "not an object");
+        map.clear();
+        for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
+            try {
+                Key entry{};
+                FillKey(text, entry);
+                if (element.is_null()) continue;
+                T value{};
+                Fill(element, value);
+                map[entry] = std::move(value);
+            } catch (const Misfit& misfit) {
+                notes.push_back(fmt::format("{} entry {} ({}, dropped)", key, Quoted(text), misfit.what()));
+            }
+        }
+    }
+
+    static void Expect(bool fits, const char* found) {
+        if (!fits) throw Misfit(found);
+    }
+
+    /// A marker left by `MarkUnreadableValues` says what it stands for.
+    static void ExpectNoMarker(const Json& json, const char* found) {
+        if (json.is_string() && json.get_ref<const std::string&>().starts_with('\0'))
+            throw Misfit(json.get_ref<const std::string&>().substr(1));
+        Expect(false, found);
     }
 
     template <class Number>
     Number CutToFit(const Json& json) const {
-        Expect(json.is_number());
+        if (!json.is_number()) ExpectNoMarker(json, "not a number");
         using Limits = std::numeric_limits<Number>;
         return Number(std::clamp<double>(json.get<double>(), Limits::lowest(), Limits::max()));
     }
@@ -190,12 +349,13 @@ private:
     void Fill(const Json& json, float& value) { value = CutToFit<float>(json); }
 
     void Fill(const Json& json, bool& value) {
-        Expect(json.is_boolean());
+        if (!json.is_boolean()) ExpectNoMarker(json, "not true or false");
         value = json.get<bool>();
     }
 
     void Fill(const Json& json, std::string& value) {
-        Expect(json.is_string());
+        if (!json.is_string() || json.get_ref<const std::string&>().find('\0') != std::string::npos)
+            ExpectNoMarker(json, "not text");
         value = json.get<std::string>();
     }
 
@@ -213,7 +373,7 @@ private:
 
     template <class T>
     void Fill(const Json& json, std::vector<T>& list) {
-        Expect(json.is_array());
+        if (!json.is_array()) ExpectNoMarker(json, "not a list");
         for (const Json& element : json) {
             T item{};
             Read(element, item);
@@ -223,7 +383,7 @@ private:
 
     template <class Key, class T>
     void Fill(const Json& json, std::map<Key, T>& map) {
-        Expect(json.is_object());
+        if (!json.is_object()) ExpectNoMarker(json, "not an object");
         for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
             Key key{};
             FillKey(text, key);
@@ -231,11 +391,14 @@ private:
         }
     }
 
-    void FillKey(const std::string& text, std::string& key) const { key = text; }
-    void FillKey(const std::string& text, int& key) const {
+    static void FillKey(const std::string& text, std::string& key) {
+        Expect(text.find('\0') == std::string::npos, "a key that is not UTF-8");
+        key = text;
+    }
+    static void FillKey(const std::string& text, int& key) {
         const char* end = text.data() + text.size();
         const auto result = std::from_chars(text.data(), end, key);
-        Expect(result.ec == std::errc() && result.ptr == end);
+        Expect(result.ec == std::errc() && result.ptr == end, "a key that is not a number");
     }
 
     template <class T>
@@ -243,16 +406,12 @@ private:
         if constexpr (std::is_enum_v<T>) {
             value = T(CutToFit<int>(json));
         } else {
-            Expect(json.is_object());
+            if (!json.is_object()) ExpectNoMarker(json, "not an object");
             SaveMembers::Visit(value, [&](const char* key, auto&& member) {
-                const char* outer = std::exchange(member_, key);
                 if (const auto found = json.find(key); found != json.end()) Read(*found, member);
-                member_ = outer;
             });
         }
     }
-
-    const char* member_ = "the record";
 };
 
 }  // namespace
@@ -263,12 +422,13 @@ std::string IOHelper::SerializeObject(const SaveData& record) {
     return std::move(writer.text);
 }
 
+IOHelper::ReadRecord IOHelper::Salvage(std::string_view text, const std::function<SaveData()>& newRecord) {
+    const Json json = Json::parse(MarkUnreadableValues(text), nullptr, false);
+    return Reader().ReadSalvaging(json, newRecord);
+}
+
 SaveData IOHelper::DeserializeObject(std::string_view text) {
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) throw std::runtime_error("the text is not a JSON object");
-    SaveData record;
-    Reader().Read(json, record);
-    return record;
+    return Salvage(text, [] { return SaveData(); }).record;
 }
 
 }  // namespace corvenly

@@ -8,9 +8,10 @@ namespace corvenly {
 class SaveManager : public Component {
 public:
     /// Makes the save folder, claims it for this run and reads the record, writing a new one when there is none. A
-    /// file that cannot be used is renamed aside and reported. Throws `StartError` when another copy of the game has
-    /// the folder. The application calls this once the engine exists and before it builds the scene; a second call
-    /// does nothing.
+    /// file with damaged members keeps what reads and is copied aside; a file that cannot be used at all is renamed
+    /// aside; both are reported. Throws `StartError` when another copy of the game has the folder, or when the file
+    /// cannot be opened or read. The application calls this once the engine exists and before it builds the scene; a
+    /// second call does nothing.
     static void Open();
 
     /// Writes the record. A failure is reported, leaves the old file whole and gives false.

@@ -1,5 +1,7 @@
 #include "framework/save/SaveRepair.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 
@@ -22,9 +24,21 @@ constexpr float kMostSensitivity = 10;
 constexpr int kShortestRanking = 150'005, kLongestRanking = 200'004;
 constexpr int kMostStars = 3;
 
-// Outer bounds of a layout; the level builder checks that it fits its supports.
-constexpr int kMostLines = 32, kMostSlots = 256, kTopMotionLevel = 3;
+// Outer bounds of a layout; the level builder checks that it fits its supports. A level has at most five lines of at
+// most eight slots, and a line's boards come on top of its targets.
+constexpr int kMostLines = 8, kMostSlots = 64, kTopMotionLevel = 3;
 constexpr int kHiddenSlot = -1, kLastBoardSlot = 43, kTrophySlot = 100;
+
+// A record written by a build with longer tables keeps what this build does not know, up to these many more levels,
+// weapons and trophies than its tables hold. What lies beyond them no play could have made.
+constexpr int kSpareLevels = 1000, kSpareWeapons = 64, kSpareTrophies = 64;
+// A weapon's name in a card map.
+constexpr size_t kLongestWeaponName = 64;        // bytes
+constexpr int kLongestRecharge = 7 * 24 * 3600;  // seconds
+// The online-time log gains an interval a minute at most, and is emptied each time it is posted.
+constexpr size_t kMostIntervals = 10'000;
+
+using Notes = std::vector<std::string>;
 
 bool Within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
@@ -39,7 +53,16 @@ int LastIndex(const auto& list) {
     return int(list.size()) - 1;
 }
 
-void RepairProfile(SaveData& record) {
+/// Cuts a list to `most` entries, with a note.
+template <class List>
+void Bound(List& list, size_t most, const char* member, Notes& notes) {
+    if (list.size() <= most) return;
+    notes.push_back(
+        fmt::format("{} ({} entries beyond the {} that play can make, dropped)", member, list.size() - most, most));
+    list.resize(most);
+}
+
+void RepairProfile(SaveData& record, Notes& notes) {
     Limit(record.totalRank, kShortestRanking, kLongestRanking);
     record.SetNowRank(std::clamp(record.nowRank(), 1, record.totalRank));
     record.SetCountry(std::clamp(record.country(), 0, SaveData::kCountryCount - 1));
@@ -54,9 +77,23 @@ void RepairProfile(SaveData& record) {
     Limit(record.EffectVolume, 0, 1);
     Limit(record.SensitivityVolume, 0, kMostSensitivity);
     if (!Within(record.AllowUserConsent, -1, 2)) record.AllowUserConsent = 0;
+
+    if (record.DeepLinkUri.size() > SaveData::kLongestDeepLink) {
+        notes.push_back(fmt::format("DeepLinkUri ({} bytes, beyond the {} of a link, dropped)",
+                                    record.DeepLinkUri.size(), SaveData::kLongestDeepLink));
+        record.DeepLinkUri.clear();
+    }
 }
 
-void RepairOnlineTime(OnlineTimeLogdata& log) {
+void RepairOnlineTime(OnlineTimeLogdata& log, Notes& notes) {
+    // The newest intervals are the ones still to be posted.
+    if (log.time_log_list.size() > kMostIntervals) {
+        notes.push_back(fmt::format("OnlineTimeLog ({} intervals beyond the {} that play can make, dropped)",
+                                    log.time_log_list.size() - kMostIntervals, kMostIntervals));
+        const auto cut = int(log.time_log_list.size() - kMostIntervals);
+        log.time_log_list.erase(log.time_log_list.begin(), log.time_log_list.begin() + cut);
+        log.online_time_log_index -= cut;
+    }
     Limit(log.online_time_log_index, 0, LastIndex(log.time_log_list));
     log.OnlineTimeLogSendTime = std::max(0, log.OnlineTimeLogSendTime);
 }
@@ -68,49 +105,80 @@ void RepairWallets(SaveData& record) {
         Limit(*level, 0, kMostUpgrades);
 }
 
-void RepairProgress(SaveData& record, const std::vector<LevelData>& levels) {
-    Limit(record.completeLevel, 0, LastIndex(levels));
-    Limit(record.lastTotalStar, 0, kMostStars * int(levels.size()));
-    if (record.list_LevelStarCount.size() > levels.size()) record.list_LevelStarCount.resize(levels.size());
+/// Progress past the end of a shorter table is kept: the places that use it check it against the table.
+void RepairProgress(SaveData& record, const std::vector<LevelData>& levels, Notes& notes) {
+    const int mostLevels = int(levels.size()) + kSpareLevels;
+    Limit(record.completeLevel, 0, mostLevels - 1);
+    Limit(record.lastTotalStar, 0, kMostStars * mostLevels);
+    Bound(record.list_LevelStarCount, size_t(mostLevels), "list_LevelStarCount", notes);
     for (int& stars : record.list_LevelStarCount) Limit(stars, 0, kMostStars);
 }
 
 /// The two lists are read and padded in pairs.
-void RepairTrophies(SaveData& record, const std::vector<TrophyData>& trophies) {
+void RepairTrophies(SaveData& record, const std::vector<TrophyData>& trophies, Notes& notes) {
     std::vector<bool>& won = record.List_TrophyGet.items();
     std::vector<int>& recharge = record.List_TrophyTime.items();
-    const size_t count = std::min(trophies.size(), std::max(won.size(), recharge.size()));
+    const size_t most = trophies.size() + kSpareTrophies;
+    Bound(won, most, "List_TrophyGet", notes);
+    Bound(recharge, most, "List_TrophyTime", notes);
+    const size_t count = std::max(won.size(), recharge.size());
     won.resize(count);
     recharge.resize(count);
-    for (size_t i = 0; i < count; ++i) Limit(recharge[i], 0, trophies[i].Time);
+    for (size_t i = 0; i < count; ++i) Limit(recharge[i], 0, i < trophies.size() ? trophies[i].Time : kLongestRecharge);
 }
 
-void RepairCard(CardData& card, const WeaponData& weapon) {
-    if (card.CurrentBulletNumber < 1) card.CurrentBulletNumber = weapon.Bullet;
-    if (card.CurrentCardPower < 1) card.CurrentCardPower = weapon.Power;
+void RepairCard(CardData& card, const WeaponData* weapon) {
+    if (weapon && card.CurrentBulletNumber < 1) card.CurrentBulletNumber = weapon->Bullet;
+    if (weapon && card.CurrentCardPower < 1) card.CurrentCardPower = weapon->Power;
     Limit(card.CurrentBulletNumber, 0, kMostShots);
     for (int* amount : {&card.CurrentCardNumber, &card.CurrentCardPower}) Limit(*amount, 0, kMostOnCard);
     Limit(card.CurrentCardLevel, 1, CardData::kTopLevel);
     Limit(card.CardSlider, 0, kMostOnCard);
 }
 
-void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons) {
+/// Keeps the entries of the weapons in the table and, of the others, as many as a longer table could have, in key
+/// order.
+template <class T>
+void BoundByWeapon(std::map<std::string, T>& map, const std::vector<WeaponData>& weapons, const char* member,
+                   Notes& notes) {
+    std::set<std::string_view> known;
+    for (const WeaponData& weapon : weapons) known.insert(weapon.Name);
+    size_t spare = kSpareWeapons, dropped = 0;
+    std::erase_if(map, [&](const auto& entry) {
+        const bool kept = known.contains(entry.first) || (entry.first.size() <= kLongestWeaponName && spare > 0);
+        if (kept && !known.contains(entry.first)) --spare;
+        dropped += kept ? 0 : 1;
+        return !kept;
+    });
+    if (dropped > 0)
+        notes.push_back(fmt::format("{} ({} entries of weapons beyond the {} that a table could add, dropped)", member,
+                                    dropped, kSpareWeapons));
+}
+
+void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons, Notes& notes) {
     std::set<int> owned;
     std::vector<int> listed;
     for (int index : record.List_WeaponGot)
-        if (Within(index, 0, LastIndex(weapons)) && owned.insert(index).second) listed.push_back(index);
+        if (Within(index, 0, LastIndex(weapons) + kSpareWeapons) && owned.insert(index).second) listed.push_back(index);
     record.List_WeaponGot.items() = listed;
     // Weapon 0 is a starter, which every player is granted.
-    if (!owned.contains(record.nowSelectWeapon)) record.nowSelectWeapon = 0;
+    if (!owned.contains(record.nowSelectWeapon) || record.nowSelectWeapon > LastIndex(weapons))
+        record.nowSelectWeapon = 0;
 
-    auto stored = std::exchange(record.AllGotcardsData, {});
+    BoundByWeapon(record.AllGotcardsData, weapons, "AllGotcardsData", notes);
+    BoundByWeapon(record.AllGotcardsNumber, weapons, "AllGotcardsNumber", notes);
+    BoundByWeapon(record.AllGotcardsLevel, weapons, "AllGotcardsLevel", notes);
+    std::erase_if(record.AllGotcardsData, [](const auto& entry) { return !entry.second; });
     for (int index = 0; const WeaponData& weapon : weapons) {
-        std::shared_ptr<CardData> card = stored[weapon.Name];
+        std::shared_ptr<CardData>& card = record.AllGotcardsData[weapon.Name];
         if (owned.contains(index++) && !card) card = std::make_shared<CardData>();
-        if (!card) continue;
-        RepairCard(*card, weapon);
-        record.AllGotcardsData[weapon.Name] = card;
+        if (!card) record.AllGotcardsData.erase(weapon.Name);
     }
+    const auto row = [&weapons](const std::string& name) -> const WeaponData* {
+        const auto found = std::ranges::find(weapons, name, &WeaponData::Name);
+        return found == weapons.end() ? nullptr : &*found;
+    };
+    for (auto& [name, card] : record.AllGotcardsData) RepairCard(*card, row(name));
 }
 
 bool IsSlotCode(int code) {
@@ -124,25 +192,40 @@ bool IsPossibleLine(const std::pair<const int, LevelSaveInfo>& entry) {
            info.PoleActionList.size() <= kMostSlots && std::ranges::all_of(info.PoleActionList, IsSlotCode);
 }
 
-void RepairLayouts(SaveData& record, const std::vector<LevelData>& levels) {
+/// A layout that no level could have is drawn anew when its level is played.
+void RepairLayouts(SaveData& record, const std::vector<LevelData>& levels, Notes& notes) {
+    const int lastLevel = LastIndex(levels) + kSpareLevels;
+    std::vector<int> dropped;
     std::erase_if(record.SaveLevelDic, [&](const auto& entry) {
         const auto& [level, lines] = entry;
-        return !Within(level, 0, LastIndex(levels)) || lines.empty() || !std::ranges::all_of(lines, IsPossibleLine);
+        // An empty one holds nothing and goes quietly.
+        if (lines.empty()) return true;
+        const bool possible = Within(level, 0, lastLevel) && std::ranges::all_of(lines, IsPossibleLine);
+        if (!possible) dropped.push_back(level);
+        return !possible;
     });
+    if (dropped.empty()) return;
+    constexpr size_t kNamed = 5;
+    std::string levelsNamed;
+    for (size_t i = 0; i < std::min(dropped.size(), kNamed); ++i) levelsNamed += fmt::format(" {}", dropped[i]);
+    notes.push_back(fmt::format("SaveLevelDic (the layouts of {} levels that none could have, dropped:{}{})",
+                                dropped.size(), levelsNamed, dropped.size() > kNamed ? " ..." : ""));
 }
 
 }  // namespace
 
-void BringIntoRange(SaveData& record, const GameTables& tables) {
+std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tables) {
+    Notes notes;
     // No bullet flies at the start, even if one did when the file was written.
     record.isScore = true;
-    RepairProfile(record);
-    RepairOnlineTime(record.OnlineTimeLog);
+    RepairProfile(record, notes);
+    RepairOnlineTime(record.OnlineTimeLog, notes);
     RepairWallets(record);
-    RepairProgress(record, tables.list_LevelData);
-    RepairTrophies(record, tables.list_TrophyData);
-    RepairWeapons(record, tables.list_WeaponData);
-    RepairLayouts(record, tables.list_LevelData);
+    RepairProgress(record, tables.list_LevelData, notes);
+    RepairTrophies(record, tables.list_TrophyData, notes);
+    RepairWeapons(record, tables.list_WeaponData, notes);
+    RepairLayouts(record, tables.list_LevelData, notes);
+    return notes;
 }
 
 }  // namespace corvenly

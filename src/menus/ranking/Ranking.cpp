@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -25,8 +26,10 @@ Ranking Ranking::Current() {
 }
 
 int Ranking::PlayerStars() {
+    // Stars of levels that this build's table does not have are kept, but do not count on its ranking.
     const std::vector<int>& stars = SaveData::Instance().list_LevelStarCount;
-    return std::accumulate(stars.begin(), stars.end(), 0);
+    const auto counted = std::min(stars.size(), PackagedTables().list_LevelData.size());
+    return std::accumulate(stars.begin(), stars.begin() + std::ptrdiff_t(counted), 0);
 }
 
 std::string Ranking::PlaceText(int place) {

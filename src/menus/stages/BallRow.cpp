@@ -14,9 +14,10 @@ constexpr int kDrawnFromLevel = 120, kDrawnRows = 50;
 }  // namespace
 
 bool ChooseBallRow(int level) {
-    const int completed = SaveData::Instance().completeLevel;
-    const int row = completed < kDrawnFromLevel ? level - 1 : completed - 1 - kDrawnRows + Random::Range(0, kDrawnRows);
     const std::vector<BallLevelData>& rows = DataManager::Instance().list_BallLevelData;
+    // Past the end of the table, the rows are drawn from its last ones.
+    const int completed = std::min(SaveData::Instance().completeLevel, int(rows.size()));
+    const int row = completed < kDrawnFromLevel ? level - 1 : completed - 1 - kDrawnRows + Random::Range(0, kDrawnRows);
     if (size_t(row) >= rows.size()) return false;
     SpwanLittleBoll_2D::instance->initBallLevelData = rows[size_t(row)];
     return true;

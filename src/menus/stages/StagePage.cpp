@@ -31,8 +31,9 @@ const std::vector<LevelData>& Levels() {
     return DataManager::Instance().list_LevelData;
 }
 
+/// One past the end of the list once every level of the table is done, even if the record holds more.
 int NextLevel() {
-    return SaveData::Instance().completeLevel + 1;
+    return std::min(SaveData::Instance().completeLevel, int(Levels().size()) - 1) + 1;
 }
 
 SceneLoad BeginLoad(int level) {

@@ -12,10 +12,21 @@ constexpr std::array kPistols{3, 4, 8, 12, 16};
 constexpr float kPistolScale = 1.6f;
 constexpr float kFadeSeconds = 0.2f, kShortHold = 0.1f, kLongHold = 0.2f;
 
+/// The owned weapons that the weapon table has, in the order of the record. A record of a build with more weapons
+/// keeps the others.
+std::vector<int> OwnedKnown() {
+    std::vector<int> known;
+    const int weapons = int(DataManager::Instance().list_WeaponData.size());
+    for (int index : SaveData::Instance().List_WeaponGot)
+        if (index < weapons) known.push_back(index);
+    return known;
+}
+
 /// Of the selected weapon among the owned ones; -1 when it is not owned.
 int SelectedPosition() {
-    const SaveData& save = SaveData::Instance();
-    return save.List_WeaponGot.IndexOf(save.nowSelectWeapon);
+    const std::vector<int> owned = OwnedKnown();
+    const auto found = std::ranges::find(owned, SaveData::Instance().nowSelectWeapon);
+    return found == owned.end() ? -1 : int(found - owned.begin());
 }
 
 void Flash(Text& text, float hold) {
@@ -36,9 +47,9 @@ void WeaponPreview::btn_RightClick() {
 }
 
 void WeaponPreview::SelectOwned(int position) {
-    const PList<int>& owned = SaveData::Instance().List_WeaponGot;
-    if (position < 0 || position >= owned.size()) return;
-    SelectWeapon(owned[position]);
+    const std::vector<int> owned = OwnedKnown();
+    if (position < 0 || position >= std::ssize(owned)) return;
+    SelectWeapon(owned[size_t(position)]);
     AudioManager::Instance().PlaySound(AudioType::切换);
 }
 
@@ -71,8 +82,7 @@ void WeaponPreview::AddWeapon(PList<int>&, const PListEventArgs<int>& item) {
 }
 
 void WeaponPreview::ShowWeaponCount() {
-    text_WeaponCount->SetText(
-        fmt::format("My Gun {}/{}", SelectedPosition() + 1, SaveData::Instance().List_WeaponGot.size()));
+    text_WeaponCount->SetText(fmt::format("My Gun {}/{}", SelectedPosition() + 1, OwnedKnown().size()));
 }
 
 void WeaponPreview::FlashTexts(float countDelay) {

@@ -4,7 +4,9 @@
 #include <random>
 
 #include "engine/platform/Files.h"
+#include "framework/data/GameTables.h"
 #include "framework/save/IOHelper.h"
+#include "framework/save/SaveRepair.h"
 #include "support/GameTest.h"
 
 namespace corvenly {
@@ -188,11 +190,14 @@ class MutatedSave : public GameTest, public testing::WithParamInterface<int> {
 protected:
     fs::path file() const { return folder.path() / "Data/Save"; }
 
-    /// The files set aside so far.
-    int AsideCount() const {
+    /// The files of `kind` set aside or copied aside so far.
+    int AsideCount(std::string_view kind) const {
         int count = 0;
-        while (fs::exists(fmt::format("{}.unreadable-{}", file().string(), count + 1))) ++count;
+        while (fs::exists(Aside(kind, count + 1))) ++count;
         return count;
+    }
+    std::string Aside(std::string_view kind, int number) const {
+        return fmt::format("{}.{}-{}", file().string(), kind, number);
     }
 
     /// A record from real play, with stored layouts, stars, cards and trophies: the game's own file after a level
@@ -230,20 +235,29 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
         SCOPED_TRACE(fmt::format("mutant {} of share {}, {}: {}", made, GetParam(), mutant.made,
                                  mutant.content.substr(0, 2000)));
         IOHelper::CreateFile(file(), mutant.content);
-        const bool readable = [this] {
+        // Unreadable: moved aside and a new record begun. Damaged: what reads is played on, and the file is copied
+        // aside as it was.
+        const auto [readable, damaged] = [this, &mutant]() -> std::pair<bool, bool> {
             try {
-                return IOHelper::GetData(file()).has_value();
+                if (!IOHelper::GetData(file())) return {false, false};
+                IOHelper::ReadRecord read =
+                    IOHelper::Salvage(IOHelper::PlainText(mutant.content), [] { return SaveData(); });
+                return {true, !read.replaced.empty() || !BringIntoRange(read.record, PackagedTables()).empty()};
             } catch (const std::exception&) {
-                return false;
+                return {false, false};
             }
         }();
-        const int aside = AsideCount();
+        const int unreadableBefore = AsideCount("unreadable"), damagedBefore = AsideCount("damaged");
         // The record is shared by the modes; the ball mode reads some of it too.
         Start(made % 4 == 3 ? GameMode::ball : GameMode::target);
         // A file is either played on or kept as it was, never dropped.
-        EXPECT_EQ(AsideCount(), readable ? aside : aside + 1);
+        EXPECT_EQ(AsideCount("unreadable"), unreadableBefore + (readable ? 0 : 1));
+        EXPECT_EQ(AsideCount("damaged"), damagedBefore + (damaged ? 1 : 0));
         if (!readable) {
-            EXPECT_EQ(ReadFile(fmt::format("{}.unreadable-{}", file().string(), aside + 1)), mutant.content);
+            EXPECT_EQ(ReadFile(Aside("unreadable", unreadableBefore + 1)), mutant.content);
+        }
+        if (damaged) {
+            EXPECT_EQ(ReadFile(Aside("damaged", damagedBefore + 1)), mutant.content);
         }
         ASSERT_NO_FATAL_FAILURE(PlayALevel());
         // The menus show much of the record: a record that loaded is also tapped through for a while.

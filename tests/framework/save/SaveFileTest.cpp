@@ -100,9 +100,8 @@ TEST_F(SaveFileTest, EveryUnusableFileIsKeptAsideAndReported) {
         IOHelper::RijndaelEncrypt(json, std::string(32, 'k')),
         IOHelper::RijndaelEncrypt("null", IOHelper::SaveKey()),
         R"(["OnlineTimeLog"])",
-        R"({"OnlineTimeLog":{},"Money":"much"})",
-        R"({"OnlineTimeLog":{},"SaveLevelDic":{"one":{}}})",
-        R"({"OnlineTimeLog":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+        R"("OnlineTimeLog")",
+        R"({"OnlineTimeLog":)" + std::string(100'000, '[') + "}",
     };
     for (const std::string& content : unusable) {
         IOHelper::CreateFile(file, content);
@@ -114,6 +113,54 @@ TEST_F(SaveFileTest, EveryUnusableFileIsKeptAsideAndReported) {
         EXPECT_TRUE(ReadFile(aside) == content) << aside;
         EXPECT_THAT(lines, Contains(HasSubstr(aside)));
     }
+}
+
+/// Opens the save in a copy of this process, as a user whom permissions bind (root is not one): whether it refuses to
+/// start, saying that the file cannot be opened.
+bool RefusesToStartAsAnotherUser() {
+    const pid_t copy = fork();
+    if (copy == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setresgid(kNobody, kNobody, kNobody) != 0 || setresuid(kNobody, kNobody, kNobody) != 0))
+            _exit(2);
+        try {
+            SaveManager::Open();
+        } catch (const StartError& error) {
+            _exit(std::string_view(error.what()).find("cannot be opened (Permission denied)") == std::string::npos);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheGameRefusesToStart) {
+    // A folder at the save's name stands for a file the game may not read.
+    fs::create_directories(file / "kept");
+    NewEngine();
+    try {
+        SaveManager::Open();
+        ADD_FAILURE() << "the game started";
+    } catch (const StartError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("cannot be opened (it is not a file)"));
+        EXPECT_THAT(error.what(), HasSubstr("left as it is"));
+    }
+    EXPECT_TRUE(fs::is_directory(file / "kept"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
+    fs::remove_all(file);
+
+    // A file that its owner has closed to everyone, read by another user.
+    Restart().SetMoney(5);
+    SaveManager::Save();
+    const std::string kept = ReadFile(file).value();
+    NewEngine();
+    for (const fs::path& open : {folder, file.parent_path()}) fs::permissions(open, fs::perms::all);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_TRUE(RefusesToStartAsAnotherUser());
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {

@@ -16,22 +16,25 @@ SaveData Loaded(const std::string& members) {
     return record;
 }
 
+/// Every member, each with a value that differs from a new record's and that play could have made.
+const std::string kSoundMembers =
+    R"("AllowUserConsent":-1,"OnlineTimeLog":{"OnlineTimeLogSendTime":5,"online_time_log_index":1,)"
+    R"("time_log_list":[{"start":1,"end":2},{"start":3,"end":4}]},"list_LevelStarCount":[0,3,1],)"
+    R"("nowSelectWeapon":1,"completeLevel":2,"totalRank":160005,"lastTotalStar":4,)"
+    R"("gotDailyFreeGift":"2026-03-09T07:05:01-03:30","isScore":true,"TargetDistance":1.5,"origin":null,)"
+    R"("MuteBgm":true,"MuteEffect":false,"BgmVolume":0.1,"EffectVolume":1,"CurrentMoney":250.5,"addMoneyLevel":6,)"
+    R"("addShizixingLevel":7,"addXiaoqiuLevel":8,"SensitivityVolume":0.5,"ResolutionVolume":9,"language":22,)"
+    R"("Money":10,"PlayerName":"小\"明","Country":11,"NowRank":12,"DeepLinkUri":"a://b",)"
+    R"("List_TrophyGet":[true,false],"List_TrophyTime":[13,0],"List_WeaponGot":[1],)"
+    R"("SaveLevelDic":{"3":{"1":{"difficulty":2,"TargetNum":3,"etype":40,"PoleActionList":[-1,35,43,100]}}},)"
+    R"("AllGotcardsNumber":{"a":1},"AllGotcardsLevel":{},"AllGotcardsData":{"smg1":{"CurrentCardNumber":1,)"
+    R"("CurrentCardPower":2,"CurrentBulletNumber":3,"CurrentCardLevel":4,"CardSlider":1.25,)"
+    R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}},)"
+    R"("Pending":{"LevelCoins":102,"LevelBoxes":1,"WalletCash":350,"WheelCoins":1000,"RevenueCoins":260,)"
+    R"("BoxCards":[4,0,21]},"RateRewardPaid":true)";
+
 TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
-    const std::string members =
-        R"("AllowUserConsent":-1,"OnlineTimeLog":{"OnlineTimeLogSendTime":5,"online_time_log_index":1,)"
-        R"("time_log_list":[{"start":1,"end":2},{"start":3,"end":4}]},"list_LevelStarCount":[0,3,1],)"
-        R"("nowSelectWeapon":1,"completeLevel":2,"totalRank":160005,"lastTotalStar":4,)"
-        R"("gotDailyFreeGift":"2026-03-09T07:05:01-03:30","isScore":true,"TargetDistance":1.5,"origin":null,)"
-        R"("MuteBgm":true,"MuteEffect":false,"BgmVolume":0.1,"EffectVolume":1,"CurrentMoney":250.5,"addMoneyLevel":6,)"
-        R"("addShizixingLevel":7,"addXiaoqiuLevel":8,"SensitivityVolume":0.5,"ResolutionVolume":9,"language":22,)"
-        R"("Money":10,"PlayerName":"小\"明","Country":11,"NowRank":12,"DeepLinkUri":"a://b",)"
-        R"("List_TrophyGet":[true,false],"List_TrophyTime":[13,0],"List_WeaponGot":[1],)"
-        R"("SaveLevelDic":{"3":{"1":{"difficulty":2,"TargetNum":3,"etype":40,"PoleActionList":[-1,35,43,100]}}},)"
-        R"("AllGotcardsNumber":{"a":1},"AllGotcardsLevel":{},"AllGotcardsData":{"smg1":{"CurrentCardNumber":1,)"
-        R"("CurrentCardPower":2,"CurrentBulletNumber":3,"CurrentCardLevel":4,"CardSlider":1.25,)"
-        R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}},)"
-        R"("Pending":{"LevelCoins":102,"LevelBoxes":1,"WalletCash":350,"WheelCoins":1000,"RevenueCoins":260,)"
-        R"("BoxCards":[4,0,21]},"RateRewardPaid":true)";
+    const std::string& members = kSoundMembers;
     EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
 }
 
@@ -45,7 +48,9 @@ TEST(SaveRecord, WildValuesAreBroughtIntoRange) {
         std::string(255, 'a') + "明明\"");
     EXPECT_EQ(record.money(), 1'000'000'000);
     EXPECT_EQ(record.CurrentMoney, 0);
-    EXPECT_EQ(record.completeLevel, int(tables.list_LevelData.size()) - 1);
+    // Beyond the table, as a build with a longer one could have written, and far from overflowing.
+    EXPECT_GE(record.completeLevel, int(tables.list_LevelData.size()));
+    EXPECT_LT(record.completeLevel, 100 * int(tables.list_LevelData.size()));
     EXPECT_EQ(record.country(), 0);
     EXPECT_EQ(record.BgmVolume, 1);
     EXPECT_GT(record.totalRank, 0);
@@ -63,14 +68,15 @@ TEST(SaveRecord, AFileWithoutTheVolumesGetsThoseOfANewRecord) {
     EXPECT_EQ(record.SensitivityVolume, 1);
 }
 
-TEST(SaveRecord, EveryOwnedWeaponExistsOnceAndHasAUsableCard) {
+TEST(SaveRecord, EveryOwnedWeaponExistsOnceAndHasAUsableCardAndUnknownOnesAreKept) {
     const SaveData record = Loaded(
         R"("List_WeaponGot":[4,4,22,-1,1],"nowSelectWeapon":7,)"
         R"("AllGotcardsData":{"smg1":{"CurrentBulletNumber":-2,"CurrentCardLevel":99},"Pistol2":null,"laser":{},)"
         R"("sr1":{"CurrentBulletNumber":2147483648}})");
-    EXPECT_THAT(record.List_WeaponGot.items(), ElementsAre(4, 1));
+    // 22 and "laser" are beyond this build's table of 22 weapons, as a later build could add them.
+    EXPECT_THAT(record.List_WeaponGot.items(), ElementsAre(4, 22, 1));
     EXPECT_EQ(record.nowSelectWeapon, 0);
-    ASSERT_THAT(record.AllGotcardsData, ElementsAre(Key("Pistol2"), Key("smg1"), Key("sr1")));
+    ASSERT_THAT(record.AllGotcardsData, ElementsAre(Key("Pistol2"), Key("laser"), Key("smg1"), Key("sr1")));
     // A battle shows a picture for every shot.
     EXPECT_LE(record.AllGotcardsData.at("sr1")->CurrentBulletNumber, 1000);
     EXPECT_EQ(record.AllGotcardsData.at("Pistol2")->CurrentCardLevel, 1);
@@ -83,6 +89,57 @@ TEST(SaveRecord, ImpossibleLayoutsAreDropped) {
         R"("SaveLevelDic":{"1":{"1":{}},"-1":{"1":{}},"9999":{"1":{}},"2":{},"3":{"0":{}},"4":{"1":{},"2":{"etype":41}},)"
         R"("5":{"1":{"difficulty":4}},"6":{"1":{"TargetNum":2e9}},"7":{"1":{"PoleActionList":[44]}}})");
     EXPECT_THAT(record.SaveLevelDic, ElementsAre(Key(1)));
+}
+
+TEST(SaveRecord, ProgressBeyondShorterTablesIsKept) {
+    // As a record of a build with longer tables, or tables damaged on the disk, looks to this one.
+    GameTables shorter = PackagedTables();
+    shorter.list_LevelData.resize(10);
+    shorter.list_TrophyData.resize(4);
+    shorter.list_WeaponData.resize(5);
+    SaveData record = IOHelper::DeserializeObject("{" + kSoundMembers + "}");
+    record.completeLevel = 30;
+    record.list_LevelStarCount.assign(30, 3);
+    record.lastTotalStar = 90;
+    record.List_TrophyGet.items().assign(12, true);
+    record.List_TrophyTime.items() = {0, 0, 0, 0, 0, 3600, 0, 0, 0, 0, 0, 120};
+    record.List_WeaponGot.items() = {1, 9};
+    record.AllGotcardsData["sr4"] = std::make_shared<CardData>(*record.AllGotcardsData.at("smg1"));
+    record.SaveLevelDic[25] = record.SaveLevelDic.at(3);
+    const std::string before = IOHelper::SerializeObject(record);
+
+    EXPECT_THAT(BringIntoRange(record, shorter), ::testing::IsEmpty());
+    EXPECT_EQ(IOHelper::SerializeObject(record), before);
+}
+
+TEST(SaveRecord, WhatNoPlayMakesIsDroppedAndNoted) {
+    SaveData record = IOHelper::DeserializeObject("{" + kSoundMembers + "}");
+    record.DeepLinkUri = "corvenly://" + std::string(200'000, 'x');
+    for (int i = 0; i < 1000; ++i) record.AllGotcardsLevel[fmt::format("weapon{}", i)] = i;
+    const std::string longName = "a weapon whose name is far longer than any weapon's name could be, and then some";
+    record.AllGotcardsData[longName] = std::make_shared<CardData>();
+    record.List_TrophyTime.items().assign(100'000, 0);
+    record.list_LevelStarCount.assign(100'000, 1);
+    record.OnlineTimeLog.time_log_list.assign(1'000'000, {1, 2});
+    record.OnlineTimeLog.time_log_list.back() = {3, 4};
+    record.OnlineTimeLog.online_time_log_index = 999'999;
+    record.SaveLevelDic[5000] = record.SaveLevelDic.at(3);
+
+    const std::vector<std::string> notes = BringIntoRange(record, PackagedTables());
+    for (const char* member : {"DeepLinkUri", "AllGotcardsLevel", "AllGotcardsData", "List_TrophyTime",
+                               "list_LevelStarCount", "OnlineTimeLog", "SaveLevelDic"})
+        EXPECT_THAT(notes, ::testing::Contains(::testing::StartsWith(member)));
+    EXPECT_EQ(record.DeepLinkUri, "");
+    EXPECT_LT(record.AllGotcardsLevel.size(), 100u);
+    EXPECT_FALSE(record.AllGotcardsData.contains(longName));
+    EXPECT_TRUE(record.AllGotcardsData.contains("smg1"));
+    EXPECT_LT(record.List_TrophyTime.size(), 100);
+    EXPECT_LT(record.list_LevelStarCount.size(), 2000u);
+    // The newest intervals are kept, and the running one is still the running one.
+    EXPECT_EQ(record.OnlineTimeLog.time_log_list.at(size_t(record.OnlineTimeLog.online_time_log_index)).start, 3);
+    EXPECT_THAT(record.SaveLevelDic, ElementsAre(Key(3)));
+    // What is left is small enough to write at every save.
+    EXPECT_LT(IOHelper::SerializeObject(record).size(), 2'000'000u);
 }
 
 TEST(SaveRecord, WhatJsonCannotHoldDoesNotSpoilTheFile) {

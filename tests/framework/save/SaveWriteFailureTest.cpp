@@ -115,5 +115,17 @@ TEST(SaveWriteFailure, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver)
     EXPECT_EQ(ReadFile(save), "not a record");
 }
 
+TEST(SaveWriteFailure, ASaveThatCannotBeOpenedStopsTheStartWithOneLineAndIsLeftAlone) {
+    const TempFolder data;
+    const fs::path save = data.path() / "Data/Save";
+    fs::create_directories(save / "what the player keeps");
+    Process game("playtest", {"--data-dir", data.path()}, "state\n");
+    EXPECT_NE(game.Wait(), 0);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("cannot be opened (it is not a file)")));
+    EXPECT_TRUE(game.output().empty());
+    EXPECT_TRUE(fs::is_directory(save / "what the player keeps"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(save.parent_path()), {}), 1);
+}
+
 }  // namespace
 }  // namespace corvenly

@@ -341,7 +341,7 @@ TEST_F(AnalyticsTest, EventsCarryTheirTokenAndParametersAndAnUnknownNameIsOnlyLo
 }
 
 TEST_F(AnalyticsTest, ALinkIsReportedUnlessItWasTheLastOne) {
-    for (const auto& [link, reports] : {std::pair{"a", 1}, {"a", 0}, {"", 0}, {"b\xff", 1}, {"a", 1}}) {
+    for (const auto& [link, reports] : {std::pair{"a", 1}, {"a", 0}, {"", 0}, {"b\xff", 1}, {"b\xff", 0}, {"a", 1}}) {
         Start({.link = link});
         const std::vector<std::string> events = TakeEvents();
         EXPECT_THAT(events, testing::SizeIs(reports)) << link;

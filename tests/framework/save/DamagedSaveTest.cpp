@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Files.h"
+#include "framework/data/GameTables.h"
+#include "framework/save/IOHelper.h"
+#include "support/GameTest.h"
+
+namespace corvenly {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using ::testing::HasSubstr;
+
+/// Replaces the first `from` in `text`, which must be there.
+std::string Swap(std::string text, std::string_view from, std::string_view to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error(fmt::format("the record has no {}", from));
+    return text.replace(at, from.size(), to);
+}
+
+/// One way a save file is damaged, and what a start makes of it.
+struct Damage {
+    const char* made;
+    std::function<std::string(const std::string& json)> damage;
+    /// Members that take a new record's value: that value, or null for a drawn player name.
+    std::map<std::string, Json> replaced;
+    /// What the report says, one piece each; empty when the file is sound and nothing is reported.
+    std::vector<std::string> reported;
+    /// Members that the start changes in a way of its own, and that no row can compare.
+    std::vector<std::string> changed = {};
+};
+
+std::string Member(const std::string& json, const std::string& key) {
+    return Json::parse(json).at(key).dump();
+}
+
+const Damage kDamages[] = {
+    {"nothing", [](const std::string& json) { return json; }, {}, {}},
+    {"a bool written as a number",
+     [](const std::string& json) { return Swap(json, R"("MuteBgm":true)", R"("MuteBgm":1)"); },
+     {{"MuteBgm", false}},
+     {"MuteBgm (not true or false)"}},
+    {"a number that no double holds",
+     [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e400)"); },
+     {{"Money", 3000}},
+     {"Money (a number too large to read)"}},
+    {"a layout under a level that is no number",
+     [](const std::string& json) { return Swap(json, R"("SaveLevelDic":{)", R"("SaveLevelDic":{"abc":{},)"); },
+     {},
+     {R"(SaveLevelDic entry "abc")"}},
+    {"a byte that is not UTF-8 in the name",
+     [](const std::string& json) { return Swap(json, R"("PlayerName":"Ann")", "\"PlayerName\":\"A\xFFnn\""); },
+     {{"PlayerName", nullptr}},
+     {"PlayerName (text that is not UTF-8)"}},
+    {"text where numbers and records belong",
+     [](const std::string& json) {
+         return Swap(Swap(json, R"("Money":1234)", R"("Money":"much")"), R"("OnlineTimeLog":)",
+                     R"("OnlineTimeLog":7,"Unknown":)");
+     },
+     {{"Money", 3000}},
+     {"Money (not a number)", "OnlineTimeLog (not an object)"},
+     {"OnlineTimeLog"}},
+    {"members that an older file lacks",
+     [](const std::string& json) {
+         Json record = Json::parse(json);
+         record.erase("Money");
+         record.erase("PlayerName");
+         record.erase("BgmVolume");
+         return record.dump();
+     },
+     {{"Money", 3000}, {"PlayerName", nullptr}, {"BgmVolume", 1}},
+     {}},
+    {"one bad star count and one bad card",
+     [](const std::string& json) {
+         Json record = Json::parse(json);
+         record["list_LevelStarCount"][0] = "three";
+         record["AllGotcardsData"]["laser9"] = {{"CurrentCardLevel", "top"}};
+         return record.dump();
+     },
+     {},
+     {"list_LevelStarCount[0] (not a number, read as zero)", R"(AllGotcardsData entry "laser9" (not a number)"},
+     {"list_LevelStarCount"}},
+    {"members beyond what any play makes",
+     [](const std::string& json) {
+         Json record = Json::parse(json);
+         record["DeepLinkUri"] = "corvenly://" + std::string(100'000, 'a');
+         for (int i = 0; i < 300'000; ++i) record["AllGotcardsNumber"][fmt::format("w{}", i)] = i;
+         return record.dump();
+     },
+     {{"DeepLinkUri", ""}},
+     {"DeepLinkUri (100011 bytes", "AllGotcardsNumber (299936 entries"},
+     {"AllGotcardsNumber"}},
+};
+
+class DamagedSave : public GameTest {
+protected:
+    fs::path file() const { return folder.path() / "Data/Save"; }
+
+    /// The record of the file, as JSON text.
+    std::string Stored() const { return IOHelper::SerializeObject(IOHelper::GetData(file()).value()); }
+};
+
+TEST_F(DamagedSave, KeepsEveryMemberThatReadsAndTheFileAsItWas) {
+    // A record from real play, with layouts, stars and cards, and values that differ from a new record's.
+    Start(GameMode::target, [](SaveData& record) { record.completeLevel = 3; });
+    driver->Tap("btn_Play");
+    driver->Autoplay();
+    Start(GameMode::target, [](SaveData& record) {
+        record.SetMoney(1234);
+        record.SetPlayerName("Ann");
+        record.MuteBgm = true;
+        record.BgmVolume = 0.25f;
+    });
+    Quit();
+    const std::string played = Stored();
+    const Json playedMembers = Json::parse(played);
+    ASSERT_THAT(played, HasSubstr(R"("SaveLevelDic":{")"));
+
+    for (int number = 0; const Damage& row : kDamages) {
+        SCOPED_TRACE(row.made);
+        const std::string damaged = row.damage(played);
+        IOHelper::CreateFile(file(), damaged);
+        Start();
+        Quit();
+        const std::string loaded = Stored();
+        for (const auto& [key, value] : playedMembers.items()) {
+            SCOPED_TRACE(key);
+            if (std::ranges::count(row.changed, key) || key == "OnlineTimeLog") continue;
+            const auto replaced = row.replaced.find(key);
+            if (replaced == row.replaced.end()) {
+                EXPECT_EQ(Member(loaded, key), value.dump());
+            } else if (replaced->second.is_null()) {
+                EXPECT_THAT(Member(loaded, key), ::testing::MatchesRegex(R"("Player1[5-9][0-9]{4}")"));
+            } else {
+                EXPECT_EQ(Json::parse(Member(loaded, key)), replaced->second);
+            }
+        }
+        const std::string log = ReadFile(folder.path() / "corvenly.log").value_or("");
+        const fs::path copy = fmt::format("{}.damaged-{}", file().string(), number + 1);
+        if (row.reported.empty()) {
+            EXPECT_FALSE(fs::exists(copy));
+            continue;
+        }
+        ++number;
+        EXPECT_TRUE(ReadFile(copy) == damaged);
+        for (const std::string& piece : row.reported)
+            EXPECT_TRUE(log.find(fmt::format("is partly damaged. These start as in a new record, and everything else "
+                                             "is kept: {}",
+                                             piece)) != std::string::npos ||
+                        log.find("; " + piece) != std::string::npos)
+                << piece;
+        EXPECT_NE(log.find("The file as it was is kept as " + copy.string()), std::string::npos);
+    }
+}
+
+TEST_F(DamagedSave, ProgressBeyondTheTablesIsKeptAndEveryPageCopesWithIt) {
+    // What a build with longer tables leaves behind: more levels done, more trophies, a weapon this one lacks.
+    const GameTables& tables = PackagedTables();
+    const int levels = int(tables.list_LevelData.size()), trophies = int(tables.list_TrophyData.size());
+    const int beyond = int(tables.list_WeaponData.size()) + 3;
+    Start(GameMode::target, [&](SaveData& record) {
+        record.completeLevel = levels + 30;
+        record.list_LevelStarCount.assign(size_t(levels + 30), 3);
+        record.List_TrophyGet.items().assign(size_t(trophies + 4), true);
+        record.List_TrophyTime.items().assign(size_t(trophies + 4), 60);
+        record.List_WeaponGot.Add(beyond);
+        record.AllGotcardsData["laser9"] = std::make_shared<CardData>(4, 5, 6, 2, 0.5f, false, false, false);
+    });
+    Quit();
+    const std::string kept = Stored();
+
+    for (const GameMode mode : {GameMode::target, GameMode::ball, GameMode::target}) {
+        Start(mode);
+        EXPECT_EQ(save().completeLevel, levels + 30);
+        driver->Monkey(40);
+        Quit();
+    }
+    const Json record = Json::parse(Stored());
+    // The monkey may buy weapons and win stars, but what was there stays.
+    for (const char* key : {"completeLevel", "List_TrophyGet"}) EXPECT_EQ(record[key], Json::parse(kept)[key]) << key;
+    EXPECT_THAT(record["List_WeaponGot"].get<std::vector<int>>(), ::testing::Contains(beyond));
+    EXPECT_EQ(record["list_LevelStarCount"].size(), size_t(levels + 30));
+    EXPECT_EQ(record["AllGotcardsData"]["laser9"], Json::parse(kept)["AllGotcardsData"]["laser9"]);
+    EXPECT_FALSE(fs::exists(file().string() + ".damaged-1"));
+}
+
+}  // namespace
+}  // namespace corvenly
