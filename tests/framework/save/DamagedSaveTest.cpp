@@ -114,6 +114,7 @@ TEST_F(DamagedSave, KeepsEveryMemberThatReadsAndTheFileAsItWas) {
         record.SetPlayerName("Ann");
         record.MuteBgm = true;
         record.BgmVolume = 0.25f;
+        record.Pending = {};  // the won level's reward, paid on its panel in play
     });
     Quit();
     const std::string played = Stored();
