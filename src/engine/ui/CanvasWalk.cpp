@@ -15,8 +15,9 @@ struct Inherited {
     Color tint;
     Affine squeeze;  ///< of the pressed controls above, on the screen
     bool blocksRaycasts = true;
-    Affine mirror;  ///< over the places below, before the squeeze
-    bool mirrored = false;
+    bool rightToLeft = false;
+    Affine mirror;          ///< over the places below, before the squeeze
+    bool mirrored = false;  ///< `mirror` is a mirror, not yet straightened by a subtree above
 };
 
 /// From the screen's left-to-right picture to the right-to-left one.
@@ -83,8 +84,8 @@ struct Walk {
         if (!object.activeInHierarchy() || object.localScale().x == 0 || object.localScale().y == 0) return;
         const Widgets widgets(object);
         Affine placed = LaidOut(object, &canvas);
-        if (state.mirrored) {
-            if (KeepsItsWay(object)) {
+        if (state.rightToLeft) {
+            if (state.mirrored && KeepsItsWay(object)) {
                 state.mirror = Straightened(object, placed);
                 state.mirrored = false;
             }
@@ -170,8 +171,8 @@ bool Shown::Covers(Vec2 screen) const {
 void WalkCanvases(PressFeedback feedback, const std::function<void(const Shown&)>& visit) {
     Inherited top;
     if (Service<UiSystem>().rightToLeft()) {
+        top.rightToLeft = top.mirrored = true;
         top.mirror = kMirror;
-        top.mirrored = true;
     }
     for (Canvas* canvas : Canvases()) Walk{*canvas, feedback, visit}.Enter(canvas->object(), top);
 }
