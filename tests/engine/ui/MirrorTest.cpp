@@ -59,7 +59,13 @@ TEST_F(MirrorTest, PlacesMirrorButPicturesAndNumbersKeepTheirWay) {
     EXPECT_TRUE(redBetween(300, 400)) << "the text aligns to the right";
     EXPECT_FALSE(redBetween(-400, 300));
 
+    GameObject& flying = AddRect(*canvas.Find("Flag"), "Flying", {50, -150}, {40, 40});
+    flying.Add<Image>(Sprite(), kBlue);
+    flying.SetParent(&canvas);
+    EXPECT_EQ(TakeScreenshot().At(At(340, 150)), kBluePixel) << "what leaves the picture stays where it was seen";
+
     rightToLeft = false;
+    flying.SetActive(false);
     const Screenshot again = TakeScreenshot();
     EXPECT_EQ(again.At(At(-50, 600)), kRedPixel) << "a change of language lays the screen out again at once";
     EXPECT_EQ(again.At(At(-350, 300)), kRedPixel);
