@@ -1,7 +1,9 @@
 #include "app/Wiring.h"
 
+#include "engine/ui/UiSystem.h"
 #include "framework/core/GameLink.h"
 #include "framework/data/DataManager.h"
+#include "framework/save/SaveData.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardBoxPanel.h"
 #include "sdk/Sdk.h"
@@ -47,6 +49,8 @@ AdCopy LocalAdCopy() {
 void WireFramework() {
     GameLink::Install(std::make_unique<Link>());
     Sdk::settings().adCopy = LocalAdCopy;
+    // The player's language lays out every screen, and a change in the settings mirrors them at once.
+    Service<UiSystem>().readsRightToLeft = [] { return ReadsRightToLeft(SaveData::Instance().language); };
 }
 
 }  // namespace corvenly

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQueries.h"
 #include "menus/CardsTest.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/settings/ShopPanel.h"
@@ -139,6 +140,27 @@ TEST_F(Settings, EachEntryStoresItsLanguageAndAnUnknownOneBecomesEnglish) {
         EXPECT_EQ(int(save().language), code);
         EXPECT_TRUE(reads(title)) << title;
     }
+}
+
+// Arabic mirrors the screens that are open as soon as it is chosen, and the player's taps and drags follow them.
+TEST_F(Settings, ArabicMirrorsTheOpenScreensAndTheControlsFollow) {
+    Start(GameMode::target, [](SaveData& record) { record.language = SystemLanguage::English; });
+    driver->Tap("btn_Setting");
+    const auto shopTab = [] { return FindTapPoint("btn_Shop").point.x; };
+    const float left = shopTab();
+    Slide("musicSlider", 0.25f);
+    EXPECT_LT(slider("musicSlider").value(), 0.4f);
+
+    Choose(0);
+    EXPECT_NEAR(shopTab(), kScreenWidth - left, 2) << "the tab bar reads from the right";
+    Slide("musicSlider", 0.25f);
+    EXPECT_GT(slider("musicSlider").value(), 0.6f) << "the track runs from the right";
+    driver->Tap("btn_Shop");
+    EXPECT_TRUE(reads("المتجر"));
+
+    driver->Tap("btn_Setting");
+    Choose(2);
+    EXPECT_NEAR(shopTab(), left, 2);
 }
 
 TEST_F(Settings, EveryModeHasThePageAndAWayBack) {

@@ -104,6 +104,7 @@ MissionNOTICE& BuildBanners(Node layer) {
 
 SpwanLittleBoll_2D& BuildArena(const kit::CanvasLayers& canvas) {
     const Node root = Node(*canvas.pages.object().parent()).Group("Arena").Behind();
+    root.Add<Unmirrored>();  // the cannon fires where the screen is tapped
     auto& field = root.Add<SpwanLittleBoll_2D>();
     SetPieceTemplates(field);
     SetFenceTemplates(field);

@@ -60,6 +60,7 @@ RewardRobot& AddLotteryMachine(const kit::Node& hud) {
     layer.Tint(palette::kDim).Solid().Hidden();
     const kit::Node machine = layer.Group("Yaojiangji", kCabinetSize.x, kCabinetSize.y).At(0, -40);
     auto& robot = machine.Add<RewardRobot>();
+    machine.Add<Unmirrored>();  // a cabinet with its lever on one side
 
     machine.Rays("Rays", 1700, Rgb(0xffc93c));
     AddLever(machine);

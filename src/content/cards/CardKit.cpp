@@ -22,9 +22,12 @@ kit::Node AddWeaponStats(const kit::Node& parent, float width, float height) {
 kit::Node AddCardMeter(const kit::Node& parent, float width, float height) {
     const kit::Node meter = parent.Meter("cardSlider", Hue::Green, width, height);
     const float type = height * 0.7f, side = width * 0.3f, offset = side / 2 + type * 0.25f;
-    meter.Label("Held", "0", type).Size(side, height).At(-offset, 2).Align(Anchor::kRight);
-    meter.Label("Slash", "/", type).Size(type, height).At(0, 2);
-    meter.Label("Needed", "0", type).Size(side, height).At(offset, 2).Align(Anchor::kLeft);
+    // One number in three parts, which reads from the left in every language.
+    const kit::Node count = meter.Group("Count");
+    count.Add<Unmirrored>();
+    count.Label("Held", "0", type).Size(side, height).At(-offset, 2).Align(Anchor::kRight);
+    count.Label("Slash", "/", type).Size(type, height).At(0, 2);
+    count.Label("Needed", "0", type).Size(side, height).At(offset, 2).Align(Anchor::kLeft);
     meter.Icon("Icon", icon::kCard, height * 1.45f).At(Anchor::kLeft, 0, 2);
     return meter;
 }

@@ -1,5 +1,7 @@
 #include "content/theme/Kit.h"
 
+#include <algorithm>
+
 #include "content/theme/Caption.h"
 #include "engine/ui/Layout.h"
 #include "framework/ui/mTextAdd.h"
@@ -204,7 +206,9 @@ Node Node::Picture(std::string name, Art sprite, float width, float height) cons
 
 Node Node::Icon(std::string name, Art sprite, float size) const {
     const Node icon = Picture(std::move(name), sprite, size, size);
-    icon.Get<Image>().preserveAspect = true;
+    auto& image = icon.Get<Image>();
+    image.preserveAspect = true;
+    image.flipsWhenMirrored = std::ranges::count(icon::kAlongReading, sprite) > 0;
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/scene/Math.h"
@@ -117,6 +118,9 @@ inline constexpr Art kUpgrade = "icons/upgrade";
 inline constexpr Art kVibrate = "icons/vibrate";
 inline constexpr Art kWeapon = "icons/weapon";
 inline constexpr Art kWheel = "icons/wheel";
+
+/// The arrows that mean back or forward, which a mirrored screen turns round. Every other picture keeps its way.
+inline constexpr std::array kAlongReading{kArrowLeft, kArrowRight, kBack};
 }  // namespace icon
 
 }  // namespace corvenly

@@ -22,6 +22,7 @@ kit::Node AddWheel(const kit::Node& screen, TextId title, Hue ribbon, int jackpo
     screen.Rays("Rays", 1800, Rgb(0xffc93c)).At(0, kWheelY);
     screen.Picture("Stand", "wheel/stand", 620, 300).At(0, kWheelY - 472);
     const kit::Node face = screen.Icon("Wheel", "wheel/face", 840).At(0, kWheelY);
+    face.Add<Unmirrored>();  // its sectors are painted on the face
     for (int i = 0; i < WheelSpin::kSectors; ++i) {
         const kit::Node sector = face.Group("Sector").Tilt(-(float(i) + 0.5f) * WheelSpin::kSectorDegrees);
         const kit::Node value = sector.Label("Value", "", 68).Size(240, 90).At(0, 305);

@@ -9,6 +9,10 @@ namespace corvenly {
 /// 1080 x 1920 rectangle of scale 0.01, which belongs at the world origin. Canvases do not nest.
 ///
 /// A subtree that is inactive or has scale 0 is not drawn and takes no taps.
+///
+/// When the UI system reads right to left, the canvas is shown mirrored: every rectangle takes its mirrored place, as
+/// if its anchors, pivot and position were mirrored, so rows run from the right and tracks fill from the right, and the
+/// pointer follows. Graphics are still drawn the right way round, texts aligned to the other side.
 class Canvas final : public Widget, public ScreenSpace {
 public:
     static constexpr float kUnitsPerWorldUnit = 100;
@@ -40,6 +44,10 @@ std::vector<Canvas*> Canvases();
 Vec2 ScreenToLocal(const GameObject& object, Vec2 screen);
 /// The screen box around a rectangle.
 Rect ScreenRect(const RectTransform& rectangle);
+
+/// Keeps a subtree the right way round on a mirrored canvas: the whole moves to its mirrored place, as one picture
+/// would, and nothing inside it moves or turns. For pictures of things that are made of parts, such as a play field.
+class Unmirrored final : public Component {};
 
 /// Fades a subtree, or takes it away from the pointer.
 class CanvasGroup final : public Widget {

@@ -4,6 +4,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Scroller.h"
+#include "engine/ui/UiSystem.h"
 
 namespace corvenly {
 namespace {
@@ -14,7 +15,38 @@ struct Inherited {
     Color tint;
     Affine squeeze;  ///< of the pressed controls above, on the screen
     bool blocksRaycasts = true;
+    bool rightToLeft = false;
+    Affine mirror;          ///< over the places below, before the squeeze
+    bool mirrored = false;  ///< `mirror` is a mirror, not yet straightened by a subtree above
 };
+
+/// From the screen's left-to-right picture to the right-to-left one.
+const Affine kMirror{{-1, 0}, {0, 1}, {kScreenWidth, 0}};
+
+/// Flips x about a vertical line.
+Affine FlipAbout(float x) {
+    return {{-1, 0}, {0, 1}, {2 * x, 0}};
+}
+
+/// The object's place in the left-to-right picture.
+Affine LaidOut(const GameObject& object, const Canvas* canvas) {
+    constexpr float kScale = Canvas::kUnitsPerWorldUnit;
+    const Mat4& world = object.localToWorld();
+    const Vec2 origin = canvas ? canvas->WorldToScreen(world[3]) : Vec2(world[3]) * kScale + kScreenRect.center();
+    return {Vec2(world[0]) * kScale, Vec2(world[1]) * kScale, origin};
+}
+
+/// The mirror, moved so that it keeps the object's subtree the right way round about its middle.
+Affine Straightened(const GameObject& object, const Affine& laidOut) {
+    const auto* rectangle = object.Get<RectTransform>();
+    const Vec2 middle = laidOut.Apply(rectangle ? rectangle->rect().center() : Vec2(0));
+    return kMirror.After(FlipAbout(middle.x));
+}
+
+bool KeepsItsWay(const GameObject& object) {
+    const auto* mark = object.Get<Unmirrored>();
+    return mark && mark->enabled();
+}
 
 /// The running widgets of one object.
 struct Widgets {
@@ -51,7 +83,14 @@ struct Walk {
     void Enter(GameObject& object, Inherited state) const {
         if (!object.activeInHierarchy() || object.localScale().x == 0 || object.localScale().y == 0) return;
         const Widgets widgets(object);
-        const Affine placed = ToScreen(object, &canvas);
+        Affine placed = LaidOut(object, &canvas);
+        if (state.rightToLeft) {
+            if (state.mirrored && KeepsItsWay(object)) {
+                state.mirror = Straightened(object, placed);
+                state.mirrored = false;
+            }
+            placed = state.mirror.After(placed);
+        }
         if (widgets.group) {
             state.tint.a *= Clamp01(widgets.group->alpha);
             state.blocksRaycasts &= widgets.group->blocksRaycasts;
@@ -71,7 +110,9 @@ struct Walk {
                           state.squeeze.After(placed),
                           state.clip,
                           state.tint,
-                          catches && state.blocksRaycasts};
+                          catches && state.blocksRaycasts,
+                          state.mirrored,
+                          state.mirror};
         visit(shown);
 
         if (widgets.mask) state.clip = shown.visibleBox();
@@ -98,11 +139,29 @@ Affine Affine::After(const Affine& inner) const {
     return {x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y, Apply(inner.origin)};
 }
 
+Affine MirrorOver(const GameObject& object, const Canvas* canvas) {
+    if (!canvas || !Service<UiSystem>().rightToLeft()) return {};
+    const GameObject* straight = nullptr;
+    for (const GameObject* at = &object; at; at = at->parent()) {
+        if (KeepsItsWay(*at)) straight = at;
+        if (at == &canvas->object()) break;
+    }
+    return straight ? Straightened(*straight, LaidOut(*straight, canvas)) : kMirror;
+}
+
 Affine ToScreen(const GameObject& object, const Canvas* canvas) {
-    constexpr float kScale = Canvas::kUnitsPerWorldUnit;
-    const Mat4& world = object.localToWorld();
-    const Vec2 origin = canvas ? canvas->WorldToScreen(world[3]) : Vec2(world[3]) * kScale + kScreenRect.center();
-    return {Vec2(world[0]) * kScale, Vec2(world[1]) * kScale, origin};
+    const Affine laidOut = LaidOut(object, canvas);
+    return canvas && Service<UiSystem>().rightToLeft() ? MirrorOver(object, canvas).After(laidOut) : laidOut;
+}
+
+bool Shown::turnedBack() const {
+    return mirrored && rectangle && !(graphic && graphic->flipsWhenMirrored);
+}
+
+Affine Shown::pictureMap() const {
+    if (!turnedBack()) return toScreen;
+    const Rect& rect = rectangle->rect();
+    return toScreen.After(FlipAbout((rect.min.x + rect.max.x) * 0.5f));
 }
 
 bool Shown::Covers(Vec2 screen) const {
@@ -110,7 +169,12 @@ bool Shown::Covers(Vec2 screen) const {
 }
 
 void WalkCanvases(PressFeedback feedback, const std::function<void(const Shown&)>& visit) {
-    for (Canvas* canvas : Canvases()) Walk{*canvas, feedback, visit}.Enter(canvas->object(), {});
+    Inherited top;
+    if (Service<UiSystem>().rightToLeft()) {
+        top.rightToLeft = top.mirrored = true;
+        top.mirror = kMirror;
+    }
+    for (Canvas* canvas : Canvases()) Walk{*canvas, feedback, visit}.Enter(canvas->object(), top);
 }
 
 }  // namespace corvenly

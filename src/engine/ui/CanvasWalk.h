@@ -26,8 +26,11 @@ struct Affine {
     float determinant() const { return x.x * y.y - x.y * y.x; }
 };
 
-/// From an object's own space to screen pixels; without a canvas, as one at rest would show it.
+/// From an object's own space to screen pixels, mirrored where the canvas is; without a canvas, as one at rest would
+/// show it.
 Affine ToScreen(const GameObject& object, const Canvas* canvas);
+/// The mirror that a canvas puts over the object's place, if any: the identity when the canvas reads left to right.
+Affine MirrorOver(const GameObject& object, const Canvas* canvas);
 
 /// An object as the canvas shows it.
 struct Shown {
@@ -39,6 +42,17 @@ struct Shown {
     Rect clip = kScreenRect;
     Color tint;  ///< of the groups and controls above
     bool catchesPointer = false;
+    /// Its place is mirrored, so its graphic is drawn through `pictureMap`.
+    bool mirrored = false;
+    /// What the canvas puts over the places of the subtree; particles go through it.
+    Affine mirror;
+
+    /// Where the graphic's own space is drawn: as `toScreen`, turned back the right way round about the rectangle's
+    /// middle in a mirrored place, unless the graphic flips with the layout.
+    Affine pictureMap() const;
+    /// The graphic stands in a mirrored place but is drawn the right way round, so that what aligns to one side of it,
+    /// a text or a fill, goes to the other.
+    bool turnedBack() const;
 
     /// Both need a rectangle.
     Rect visibleBox() const { return toScreen.Bounds(rectangle->rect()).Clipped(clip); }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Text.h"
 
 namespace corvenly {
@@ -39,7 +40,8 @@ void Dropdown::Show() {
     RectTransform& card = RectOf(list).SetPivot(Anchor::kTop);
     const float height = AddRows(list);
 
-    const Rect control = ScreenRect(rectTransform());
+    // The list stands on the canvas, so it goes where the control stands before the canvas mirrors both.
+    const Rect control = MirrorOver(list, canvas).Bounds(ScreenRect(rectTransform()));
     const float top = control.min.y >= height ? control.min.y : std::min<float>(control.max.y + height, kScreenHeight);
     card.Place(Anchor::kBottomLeft, {control.center().x, top}, {control.size().x, height});
 }

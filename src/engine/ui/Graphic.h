@@ -12,6 +12,9 @@ public:
     Color color = kWhite;
     /// Whether its rectangle catches the pointer, even when transparent. True for pictures, false for texts.
     bool raycastTarget = true;
+    /// A mirrored canvas moves a graphic but draws it the right way round; this one it draws flipped, as an arrow that
+    /// means back or forward.
+    bool flipsWhenMirrored = false;
 
     virtual void Paint(Painter& painter) const = 0;
 };

@@ -66,7 +66,11 @@ void Image::Paint(Painter& painter) const {
     const SvgPicture* picture = sprite ? &SvgPicture::Need(sprite.name()) : nullptr;
     if (picture && preserveAspect) rect = Fitted(rect, picture->size());
 
-    for (const Cut& cut : FillCuts(fill, Clamp01(fillAmount), rect)) {
+    // A bar that fills along the reading fills from the other end in a mirrored place; a clock keeps its way round.
+    Fill along = fill;
+    if (painter.turnedBack() && (fill == Fill::FromLeft || fill == Fill::FromRight))
+        along = fill == Fill::FromLeft ? Fill::FromRight : Fill::FromLeft;
+    for (const Cut& cut : FillCuts(along, Clamp01(fillAmount), rect)) {
         if (!picture)
             painter.Draw({}, rect, color, cut);
         else if (picture->sliced() && !preserveAspect)

@@ -29,7 +29,8 @@ void PaintParticles(DrawList2D& list, const ParticleSystem& emitter, const Shown
     for (const ParticleQuad& quad : quads) {
         std::array<Vertex2D, 4> corners;
         for (size_t i = 0; i < corners.size(); ++i)
-            corners[i] = {shown.canvas->WorldToScreen(quad.corners[i]), quad.uv[i], quad.color * shown.tint};
+            corners[i] = {shown.mirror.Apply(shown.canvas->WorldToScreen(quad.corners[i])), quad.uv[i],
+                          quad.color * shown.tint};
         list.AddQuad(&ParticleAtlas::texture(), corners, emitter.style.additive ? Blend::Additive : Blend::Alpha);
     }
 }
@@ -53,17 +54,17 @@ void PaintGraphic(DrawList2D& list, const Shown& shown) {
 
 float Painter::texelsPerUnit() const {
     constexpr float kTolerableStretch = 1.25f;
-    const float zoom = std::max(glm::length(shown_.toScreen.x), glm::length(shown_.toScreen.y));
+    const float zoom = std::max(glm::length(map_.x), glm::length(map_.y));
     if (zoom <= 0.5f) return 0.5f * ScreenDensity();
     return std::max(1.0f, std::exp2(std::ceil(2 * std::log2(zoom / kTolerableStretch)) / 2)) * ScreenDensity();
 }
 
 bool Painter::Sees(const Rect& rect) const {
-    return !shown_.toScreen.Bounds(rect).Clipped(shown_.clip).empty();
+    return !map_.Bounds(rect).Clipped(shown_.clip).empty();
 }
 
 Vec2 Painter::Snapped(Vec2 point) const {
-    const Affine& map = shown_.toScreen;
+    const Affine& map = map_;
     if (glm::distance(map.x, Vec2(1, 0)) + glm::distance(map.y, Vec2(0, 1)) > 1e-3f) return point;
     return map.Unapply(glm::round(map.Apply(point) * ScreenDensity()) / ScreenDensity());
 }
@@ -71,7 +72,7 @@ Vec2 Painter::Snapped(Vec2 point) const {
 void Painter::Draw(const Region& region, const Rect& rect, Color color, const Cut& cut) {
     if (rect.empty()) return;
     const auto vertex = [&, tinted = color * shown_.tint](Vec2 point) {
-        return Vertex2D{shown_.toScreen.Apply(point), region.uv.At((point - rect.min) / rect.size()), tinted};
+        return Vertex2D{map_.Apply(point), region.uv.At((point - rect.min) / rect.size()), tinted};
     };
     const Vec2 topLeft{rect.min.x, rect.max.y}, bottomRight{rect.max.x, rect.min.y};
     if (cut.empty()) {

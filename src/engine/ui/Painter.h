@@ -20,9 +20,12 @@ using Cut = std::vector<HalfPlane>;
 /// Draws for one graphic, in that object's own space and under the tint and the clip it inherits.
 class Painter {
 public:
-    Painter(DrawList2D& list, Atlas& atlas, const Shown& shown) : list_(list), atlas_(atlas), shown_(shown) {}
+    Painter(DrawList2D& list, Atlas& atlas, const Shown& shown)
+        : list_(list), atlas_(atlas), shown_(shown), map_(shown.pictureMap()) {}
 
     Atlas& atlas() const { return atlas_; }
+    /// The graphic stands in a mirrored place, drawn the right way round: what aligns to one side goes to the other.
+    bool turnedBack() const { return shown_.turnedBack(); }
     /// How finely to rasterise. It changes in coarse steps, so that a scale tween seldom asks for a new raster.
     float texelsPerUnit() const;
     bool Sees(const Rect& rect) const;
@@ -34,6 +37,7 @@ private:
     DrawList2D& list_;
     Atlas& atlas_;
     const Shown& shown_;
+    Affine map_;  ///< from the graphic's own space to the screen
 };
 
 /// Adds every canvas's graphics and particles to the list.

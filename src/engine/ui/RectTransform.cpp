@@ -1,5 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasWalk.h"
+
 namespace corvenly {
 
 RectTransform& RectTransform::SetAnchors(Vec2 min, Vec2 max) {
@@ -48,11 +51,22 @@ void RectTransform::OnAttach() {
     Refresh(false);
 }
 
-void RectTransform::OnParentChanged(GameObject*, bool keptWorldPose) {
+void RectTransform::OnParentChanged(GameObject* oldParent, bool keptWorldPose) {
+    if (keptWorldPose && oldParent) KeepShownPlace(*oldParent);
     DisturbParentLayout();
     FindParent();
     DisturbParentLayout();
     Refresh(!keptWorldPose);
+}
+
+void RectTransform::KeepShownPlace(const GameObject& oldParent) {
+    const Canvas* canvas = object().GetInParent<Canvas>();
+    if (!canvas || oldParent.GetInParent<Canvas>() != canvas) return;
+    const Affine before = MirrorOver(oldParent, canvas), after = MirrorOver(object(), canvas);
+    if (before.origin == after.origin && before.x == after.x) return;
+    const Vec2 seen = before.Apply(canvas->WorldToScreen(object().position()));
+    const Vec3 placed = canvas->ScreenToWorld(after.Unapply(seen));
+    object().SetPosition({placed.x, placed.y, object().position().z});
 }
 
 void RectTransform::FindParent() {

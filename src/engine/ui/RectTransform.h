@@ -35,6 +35,8 @@ inline const Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 ///
 /// The object's local position is the only stored position, so physics and plain tweens may move it. When the parent's
 /// rectangle changes, or the object gets a new parent without keeping its world pose, the anchored position is kept.
+/// One that keeps its world pose also keeps the place where it is seen, when it leaves or joins a subtree that a
+/// mirrored canvas keeps the right way round.
 class RectTransform final : public Component {
 public:
     Vec2 anchorMin() const { return anchorMin_; }
@@ -73,6 +75,7 @@ private:
 
     Rect parentRect() const { return parent_ ? parent_->rect_ : Rect{}; }
     void FindParent();
+    void KeepShownPlace(const GameObject& oldParent);
     void Refresh(bool keepAnchoredPosition = true);
     void DisturbParentLayout();
 

@@ -13,10 +13,19 @@ Text::Text(std::string text, TextStyle look, Color fill) : style(look), text_(st
     raycastTarget = false;
 }
 
-const FittedText& Text::fitted() const {
+const FittedText& Text::fitted(bool mirrored) const {
     const Vec2 box = rectTransform().size();
-    if (!fitted_ || !fitted_->IsFor(text_, style, box)) fitted_ = std::make_shared<FittedText>(text_, style, box);
-    return *fitted_;
+    TextStyle look = style;
+    if (mirrored) look.align.x = 1 - look.align.x;
+    auto& fit = mirrored ? mirroredFit_ : fitted_;
+    if (!fit || !fit->IsFor(text_, look, box)) fit = std::make_shared<FittedText>(text_, look, box);
+    return *fit;
+}
+
+Vec2 Text::BlockCorner(Vec2 box, bool mirrored) const {
+    Vec2 align = style.align;
+    if (mirrored) align.x = 1 - align.x;
+    return (box - fitted(mirrored).size()) * align;
 }
 
 Vec2 Text::preferredSize() const {
@@ -41,9 +50,10 @@ int Text::missingGlyphs() const {
 
 void Text::Paint(Painter& painter) const {
     if (text_.empty()) return;
-    const FittedText& shaped = fitted();
+    const bool mirrored = painter.turnedBack();
+    const FittedText& shaped = fitted(mirrored);
     const Rect& box = rectTransform().rect();
-    const Vec2 blockTop = box.min + (box.size() - shaped.size()) * style.align + Vec2(0, shaped.size().y);
+    const Vec2 blockTop = box.min + BlockCorner(box.size(), mirrored) + Vec2(0, shaped.size().y);
 
     // The raster's texels line up with the block's corner, and leave a clear margin for filtering.
     const Vec2 extent = glm::max(shaped.ink().size(), Vec2(1e-6f));

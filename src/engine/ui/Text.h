@@ -51,14 +51,18 @@ public:
     bool overflows() const;
     /// How many of its characters no installed font has.
     int missingGlyphs() const;
+    /// Where the block sits in a rectangle of the given size (lower left corner, in the rectangle's space from its own
+    /// lower left corner), aligned as drawn in a mirrored place or not.
+    Vec2 BlockCorner(Vec2 box, bool mirrored) const;
 
     void Paint(Painter& painter) const override;
 
 private:
-    const FittedText& fitted() const;
+    /// Mirrored, its lines align to the other side.
+    const FittedText& fitted(bool mirrored = false) const;
 
     std::string text_;
-    mutable std::shared_ptr<const FittedText> fitted_;
+    mutable std::shared_ptr<const FittedText> fitted_, mirroredFit_;
 };
 
 /// Keeps the rectangle of the text on its object as wide as that text, so that a row can set an icon beside a number.

@@ -95,14 +95,14 @@ bool HidesWhatIsBehind(const Shown& shown, Vec2 point) {
     if (!image || image->fill != Fill::None || image->preserveAspect) return false;
     if (!image->sprite) return true;
     const SvgPicture* picture = SvgPicture::Find(image->sprite.name());
-    return picture && picture->OpaqueAt(shown.toScreen.Unapply(point), shown.rectangle->rect(), image->borderScale);
+    return picture && picture->OpaqueAt(shown.pictureMap().Unapply(point), shown.rectangle->rect(), image->borderScale);
 }
 
 /// Whether any of the text's lines show past its masks and past what is drawn over it.
 bool Peeps(const Text& text, const Shown& shown, std::span<const Shown> over) {
     if (shown.visibleBox().empty()) return false;
     const Rect& rect = shown.rectangle->rect();
-    const Vec2 corner = rect.min + (rect.size() - text.drawnSize()) * text.style.align;
+    const Vec2 corner = rect.min + text.BlockCorner(rect.size(), shown.turnedBack());
     const Rect box = shown.toScreen.Bounds({corner, corner + text.drawnSize()}).Clipped(shown.clip);
     const auto shows = [&](Vec2 probe) {
         return std::ranges::none_of(over, [&](const Shown& later) { return HidesWhatIsBehind(later, box.At(probe)); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Service.h"
@@ -14,6 +15,12 @@ class LayoutGroup;
 class UiSystem final : public System {
 public:
     UiSystem();
+
+    /// Asked whenever the canvases are shown or hit: true mirrors them, for a language read from right to left. The
+    /// answer may change at any time, and the next walk lays every screen out again.
+    std::function<bool()> readsRightToLeft;
+
+    bool rightToLeft() const { return readsRightToLeft && readsRightToLeft(); }
 
     std::vector<Canvas*> canvases;  ///< in the order they were enabled
     std::vector<LayoutGroup*> layoutGroups;

@@ -15,4 +15,9 @@ enum class SystemLanguage : int {
     ChineseSimplified = 40,
 };
 
+/// Whether the screens of that language are mirrored, to be read from the right.
+constexpr bool ReadsRightToLeft(SystemLanguage language) {
+    return language == SystemLanguage::Arabic;
+}
+
 }  // namespace corvenly
