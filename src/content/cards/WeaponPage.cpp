@@ -74,7 +74,8 @@ void AddNumbers(const kit::Node& cell, WeaponItem& item) {
     const kit::Node stats = AddWeaponStats(cell, 310, 60).At(Anchor::kTop, 72, -308);
     item.text_Bullet = stats["Bullets"];
     item.text_Power = stats["Power"];
-    const kit::Node level = cell.Picture("Level", art::kPill, 146, 54).At(Anchor::kTop, -148, -308);
+    // Wide enough that the longest caption keeps clear of the pill's round end.
+    const kit::Node level = cell.Picture("Level", art::kPill, 160, 54).At(Anchor::kTop, -141, -308);
     level.Label("Caption", text::kLevelShort, 30).Size(86, 44).At(-19, 1);
     item.text_Level = level.Label("text_Level", "", 40).Size(36, 50).At(43, 2).Tint(palette::kGold);
 
