@@ -28,8 +28,11 @@ void AddSupplies(const kit::Node& hud, BattlePanelLittleBoll& panel) {
 void AddProgress(const kit::Node& hud, BattlePanelLittleBoll& panel) {
     const kit::Node bar = hud.Bar("Progress", Hue::Green, 310, 72).At(Anchor::kTopRight, -180, kFirstRow);
     panel.stonesilderiamge = bar["Fill"].Named("stonesilderiamge");
-    panel.stonePersentText = bar.Label("stonePersentText", "0").Size(100, 60).At(-20, 0).Align(Anchor::kRight);
-    bar.Label("Percent", "%", font::kSmall).Size(50, 50).At(54, -3);
+    // The share and its sign read "40 %" in every language.
+    const kit::Node share = bar.Group("Share");
+    share.Add<Unmirrored>();
+    panel.stonePersentText = share.Label("stonePersentText", "0").Size(100, 60).At(-20, 0).Align(Anchor::kRight);
+    share.Label("Percent", "%", font::kSmall).Size(50, 50).At(54, -3);
     bar.Icon("Stone", pieceart::kStones[0], 100).At(Anchor::kLeft, 14, 0);
     const kit::Node shelf =
         hud.Picture("Shelf", kit::ButtonArt(Hue::Cream), 310, 116).At(Anchor::kTopRight, -190, kSecondRow);

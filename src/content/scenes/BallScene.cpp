@@ -38,7 +38,10 @@ kit::Node AddUpgrade(const kit::Node& page, const Upgrade& upgrade, int column) 
     tile.Icon("Mark", icon::kUpgrade, 72).At(92, 30).Bob(5);
     const kit::Node value = tile.Row(70, 2).At(0, -48);
     value.Label("Value", "0", 58);
-    if (*upgrade.unit) value.Label("Unit", upgrade.unit, 42);
+    if (*upgrade.unit) {
+        value.Label("Unit", upgrade.unit, 42);
+        value.Add<Unmirrored>();  // a number and its unit read the same way in every language
+    }
     tile.Button(fmt::format("{}Button", upgrade.name), icon::kCash, "0", Hue::Yellow).Size(280, 116).At(0, -146);
     return tile;
 }
