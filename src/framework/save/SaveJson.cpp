@@ -52,6 +52,14 @@ struct SaveMembers {
         member("AllGotcardsNumber", r.AllGotcardsNumber);
         member("AllGotcardsLevel", r.AllGotcardsLevel);
         member("AllGotcardsData", r.AllGotcardsData);
+        member("List_BoxSlot", r.List_BoxSlot);
+    }
+
+    template <class R>
+    requires kIs<R, BoxSlotRecord>
+    static void Visit(R& r, auto member) {
+        member("Filled", r.Filled);
+        member("TimerEnd", r.TimerEnd);
     }
 
     template <class R>

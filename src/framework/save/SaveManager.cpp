@@ -14,6 +14,18 @@ bool SaveManager::Save() {
     return Service<SaveFile>().Write();
 }
 
+void SaveManager::SaveSoon() {
+    Service<SaveFile>().WriteSoon();
+}
+
+void SaveManager::SpareBattleCash() {
+    Service<SaveFile>().SpareCash();
+}
+
+void SaveManager::LateUpdate() {
+    Service<SaveFile>().WriteIfDue();
+}
+
 void SaveManager::OnCreate() {
     object().SurviveLoads();
     Open();

@@ -29,7 +29,8 @@ TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
         R"("SaveLevelDic":{"3":{"1":{"difficulty":2,"TargetNum":3,"etype":40,"PoleActionList":[-1,35,43,100]}}},)"
         R"("AllGotcardsNumber":{"a":1},"AllGotcardsLevel":{},"AllGotcardsData":{"smg1":{"CurrentCardNumber":1,)"
         R"("CurrentCardPower":2,"CurrentBulletNumber":3,"CurrentCardLevel":4,"CardSlider":1.25,)"
-        R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}})";
+        R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}},)"
+        R"("List_BoxSlot":[{"Filled":true,"TimerEnd":1780000100},{"Filled":false,"TimerEnd":0}])";
     EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
 }
 
