@@ -24,8 +24,7 @@ public:
     uint64_t value = 14695981039346656037ull;
 
     template <class T>
-    requires std::is_arithmetic_v<T>
-    Digest& operator<<(T number) {
+    requires std::is_arithmetic_v<T> Digest& operator<<(T number) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&number);
         for (size_t i = 0; i < sizeof number; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
         return *this;
@@ -132,7 +131,7 @@ void SaveFile::WriteIfDue() {
     const Valuables now = ValuablesNow();
     const bool cashSpared = Time::frame() <= cashSparedUntil_;
     const bool changed = now.digest != written_.digest || (!cashSpared && now.cash != written_.cash);
-    if (std::exchange(writeAsked_, false) || changed) {
+    if (changed) {
         Log::Info("Save");
         Write();
     }

@@ -17,14 +17,12 @@ public:
     SaveData& record() { return record_; }
     bool Write();
 
-    /// Asks for a write at the end of this frame; any number of asks in one frame make one write.
-    void WriteSoon() { writeAsked_ = true; }
     /// Spares the upgrade wallet for this frame and the next: its changes alone call for no write. For cash that a
     /// running battle picks up stone by stone, which goes with the rest of the record at the next write.
     void SpareCash();
-    /// Writes the record when asked to, or when something earned or paid for has changed since the last write: coins,
-    /// upgrade cash and levels, cards, weapons, stars, levels, trophies, the daily gift and the box slots. Settings,
-    /// timers and layouts wait for the next save point. Called once a frame; a look that finds nothing costs little.
+    /// Writes the record when something earned or paid for has changed since the last write: coins, upgrade cash and
+    /// levels, cards, weapons, stars, levels, trophies, the daily gift and the box slots. Settings, timers and layouts
+    /// wait for the next save point. Called once a frame; a look that finds nothing costs little.
     void WriteIfDue();
 
 private:
@@ -45,8 +43,7 @@ private:
     Descriptor claim_;
     bool mayWrite_ = true;  ///< false while a file that could not be used is still in the way
     SaveData record_;
-    Valuables written_;  ///< as of the last write that succeeded or failed
-    bool writeAsked_ = false;
+    Valuables written_;             ///< as of the last write that succeeded or failed
     int64_t cashSparedUntil_ = -1;  ///< a frame
 };
 

@@ -14,10 +14,6 @@ bool SaveManager::Save() {
     return Service<SaveFile>().Write();
 }
 
-void SaveManager::SaveSoon() {
-    Service<SaveFile>().WriteSoon();
-}
-
 void SaveManager::SpareBattleCash() {
     Service<SaveFile>().SpareCash();
 }

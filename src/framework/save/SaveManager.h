@@ -16,8 +16,6 @@ public:
 
     /// Writes the record. A failure is reported, leaves the old file whole and gives false.
     static bool Save();
-    /// Writes the record at the end of this frame, once however often it is asked for.
-    static void SaveSoon();
     /// For a battle in which each broken stone adds upgrade cash: this frame's and the next one's changes to the
     /// upgrade wallet write nothing by themselves. The battle's cash reaches the file with the next write.
     static void SpareBattleCash();
