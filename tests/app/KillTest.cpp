@@ -227,7 +227,10 @@ TEST_P(KilledAtRandom, LosesNothingGrantedTwoSecondsOfPlayBefore) {
         }
         if (HasFailure()) break;
     }
-    RecordProperty("kills with spending checked", checkedSpending);
+    // About a third of the kills come in a stretch without input; the long form must have checked spending often.
+    if (Soaking() && !HasFailure()) {
+        EXPECT_GE(checkedSpending, kills / 8) << "spending was hardly ever checked";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, KilledAtRandom, testing::Values(GameMode::target, GameMode::ball, GameMode::plane),

@@ -108,6 +108,8 @@ void Engine::RunExitHooks() {
             Log::Report(fmt::format("An exit hook failed: {}", error.what()));
         }
     }
+    // The frame that would have flushed the log never ends.
+    Log::Flush();
 }
 
 int Engine::liveObjects() const {
