@@ -4,6 +4,7 @@
 #include "framework/data/DataManager.h"
 #include "menus/CardsTest.h"
 #include "menus/rewards/BoxSlots.h"
+#include "menus/rewards/CountDownTimer.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponPicture.h"
 
@@ -35,17 +36,37 @@ protected:
     }
 };
 
-TEST_F(Boxes, WinsFillTheLowestFreeSlotAndSlotsAreNotSaved) {
+TEST_F(Boxes, WinsFillTheLowestFreeSlotAndSlotsSurviveARestart) {
     Start();
     Win(2);
     EXPECT_EQ(Slots(), "xx-");
     Tap(*shelf().slots[0].openButton);
     EXPECT_THAT(CollectBox(), kBoxOfCards);
     EXPECT_EQ(Slots(), "-x-");
+    Restart();
+    EXPECT_EQ(Slots(), "-x-");
     Win();
     EXPECT_EQ(Slots(), "xx-");
     Restart();
-    EXPECT_EQ(Slots(), "---");
+    EXPECT_EQ(Slots(), "xx-");
+    Tap(*shelf().slots[1].openButton);
+    EXPECT_THAT(CollectBox(), kBoxOfCards);
+    Restart();
+    EXPECT_EQ(Slots(), "x--");
+}
+
+TEST_F(Boxes, ASlotsClockRunsOnWhileTheGameIsClosed) {
+    const int now = int(std::chrono::system_clock::to_time_t(settings.engine.simulatedStart));
+    // Closed with 100 s to go on the first slot, and with the third slot's clock run out five seconds ago.
+    Start(GameMode::target, [now](SaveData& record) {
+        record.List_BoxSlot = {{true, now + 100}, {false, 0}, {true, now - 5}};
+    });
+    EXPECT_EQ(Slots(), "x-x");
+    driver->Tap("btn_Stage");
+    EXPECT_THAT(driver->texts(), Contains("00:01:40"));
+    EXPECT_EQ(shelf().slots[2].timer->totaltime1, -1);
+    Win();
+    EXPECT_EQ(Slots(), "xxx");
 }
 
 TEST_F(Boxes, TheTimerAdKeepsTheBoxAndAFourthBoxOpensForAnAd) {

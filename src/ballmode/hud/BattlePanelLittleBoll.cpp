@@ -9,6 +9,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
+#include "framework/save/SaveManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
@@ -168,6 +169,8 @@ void BattlePanelLittleBoll::CloseYAOJIANGJI() {
 // The decision
 
 void BattlePanelLittleBoll::Update() {
+    // Cash comes with every broken stone; it goes to the file with the battle's result, not once a frame.
+    if (game().gameState == GameState::Battle) SaveManager::SpareBattleCash();
     CheckScoreKey();
     if (isInBattle && !jianceyici) CheckLevelEnd();
 }

@@ -1,5 +1,9 @@
 #include "engine/scene/Engine.h"
 
+#include <fmt/core.h>
+
+#include <cstdlib>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/World.h"
@@ -35,6 +39,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
 }
 
 Engine::~Engine() {
+    exitHooks_.clear();
     currentWorld.reset();
     Log::Close();
     current = nullptr;
@@ -85,6 +90,26 @@ void Engine::NotifyFocus(bool focused) {
 
 void Engine::NotifyQuit() {
     World::Current().NotifyQuit();
+}
+
+void Engine::AtExitMidway(std::function<void()> hook) {
+    exitHooks_.push_back(std::move(hook));
+    // Exit handlers run in the reverse order of their registration. Registering after the hook's owner has made the
+    // libraries it needs ready puts this one before theirs, which tear those libraries down.
+    std::atexit(RunExitHooks);
+}
+
+void Engine::RunExitHooks() {
+    if (!current) return;
+    for (const std::function<void()>& hook : std::exchange(current->exitHooks_, {})) {
+        try {
+            hook();
+        } catch (const std::exception& error) {
+            Log::Report(fmt::format("An exit hook failed: {}", error.what()));
+        }
+    }
+    // The frame that would have flushed the log never ends.
+    Log::Flush();
 }
 
 int Engine::liveObjects() const {

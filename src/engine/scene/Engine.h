@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace corvenly {
 
@@ -45,8 +46,16 @@ public:
     /// Scene objects, active or not.
     int liveObjects() const;
 
+    /// Runs `hook` once should the process exit while this engine still runs, as when a display library that loses
+    /// its display ends the program from inside a frame. The scene is left as it is on that path, half way through
+    /// whatever it was doing, so a hook must not touch it. An engine that ends as it should drops its hooks.
+    void AtExitMidway(std::function<void()> hook);
+
 private:
+    static void RunExitHooks();
+
     EngineSettings settings_;
+    std::vector<std::function<void()>> exitHooks_;
 };
 
 }  // namespace corvenly

@@ -72,6 +72,8 @@ public:
     std::map<std::string, int> AllGotcardsLevel;
     /// By the weapon's `Name`; never null. The game state and the weapon rig share these cards.
     std::map<std::string, std::shared_ptr<CardData>> AllGotcardsData;
+    /// The box slots in slot order; a record from before they were kept has none, and so three free slots.
+    std::vector<BoxSlotRecord> List_BoxSlot;
 
 private:
     friend struct SaveMembers;

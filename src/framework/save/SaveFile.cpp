@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "framework/core/GameDefines.h"
 #include "framework/core/StartError.h"
 #include "framework/data/GameTables.h"
@@ -19,6 +20,30 @@ namespace corvenly {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// FNV-1a over the values that are fed to it.
+class Digest {
+public:
+    uint64_t value = 14695981039346656037ull;
+
+    template <class T>
+    requires std::is_arithmetic_v<T> Digest& operator<<(T number) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&number);
+        for (size_t i = 0; i < sizeof number; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+        return *this;
+    }
+
+    Digest& operator<<(const std::string& text) {
+        for (const char c : text) *this << c;
+        return *this << text.size();
+    }
+
+    template <class T>
+    Digest& operator<<(const std::vector<T>& list) {
+        for (const T& item : list) *this << item;
+        return *this << list.size();
+    }
+};
 
 /// Also true for a link that leads nowhere.
 bool Taken(const fs::path& path) {
@@ -33,10 +58,19 @@ SaveFile::SaveFile() {
         path_ = GameDefines::SAVEDATA_FILENAME();
         ClaimFolder();
     }
-    if (!Taken(path_) || !Read()) {
+    if (Taken(path_) && Read()) {
+        written_ = ValuablesNow();
+    } else {
         record_ = SaveData::GetDefaultSaveData();
         Write();
     }
+    // The cipher is made ready before the hook is registered, so that the hook runs before the cipher's own exit
+    // handler tears it down.
+    IOHelper::RijndaelEncrypt("", IOHelper::SaveKey());
+    Engine::Current().AtExitMidway([this] {
+        Log::Info("Save on the way out");
+        Write();
+    });
 }
 
 void SaveFile::ClaimFolder() {
@@ -143,7 +177,36 @@ void SaveFile::SetAside(std::string_view reason) {
                             outcome));
 }
 
+void SaveFile::SpareCash() {
+    cashSparedUntil_ = Time::frame() + 1;
+}
+
+SaveFile::Valuables SaveFile::ValuablesNow() const {
+    const SaveData& r = record_;
+    Digest digest;
+    digest << r.money() << r.completeLevel << r.list_LevelStarCount << r.addMoneyLevel << r.addShizixingLevel
+           << r.addXiaoqiuLevel << r.gotDailyFreeGift.local.time_since_epoch().count() << r.List_TrophyGet.items()
+           << r.List_WeaponGot.items();
+    for (const auto& [name, card] : r.AllGotcardsData) {
+        digest << name;
+        if (card) digest << card->CurrentCardNumber << card->CurrentCardLevel;
+    }
+    for (const BoxSlotRecord& slot : r.List_BoxSlot) digest << slot.Filled << slot.TimerEnd;
+    return {digest.value, r.CurrentMoney};
+}
+
+void SaveFile::WriteIfDue() {
+    const Valuables now = ValuablesNow();
+    const bool cashSpared = Time::frame() <= cashSparedUntil_;
+    const bool changed = now.digest != written_.digest || (!cashSpared && now.cash != written_.cash);
+    if (changed) {
+        Log::Info("Save");
+        Write();
+    }
+}
+
 bool SaveFile::Write() {
+    written_ = ValuablesNow();
     if (path_.empty()) return true;
     // Already reported when the unusable file was met.
     unsaved_ = true;

@@ -23,6 +23,14 @@ public:
     /// True while the last write failed, or none could be made: the file does not hold the record as it is now.
     bool unsaved() const { return unsaved_; }
 
+    /// Spares the upgrade wallet for this frame and the next: its changes alone call for no write. For cash that a
+    /// running battle picks up stone by stone, which goes with the rest of the record at the next write.
+    void SpareCash();
+    /// Writes the record when something earned or paid for has changed since the last write: coins, upgrade cash and
+    /// levels, cards, weapons, stars, levels, trophies, the daily gift and the box slots. Settings, timers and layouts
+    /// wait for the next save point. Called once a frame; a look that finds nothing costs little.
+    void WriteIfDue();
+
 private:
     void ClaimFolder();
     /// False when there is no record to go on with. Throws `StartError` when the file cannot be opened or read.
@@ -35,12 +43,22 @@ private:
     void KeepDamaged(std::string_view content, const std::vector<std::string>& changed);
     void SetAside(std::string_view reason);
 
+    /// What `WriteIfDue` compares: a digest of the valued members, and the upgrade wallet on its own.
+    struct Valuables {
+        uint64_t digest = 0;
+        float cash = 0;
+        bool operator==(const Valuables&) const = default;
+    };
+    Valuables ValuablesNow() const;
+
     std::filesystem::path path_;  ///< empty in a run without a data folder
     Descriptor claim_;
     bool mayWrite_ = true;  ///< false while a file that could not be used is still in the way
     bool failing_ = false;  ///< the last write met an error
     bool unsaved_ = false;
     SaveData record_;
+    Valuables written_;             ///< as of the last write that succeeded or failed
+    int64_t cashSparedUntil_ = -1;  ///< a frame
 };
 
 }  // namespace corvenly

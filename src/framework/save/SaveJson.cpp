@@ -59,6 +59,7 @@ struct SaveMembers {
         member("AllGotcardsData", r.AllGotcardsData);
         member("Pending", r.Pending);
         member("RateRewardPaid", r.RateRewardPaid);
+        member("List_BoxSlot", r.List_BoxSlot);
     }
 
     template <class R>
@@ -70,6 +71,13 @@ struct SaveMembers {
         member("WheelCoins", r.WheelCoins);
         member("RevenueCoins", r.RevenueCoins);
         member("BoxCards", r.BoxCards);
+    }
+
+    template <class R>
+    requires kIs<R, BoxSlotRecord>
+    static void Visit(R& r, auto member) {
+        member("Filled", r.Filled);
+        member("TimerEnd", r.TimerEnd);
     }
 
     template <class R>

@@ -14,6 +14,14 @@ bool SaveManager::Save() {
     return Service<SaveFile>().Write();
 }
 
+void SaveManager::SpareBattleCash() {
+    Service<SaveFile>().SpareCash();
+}
+
+void SaveManager::LateUpdate() {
+    Service<SaveFile>().WriteIfDue();
+}
+
 void SaveManager::OnCreate() {
     object().SurviveLoads();
     Open();

@@ -4,7 +4,8 @@
 
 namespace corvenly {
 
-/// Keeps the save file: makes it on the first run and writes it on every focus change and on quit.
+/// Keeps the save file: makes it on the first run and writes it on every focus change, on quit, and at the end of
+/// every frame in which something earned or paid for changed, so that a kill loses none of it.
 class SaveManager : public Component {
 public:
     /// Makes the save folder, claims it for this run and reads the record, writing a new one when there is none. A
@@ -16,9 +17,13 @@ public:
 
     /// Writes the record. A failure is reported, leaves the old file whole and gives false.
     static bool Save();
+    /// For a battle in which each broken stone adds upgrade cash: this frame's and the next one's changes to the
+    /// upgrade wallet write nothing by themselves. The battle's cash reaches the file with the next write.
+    static void SpareBattleCash();
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     void OnAppFocus(bool focused) override;
     void OnAppQuit() override;
 };

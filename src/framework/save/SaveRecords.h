@@ -42,6 +42,12 @@ struct LevelSaveInfo {
     std::vector<int> PoleActionList;
 };
 
+/// One of the target mode's box slots. A won box waits in a filled slot until the player opens it.
+struct BoxSlotRecord {
+    bool Filled = false;
+    int TimerEnd = 0;  ///< UTC Unix seconds at which the slot's timer runs out
+};
+
 /// The online-time log. Times are UTC Unix seconds.
 struct OnlineTimeLogdata {
     struct Interval {

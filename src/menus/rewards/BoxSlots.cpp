@@ -1,8 +1,10 @@
 #include "menus/rewards/BoxSlots.h"
 
 #include "engine/scene/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/core/EventCenter.h"
+#include "framework/save/SaveData.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/CountDownTimer.h"
@@ -21,6 +23,10 @@ bool Filled(const BoxSlots::Slot& slot) {
     return slot.lockedBox->activeSelf();
 }
 
+int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(Time::wallClock().time_since_epoch()).count();
+}
+
 }  // namespace
 
 void BoxSlots::OnCreate() {
@@ -32,6 +38,29 @@ void BoxSlots::OnCreate() {
         const Slot& slot = slots[i];
         slot.openButton->onClick.Add(*this, [this, &slot, time = durations[i]] { OpenBox(*slot.openButton, time); });
         slot.timerButton->onClick.Add(*this, [this, &slot] { CancelTimerByAD(*slot.timerButton); });
+    }
+    Restore();
+}
+
+void BoxSlots::Restore() {
+    const std::vector<BoxSlotRecord>& stored = SaveData::Instance().List_BoxSlot;
+    for (size_t i = 0; i < std::min(slots.size(), stored.size()); ++i) {
+        if (!stored[i].Filled) continue;
+        SetFilled(slots[i], true);
+        // The clock ran on while the game was closed; one that ran out shows the open button alone.
+        const int64_t left = int64_t(stored[i].TimerEnd) - UnixNow();
+        slots[i].timer->totaltime1 = left > 0 ? int(std::min<int64_t>(left, diamondBox_totalTime)) : -1;
+    }
+}
+
+void BoxSlots::Store(const Slot& changed) const {
+    std::vector<BoxSlotRecord>& stored = SaveData::Instance().List_BoxSlot;
+    stored.resize(std::max(stored.size(), slots.size()));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const bool filled = Filled(slots[i]) || filling_ == &slots[i];
+        if (&slots[i] == &changed && filled)
+            stored[i].TimerEnd = int(UnixNow() + int64_t(std::ceil(kFlightSeconds)) + slots[i].timer->totaltime1);
+        stored[i].Filled = filled;
     }
 }
 
@@ -65,6 +94,8 @@ void BoxSlots::MayGetRewardBox(bool isReward) {
     if (free == slots.end()) return UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
 
     filling_ = &*free;
+    // The box is the player's from now on, even should the game end during its flight.
+    Store(*free);
     UIController::Instance().unlock_bg->SetActive(true);
     unlockFlyBox->SetActive(true);
     TweenMove(*unlockFlyBox, free->unlockBoxFlyPos->position(), kFlightSeconds).SetEase(Ease::InBack);
@@ -103,6 +134,7 @@ void BoxSlots::OpenBoxVerson2(Button& button) {
     if (!Filled(slot)) return;
     slot.timer->StopTimer(true);
     SetFilled(slot, false);
+    Store(slot);
     RewardBoxPanel::Open(RewardBoxPanel::RandomCardCount());
 }
 

@@ -9,8 +9,9 @@ namespace corvenly {
 class Button;
 class CountDownTimer;
 
-/// The three places on the target mode's stage page where won boxes wait to be opened. They are not saved. It listens
-/// for wins, so it belongs on an object that is always active.
+/// The three places on the target mode's stage page where won boxes wait to be opened. Which slots hold a box, and when
+/// their timers run out, are kept in the save record. It listens for wins, so it belongs on an object that is always
+/// active.
 class BoxSlots : public Component {
 public:
     struct Slot {
@@ -48,6 +49,10 @@ private:
     /// Gives slots to the boxes that an earlier run won but left on their success panel.
     void Start() override;
 
+    /// Fills the slots that the record holds filled.
+    void Restore();
+    /// Puts the slots into the record; `changed` has just been filled or emptied.
+    void Store(const Slot& changed) const;
     Slot& SlotOf(const Button& button);
     void LandBox();
     static void SetFilled(const Slot& slot, bool filled);
