@@ -12,28 +12,38 @@
 #include "menus/rewards/OnlineRevenuePanel.h"
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
+#include "menus/rewards/SuccessPanel.h"
 #include "menus/stages/StagePanel.h"
+#include "menus/weapons/WeaponOffers.h"
+#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
 
 constexpr int kLevelOneCoins = 102, kBallLevelOneCash = 350, kStoneCash = 10, kRateCash = 2000, kGiftCoins = 300;
+constexpr int kOfferCash = 10000, kSpentTrophySeconds = 60;
+constexpr int kTrophy = 1;  ///< the trophy that the trophy rows collect from
 
 /// What a player would count.
 struct Holdings {
-    int coins = 0, cash = 0, cards = 0, levels = 0, stars = 0;
+    int coins = 0, cash = 0, cards = 0, levels = 0, stars = 0, weapons = 0, trophies = 0;
 
     static Holdings Now() {
         const SaveData& save = SaveData::Instance();
-        return {save.money(), int(save.CurrentMoney), CardsTest::CardsHeld(), save.completeLevel,
-                std::accumulate(save.list_LevelStarCount.begin(), save.list_LevelStarCount.end(), 0)};
+        return {save.money(),
+                int(save.CurrentMoney),
+                CardsTest::CardsHeld(),
+                save.completeLevel,
+                std::accumulate(save.list_LevelStarCount.begin(), save.list_LevelStarCount.end(), 0),
+                int(save.List_WeaponGot.size()),
+                int(std::ranges::count(save.List_TrophyGet, true))};
     }
     bool operator==(const Holdings&) const = default;
 };
 
 void PrintTo(const Holdings& h, std::ostream* out) {
     *out << h.coins << " coins, " << h.cash << " cash, " << h.cards << " cards, " << h.levels << " levels, " << h.stars
-         << " stars";
+         << " stars, " << h.weapons << " weapons, " << h.trophies << " trophies";
 }
 
 class QuitAndRestart;
@@ -52,9 +62,12 @@ public:
     // The moments below play through these.
     using BallLevelTest::BreakLastStone;
     using BallLevelTest::ExpectWallet;
+    using BallLevelTest::FireLastShot;
+    using BallLevelTest::kFail;
     using BallLevelTest::kSuccess;
     using BallLevelTest::Opens;
     using BallLevelTest::PlayArmed;
+    using BallLevelTest::SpinReels;
     using GameTest::driver;
     using GameTest::WatchAd;
 
@@ -83,6 +96,42 @@ public:
         const Holdings now = Holdings::Now();
         EXPECT_EQ(now.cards, before.cards + shown);
         EXPECT_EQ(now.coins, before.coins);
+    }
+
+    /// Pushes a panel, in a battle when asked, and lets it grow in.
+    void Open(UIPanelType panel, bool inBattle = false) {
+        if (inBattle) {
+            driver->Tap("btn_Play");
+            driver->Wait(1.5f);
+        }
+        UIManager::Instance().PushPanel(panel);
+        driver->Wait(0.4f);
+    }
+
+    /// Watches the ad that `button` asks for, and counts what it paid from there.
+    void WatchAdFor(const char* button) {
+        before = Holdings::Now();
+        driver->Tap(button);
+        WatchAd();
+    }
+
+    /// Owns the trophy of `kTrophy` and opens its page.
+    void OwnTrophy() {
+        SaveData::Instance().List_TrophyGet[kTrophy] = true;
+        before = Holdings::Now();
+        driver->Tap("btn_Trophy");
+        shown = DataManager::Instance().list_TrophyData.at(kTrophy).Money;
+    }
+
+    static int trophySecondsMissing() { return SaveData::Instance().List_TrophyTime[kTrophy]; }
+
+    /// Spends the last shot of a target battle on the ground, which offers a revive.
+    void RunDry() {
+        driver->Tap("btn_Play");
+        driver->Wait(1.5f);
+        GameManager::Instance().SetBulletNumber(1);
+        driver->Drag({540, 1400}, {540, 300}, 1.5f);
+        ASSERT_TRUE(driver->WaitUntil([this] { return driver->topPanel() == "FailPanel"; }, 6));
     }
 
     void ShowWheelOffer() {
@@ -227,6 +276,161 @@ const Moment kMoments[] = {
          QuitAndRestart::ExpectWallet(t.before.cash + kStoneCash + kBallLevelOneCash);
          EXPECT_EQ(Holdings::Now().levels, 1);
      }},
+    {"TrophyCollected",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.OwnTrophy();
+         t.driver->Tap("button_AddMoney");
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins + t.shown);
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins + t.shown);
+         // The charge that paid stays spent, and runs down only while the game runs.
+         EXPECT_GT(QuitAndRestart::trophySecondsMissing(), kSpentTrophySeconds - 10);
+     }},
+    {"TrophyWonWithALevelAndDoubled", GameMode::target,
+     [](SaveData& record) {
+         const auto& levels = DataManager::Instance().list_LevelData;
+         record.completeLevel = int(std::ranges::find_if(levels, &LevelData::TrophyLevel) - levels.begin()) - 1;
+     },
+     [](QuitAndRestart& t) {
+         t.WinTargetLevel();
+         EXPECT_EQ(Holdings::Now().trophies, t.before.trophies + 1);
+         t.shown = std::stoi(UIManager::Instance().GetUI<SuccessPanel>(UIPanelType::SuccessPanel)->text_Money->text());
+         t.driver->Tap("btn_Double");
+         t.WatchAd();
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().coins, t.before.coins + 2 * t.shown);
+         EXPECT_EQ(Holdings::Now().trophies, t.before.trophies + 1);
+         EXPECT_EQ(Holdings::Now().levels, t.before.levels + 1);
+     }},
+    {"TrophyRefilledByAnAd",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.OwnTrophy();
+         while (t.driver->topPanel().empty()) t.driver->Tap("button_AddMoney");
+         t.driver->Wait(0.4f);
+         ASSERT_EQ(t.driver->topPanel(), "RefreshTrophyPanel");
+         t.WatchAdFor("btn_AD");
+         EXPECT_EQ(QuitAndRestart::trophySecondsMissing(), 0);
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now(), t.before);
+         EXPECT_EQ(QuitAndRestart::trophySecondsMissing(), 0);
+     }},
+    // The rookie weapon is one of the starters: what the ad gives is its selection.
+    {"RookieWeaponAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.Open(UIPanelType::RookiePanel);
+         t.WatchAdFor("btn_AdFree");
+         ASSERT_EQ(SaveData::Instance().nowSelectWeapon, 1);
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now(), t.before);
+         EXPECT_EQ(SaveData::Instance().nowSelectWeapon, 1);
+     }},
+    {"TriedWeaponAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.Open(UIPanelType::TryWeaponPanel, true);
+         t.WatchAdFor("btn_AdFree");
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+    {"FreeWeaponOnShow",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.Open(UIPanelType::GetNewWeaponPanel);
+         t.shown = UIManager::Instance().GetUI<GetNewWeaponPanel>(UIPanelType::GetNewWeaponPanel)->random;
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().cards, t.before.cards + 1);
+         EXPECT_EQ(WeaponCards::Saved(t.shown)->CurrentCardNumber, 1);
+     }},
+    {"SuperWeaponAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.Open(UIPanelType::SuperWeaponPanel, true);
+         t.shown = UIManager::Instance().GetUI<SuperWeaponPanel>(UIPanelType::SuperWeaponPanel)->WeaponIndex;
+         t.WatchAdFor("btn_AdFree");
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().weapons, t.before.weapons + 1);
+         EXPECT_TRUE(WeaponCards::Owned(t.shown));
+     }},
+    {"LuckyWheelAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.Open(UIPanelType::LuckyWheelPanel, true);
+         t.driver->Wait(6);
+         t.WatchAdFor("btn_AD");
+         t.shown = Holdings::Now().coins - t.before.coins;
+         EXPECT_GT(t.shown, 0);
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + t.shown); }},
+    {"TargetFailPanelOpen",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) { t.RunDry(); },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+    {"RatePromptRatedBeforeGet", GameMode::target, [](SaveData& record) { record.completeLevel = 20; },
+     [](QuitAndRestart& t) {
+         UIController::Instance().Enter(false);
+         ASSERT_TRUE(t.Opens("RatePanel"));
+         t.driver->Tap("btn_Yes");
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(Holdings::Now().cash, t.before.cash + kRateCash);
+         UIController::Instance().Enter(false);
+         t.driver->Wait(0.5f);
+         EXPECT_EQ(t.driver->topPanel(), "");
+     }},
+    {"AddMoneyAdClosed",
+     GameMode::ball,
+     {},
+     [](QuitAndRestart& t) {
+         GameManager::Instance().buyxiaoqiuNumCost = 99999;
+         t.driver->Tap("addXiaoqiuNumButton");
+         ASSERT_TRUE(t.Opens("AddMoneyPanle"));
+         t.WatchAdFor("btn_Yes");
+     },
+     [](QuitAndRestart& t) { QuitAndRestart::ExpectWallet(t.before.cash + kOfferCash); }},
+    {"BallFailPanelOpen",
+     GameMode::ball,
+     {},
+     [](QuitAndRestart& t) {
+         t.PlayArmed();
+         t.FireLastShot();
+         ASSERT_TRUE(t.Opens(QuitAndRestart::kFail));
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+    {"BallLotteryReelsTurning",
+     GameMode::ball,
+     {},
+     [](QuitAndRestart& t) {
+         t.PlayArmed();
+         t.SpinReels();
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+    {"BallBonusOfferOpen",
+     GameMode::ball,
+     {},
+     [](QuitAndRestart& t) {
+         SpwanLittleBoll_2D::Instance().initBallLevelData = {.Stone1 = 2, .Stone3 = 6, .Bulletnum = 10};
+         t.driver->Tap("btn_Play");
+         ASSERT_TRUE(t.driver->WaitUntil([&t] { return t.driver->CanTap("closeStartADPanelButton"); }, 10));
+         t.driver->Wait(0.3f);
+         t.WatchAdFor("GetZHAYAOButton");
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
     {"PlaneFailPanelOpen",
      GameMode::plane,
      {},

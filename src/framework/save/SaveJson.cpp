@@ -65,6 +65,7 @@ struct SaveMembers {
         member("WheelCoins", r.WheelCoins);
         member("RevenueCoins", r.RevenueCoins);
         member("BoxCards", r.BoxCards);
+        member("RateCash", r.RateCash);
     }
 
     template <class R>

@@ -63,6 +63,7 @@ struct PendingRewards {
     int WheelCoins = 0;         ///< the prize of a reward wheel that was spun
     int RevenueCoins = 0;       ///< online earnings on show in their panel
     std::vector<int> BoxCards;  ///< weapon indices of the cards of an opened box that are still to be drawn
+    int RateCash = 0;           ///< the thanks for rating the game, for the upgrade wallet, until its Get
 };
 
 }  // namespace corvenly

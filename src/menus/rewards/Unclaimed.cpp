@@ -47,7 +47,9 @@ void SettleAtStart() {
         save.SetMoney(save.money() + amount);
         paid = true;
     }
-    if (const int cash = Payable(std::exchange(pending.WalletCash, 0), int(save.CurrentMoney)); cash > 0) {
+    for (int* waiting : {&pending.WalletCash, &pending.RateCash}) {
+        const int cash = Payable(std::exchange(*waiting, 0), int(save.CurrentMoney));
+        if (cash == 0) continue;
         Log::Info("{} upgrade cash left waiting by the last run is paid", cash);
         save.CurrentMoney += float(cash);
         paid = true;
