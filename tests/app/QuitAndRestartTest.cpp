@@ -5,6 +5,7 @@
 #include "ballmode/BallLevelTest.h"
 #include "driver/bots/PlaneBot.h"
 #include "engine/ui/Ui.h"
+#include "framework/core/EventCenter.h"
 #include "framework/ui/UIManager.h"
 #include "menus/CardsTest.h"
 #include "menus/hub/UIController.h"
@@ -13,6 +14,7 @@
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
 #include "menus/rewards/SuccessPanel.h"
+#include "menus/rewards/Unclaimed.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponOffers.h"
 #include "targetmode/state/GameManager.h"
@@ -132,6 +134,13 @@ public:
         GameManager::Instance().SetBulletNumber(1);
         driver->Drag({540, 1400}, {540, 300}, 1.5f);
         ASSERT_TRUE(driver->WaitUntil([this] { return driver->topPanel() == "FailPanel"; }, 6));
+    }
+
+    /// Wins boxes until every slot is full and the last one asks to be opened for an ad.
+    void FillEverySlot() {
+        for (int box = 0; box < 4; ++box) EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, true);
+        driver->Wait(1.1f);
+        ASSERT_EQ(driver->topPanel(), "AskOpenBoxPanel");
     }
 
     void ShowWheelOffer() {
@@ -431,6 +440,39 @@ const Moment kMoments[] = {
          t.WatchAdFor("GetZHAYAOButton");
      },
      [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+    {"FourthBoxAskedToOpen",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) { t.FillEverySlot(); },
+     [](QuitAndRestart& t) {
+         // In a slot, or asked about again when the slots are full.
+         EXPECT_TRUE(t.driver->topPanel() == "AskOpenBoxPanel" || t.slotFilled(0)) << t.driver->topPanel();
+     }},
+    {"FourthBoxOpenedForAnAd",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.FillEverySlot();
+         t.driver->Tap("btn_YES");
+         t.WatchAd();
+         ASSERT_EQ(t.driver->topPanel(), "RewardBoxPanel");
+         t.shown = UIManager::Instance().GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel)->randomCardNuber;
+     },
+     [](QuitAndRestart& t) {
+         t.ExpectBoxGranted();
+         EXPECT_EQ(Unclaimed::Get().AskedBoxes, 0);
+     }},
+    {"FourthBoxRefused",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.FillEverySlot();
+         t.driver->Tap("btn_NO");
+     },
+     [](QuitAndRestart& t) {
+         EXPECT_EQ(t.driver->topPanel(), "");
+         EXPECT_EQ(Unclaimed::Get().AskedBoxes, 0);
+     }},
     {"PlaneFailPanelOpen",
      GameMode::plane,
      {},

@@ -66,6 +66,7 @@ struct SaveMembers {
         member("RevenueCoins", r.RevenueCoins);
         member("BoxCards", r.BoxCards);
         member("RateCash", r.RateCash);
+        member("AskedBoxes", r.AskedBoxes);
     }
 
     template <class R>

@@ -64,6 +64,7 @@ struct PendingRewards {
     int RevenueCoins = 0;       ///< online earnings on show in their panel
     std::vector<int> BoxCards;  ///< weapon indices of the cards of an opened box that are still to be drawn
     int RateCash = 0;           ///< the thanks for rating the game, for the upgrade wallet, until its Get
+    int AskedBoxes = 0;         ///< boxes won with every slot full, while the player is asked to open them for an ad
 };
 
 }  // namespace corvenly

@@ -37,6 +37,7 @@ void BoxSlots::OnCreate() {
 
 void BoxSlots::Start() {
     // Already there when the menu shows, rather than flying over its buttons.
+    Unclaimed::AskAgainAtStart();
     while (Unclaimed::TakeBox()) MayGetRewardBox(true);
     if (filling_) LandBox();
 }
@@ -62,7 +63,11 @@ void BoxSlots::MayGetRewardBox(bool isReward) {
     if (!isReward) return;
     if (filling_) LandBox();
     const auto free = std::ranges::find_if_not(slots, Filled);
-    if (free == slots.end()) return UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
+    if (free == slots.end()) {
+        // The box is the player's until they refuse it: it waits in the record while they are asked.
+        Unclaimed::AskAboutBox();
+        return UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
+    }
 
     filling_ = &*free;
     UIController::Instance().unlock_bg->SetActive(true);

@@ -71,11 +71,33 @@ void SettleAtStart() {
     EventCenter::Broadcast(EventTypeEnum::ShowTips, DataManager::Instance().GetLocalText(kPaidAtStart));
 }
 
-bool TakeBox() {
-    int& boxes = Get().LevelBoxes;
+namespace {
+
+bool TakeOne(int& boxes) {
     if (boxes <= 0) return boxes = 0, false;
     --boxes;
     return true;
+}
+
+}  // namespace
+
+bool TakeBox() {
+    return TakeOne(Get().LevelBoxes);
+}
+
+void AskAgainAtStart() {
+    PendingRewards& pending = Get();
+    pending.LevelBoxes = std::max(pending.LevelBoxes, 0) + std::max(std::exchange(pending.AskedBoxes, 0), 0);
+}
+
+void AskAboutBox() {
+    int& asked = Get().AskedBoxes;
+    asked = std::max(asked, 0) + 1;
+    Keep();
+}
+
+bool TakeAskedBox() {
+    return TakeOne(Get().AskedBoxes);
 }
 
 void AddBoxCards(int count) {

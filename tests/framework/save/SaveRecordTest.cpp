@@ -31,7 +31,7 @@ TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
         R"("CurrentCardPower":2,"CurrentBulletNumber":3,"CurrentCardLevel":4,"CardSlider":1.25,)"
         R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}},)"
         R"("Pending":{"LevelCoins":102,"LevelBoxes":1,"WalletCash":350,"WheelCoins":1000,"RevenueCoins":260,)"
-        R"("BoxCards":[4,0,21],"RateCash":2000},"RateRewardPaid":true)";
+        R"("BoxCards":[4,0,21],"RateCash":2000,"AskedBoxes":1},"RateRewardPaid":true)";
     EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
 }
 
