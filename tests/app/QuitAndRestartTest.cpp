@@ -1,10 +1,14 @@
 // A quit at any moment, then a new start on the same data folder: what was won or paid for is there, once.
+#include <csignal>
 #include <numeric>
 #include <set>
 
+#include "app/Game.h"
 #include "ballmode/BallLevelTest.h"
 #include "driver/bots/PlaneBot.h"
+#include "engine/platform/Window.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiQueries.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIManager.h"
 #include "menus/CardsTest.h"
@@ -17,6 +21,7 @@
 #include "menus/rewards/Unclaimed.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponOffers.h"
+#include "support/VirtualDisplay.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -440,6 +445,42 @@ const Moment kMoments[] = {
          t.WatchAdFor("GetZHAYAOButton");
      },
      [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
+    {"ShopCoinsAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.driver->Tap("btn_Shop");
+         t.WatchAdFor("btn_AdFree");
+         t.shown = Holdings::Now().coins - t.before.coins;
+         EXPECT_GT(t.shown, 0);
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + t.shown); }},
+    {"OnlineRevenueDoubledAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.driver->Tap("btn_OnlineRevenue");
+         t.driver->Wait(0.5f);
+         t.WatchAdFor("btn_AD");
+         t.shown = Holdings::Now().coins - t.before.coins;
+         EXPECT_GT(t.shown, 0);
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now().coins, t.before.coins + t.shown); }},
+    {"BallDoubleRewardCollected",
+     GameMode::ball,
+     {},
+     [](QuitAndRestart& t) {
+         t.PlayArmed();
+         t.BreakLastStone();
+         ASSERT_TRUE(t.Opens(QuitAndRestart::kSuccess));
+         t.WatchAdFor("btn_Double");
+         t.shown = Holdings::Now().cash - t.before.cash;
+         EXPECT_EQ(t.shown, 2 * kBallLevelOneCash);
+     },
+     [](QuitAndRestart& t) {
+         QuitAndRestart::ExpectWallet(t.before.cash + t.shown);
+         EXPECT_EQ(Holdings::Now().levels, 1);
+     }},
     {"FourthBoxAskedToOpen",
      GameMode::target,
      {},
@@ -506,6 +547,144 @@ TEST_P(QuitAndRestart, KeepsWhatWasWonAndPaysItOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuitAndRestart, testing::ValuesIn(kMoments),
                          [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+// The same, with the game in its real window, asked to end by a signal as a desktop asks it.
+
+/// One frame's try at a step of the run to the moment; true once it is done.
+using Step = std::function<bool()>;
+
+void XDo(const std::string& commands) {
+    EXPECT_EQ(std::system(("xdotool " + commands).c_str()), 0) << commands;
+}
+
+/// Puts the window where the clicks below expect it.
+bool PlaceTheWindow() {
+    XDo("search --name Corvenly windowmove 0 0 windowsize --sync 540 960 windowfocus --sync");
+    return true;
+}
+
+/// Clicks with the X server's mouse on what `name` finds, once a tap can reach it. The window shows the screen at half
+/// its size.
+Step Click(std::string name) {
+    return [name = std::move(name)] {
+        const TapPoint tap = FindTapPoint(name);
+        if (!tap) return false;
+        XDo(fmt::format("mousemove {} {} click 1", int(tap.point.x / 2), 960 - int(tap.point.y / 2)));
+        return true;
+    };
+}
+
+/// Lets a panel grow in before it is clicked.
+Step Frames(int count) {
+    return [count]() mutable { return --count <= 0; };
+}
+
+struct SignalledMoment {
+    const char* name;
+    int signal;
+    GameMode mode;
+    std::vector<Step> (*reach)(Holdings& before, int& shown);
+    void (*expect)(const Holdings& before, int shown);
+};
+
+/// Walks through the steps, then asks the game to end with the moment's signal, as a desktop would.
+struct SignalAtTheMoment : Component {
+    std::vector<Step> steps;
+    int signal = SIGTERM;
+    size_t done = 0;
+    bool signalled = false;
+
+    void Update() override {
+        constexpr int64_t kGiveUpAfter = 3000;  // frames
+        if (signalled) return;
+        if (done < steps.size() && steps[done]()) ++done;
+        if (done == steps.size() || Time::frame() > kGiveUpAfter) {
+            signalled = true;
+            std::raise(signal);
+        }
+    }
+};
+
+const SignalledMoment kSignalledMoments[] = {
+    {"DailyGiftJustCollected", SIGTERM, GameMode::target,
+     [](Holdings& before, int&) {
+         return std::vector<Step>{PlaceTheWindow, Click("btn_Shop"), Frames(30), Click("btn_Free"),
+                                  [&before] { return Holdings::Now().coins == before.coins + kGiftCoins; }};
+     },
+     [](const Holdings& before, int) { EXPECT_EQ(Holdings::Now().coins, before.coins + kGiftCoins); }},
+    {"TrophyCollected", SIGINT, GameMode::target,
+     [](Holdings& before, int& shown) {
+         SaveData::Instance().List_TrophyGet[kTrophy] = true;
+         shown = DataManager::Instance().list_TrophyData.at(kTrophy).Money;
+         return std::vector<Step>{PlaceTheWindow, Click("btn_Trophy"), Frames(30), Click("button_AddMoney"),
+                                  [&] { return Holdings::Now().coins == before.coins + shown; }};
+     },
+     [](const Holdings& before, int shown) {
+         EXPECT_EQ(Holdings::Now().coins, before.coins + shown);
+         EXPECT_GT(SaveData::Instance().List_TrophyTime[kTrophy], 0);
+     }},
+    {"OnlineRevenueOnShow", SIGHUP, GameMode::target,
+     [](Holdings&, int& shown) {
+         return std::vector<Step>{
+             PlaceTheWindow, Click("btn_OnlineRevenue"), [&shown] {
+                 const auto* panel = UIManager::Instance().GetUI<OnlineRevenuePanel>(UIPanelType::OnlineRevenuePanel);
+                 if (!panel || !panel->onTop()) return false;
+                 shown = std::stoi(panel->text_Money->text());
+                 return true;
+             }};
+     },
+     [](const Holdings& before, int shown) {
+         EXPECT_GT(shown, 0);
+         EXPECT_EQ(Holdings::Now().coins, before.coins + shown);
+     }},
+    {"AddMoneyAdClosed", SIGTERM, GameMode::ball,
+     [](Holdings& before, int&) {
+         GameManager::Instance().buyxiaoqiuNumCost = 99999;
+         return std::vector<Step>{
+             PlaceTheWindow,       Click("addXiaoqiuNumButton"),
+             Frames(30),           Click("AddMoneyPanle/btn_Yes"),
+             Click("btn_CloseAd"), [&before] { return Holdings::Now().cash == before.cash + kOfferCash; }};
+     },
+     [](const Holdings& before, int) { QuitAndRestart::ExpectWallet(before.cash + kOfferCash); }},
+};
+
+class QuitBySignal : public GameTest, public testing::WithParamInterface<SignalledMoment> {};
+
+TEST_P(QuitBySignal, KeepsWhatWasWonAndPaysItOnce) {
+    const SignalledMoment& moment = GetParam();
+    const VirtualDisplay server;
+    const ScopedVariable display("DISPLAY", server.name.c_str()), video("SDL_VIDEODRIVER", "x11");
+    Holdings before;
+    int shown = 0;
+    {
+        Window window("Corvenly");
+        GameSettings run = settings;
+        run.mode = moment.mode;
+        run.engine.dataDir = folder.path();
+        Game game(run);
+        before = Holdings::Now();
+        GameObject& seat = GameObject::Create("Quitter");
+        seat.SurviveLoads();
+        auto& quitter = seat.Add<SignalAtTheMoment>();
+        quitter.signal = moment.signal;
+        quitter.steps = moment.reach(before, shown);
+        window.Run(game.engine());
+        ASSERT_EQ(quitter.done, quitter.steps.size()) << "the moment was not reached";
+    }
+
+    Start(moment.mode);
+    driver->Wait(1);
+    moment.expect(before, shown);
+    const Holdings settled = Holdings::Now();
+    Restart();
+    driver->Wait(1);
+    EXPECT_EQ(Holdings::Now(), settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitBySignal, testing::ValuesIn(kSignalledMoments),
+                         [](const testing::TestParamInfo<SignalledMoment>& info) {
+                             return std::string(info.param.name) + "_" + sigabbrev_np(info.param.signal);
+                         });
 
 }  // namespace
 }  // namespace corvenly
