@@ -37,9 +37,11 @@ void BoxSlots::OnCreate() {
 
 void BoxSlots::Start() {
     // Already there when the menu shows, rather than flying over its buttons.
+    // Boxes take the free slots in turn; those left over are asked about once, however many they are.
     Unclaimed::AskAgainAtStart();
-    while (Unclaimed::TakeBox()) MayGetRewardBox(true);
+    while (currentBoxIndex() < int(slots.size()) && Unclaimed::TakeBox()) MayGetRewardBox(true);
     if (filling_) LandBox();
+    if (Unclaimed::AskAboutWaitingBoxes()) UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
 }
 
 int BoxSlots::currentBoxIndex() const {

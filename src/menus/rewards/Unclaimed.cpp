@@ -21,6 +21,11 @@ int Payable(int amount, int wallet) {
     return std::clamp(amount, 0, std::numeric_limits<int>::max() - std::max(wallet, 0));
 }
 
+/// A count of boxes with more added, as far as it can hold.
+int Added(int held, int more) {
+    return std::max(held, 0) + Payable(more, held);
+}
+
 bool IsWeapon(int index) {
     return index >= 0 && size_t(index) < DataManager::Instance().list_WeaponData.size();
 }
@@ -87,13 +92,22 @@ bool TakeBox() {
 
 void AskAgainAtStart() {
     PendingRewards& pending = Get();
-    pending.LevelBoxes = std::max(pending.LevelBoxes, 0) + std::max(std::exchange(pending.AskedBoxes, 0), 0);
+    pending.LevelBoxes = Added(pending.LevelBoxes, std::exchange(pending.AskedBoxes, 0));
 }
 
 void AskAboutBox() {
     int& asked = Get().AskedBoxes;
-    asked = std::max(asked, 0) + 1;
+    asked = Added(asked, 1);
     Keep();
+}
+
+bool AskAboutWaitingBoxes() {
+    PendingRewards& pending = Get();
+    if (pending.LevelBoxes > 0) {
+        pending.AskedBoxes = Added(pending.AskedBoxes, std::exchange(pending.LevelBoxes, 0));
+        Keep();
+    }
+    return pending.AskedBoxes > 0;
 }
 
 bool TakeAskedBox() {

@@ -24,6 +24,8 @@ bool TakeBox();
 void AskAgainAtStart();
 /// Keeps a box that found every slot full while the player is asked whether to open it for an ad.
 void AskAboutBox();
+/// Moves the boxes that still wait for a slot, when none is free, among those asked about; true when any is.
+bool AskAboutWaitingBoxes();
 /// Takes a box that the player was asked about, as its ad opens it or the player gives it up; false when none waits.
 bool TakeAskedBox();
 
