@@ -367,6 +367,15 @@ const Moment kMoments[] = {
          EXPECT_EQ(Holdings::Now().cards, t.before.cards + 1);
          EXPECT_EQ(WeaponCards::Saved(t.shown)->CurrentCardNumber, 1);
      }},
+    // The asking panel only asks: what its ad pays comes with the super-weapon offer.
+    {"FreeWeaponAskAdClosed",
+     GameMode::target,
+     {},
+     [](QuitAndRestart& t) {
+         t.Open(UIPanelType::OpenBoxADAskPanel);
+         t.WatchAdFor("btn_AdFree");
+     },
+     [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
     {"SuperWeaponAdClosed",
      GameMode::target,
      {},
