@@ -6,6 +6,7 @@
 #include "framework/save/SaveData.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/Unclaimed.h"
 #include "sdk/Sdk.h"
 #include "targetmode/state/GameManager.h"
 
@@ -34,7 +35,9 @@ class Link : public GameLink {
     GameObject& flyPos() const override { return *hub().flyPos; }
     void ShowCurrentMoney(int amount) override { hub().ShowCurrentMoney(amount); }
 
+    // The box that the ad opens is the one that found every slot full; it becomes the cards, in the same write.
     void SetUpRewardBox(UIBase& panel, int randomCardNuber, bool isShowFreeBox) override {
+        Unclaimed::TakeAskedBox();
         dynamic_cast<RewardBoxPanel&>(panel).Fill(randomCardNuber, isShowFreeBox);
     }
 };

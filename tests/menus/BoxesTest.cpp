@@ -85,6 +85,18 @@ TEST_F(Boxes, TheTimerAdKeepsTheBoxAndAFourthBoxOpensForAnAd) {
     EXPECT_EQ(Slots(), "xxx");
 }
 
+TEST_F(Boxes, BoxesBeyondTheSlotsAreAskedAboutOnceAtTheStartHoweverManyTheRecordHolds) {
+    Start(GameMode::target, [](SaveData& record) {
+        record.Pending.LevelBoxes = 2;
+        record.Pending.AskedBoxes = std::numeric_limits<int>::max();
+    });
+    EXPECT_EQ(Slots(), "xxx");
+    EXPECT_EQ(driver->topPanel(), "AskOpenBoxPanel");
+    driver->Tap("btn_NO");
+    driver->Wait(0.5f);
+    EXPECT_EQ(driver->topPanel(), "");
+}
+
 TEST_F(Boxes, OfflineTheFourthBoxStaysShutButSlotsOpen) {
     settings.engine.offline = true;
     Start();

@@ -71,6 +71,8 @@ struct SaveMembers {
         member("WheelCoins", r.WheelCoins);
         member("RevenueCoins", r.RevenueCoins);
         member("BoxCards", r.BoxCards);
+        member("RateCash", r.RateCash);
+        member("AskedBoxes", r.AskedBoxes);
     }
 
     template <class R>

@@ -69,6 +69,8 @@ struct PendingRewards {
     int WheelCoins = 0;         ///< the prize of a reward wheel that was spun
     int RevenueCoins = 0;       ///< online earnings on show in their panel
     std::vector<int> BoxCards;  ///< weapon indices of the cards of an opened box that are still to be drawn
+    int RateCash = 0;           ///< the thanks for rating the game, for the upgrade wallet, until its Get
+    int AskedBoxes = 0;         ///< boxes won with every slot full, while the player is asked to open them for an ad
 };
 
 }  // namespace corvenly

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/Unclaimed.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
@@ -21,6 +22,13 @@ void AskOpenBoxPanel::btn_YESClick() {
     if (!onTop()) return;
     PopSelf();
     GameManager::Instance().ShowRewardAD(kOpenBoxAd);
+}
+
+void AskOpenBoxPanel::btn_NOClick() {
+    if (!onTop()) return;
+    Unclaimed::TakeAskedBox();
+    Unclaimed::Keep();
+    PopSelf();
 }
 
 void FreeBoxPanel::Start() {

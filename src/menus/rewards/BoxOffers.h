@@ -12,7 +12,8 @@ public:
     Ref<Button> btn_YES, btn_NO;
 
     void btn_YESClick();
-    void btn_NOClick() { PopSelf(); }
+    /// Gives the box up.
+    void btn_NOClick();
 
 private:
     void Start() override;

@@ -66,8 +66,11 @@ void BoxSlots::Store(const Slot& changed) const {
 
 void BoxSlots::Start() {
     // Already there when the menu shows, rather than flying over its buttons.
-    while (Unclaimed::TakeBox()) MayGetRewardBox(true);
+    // Boxes take the free slots in turn; those left over are asked about once, however many they are.
+    Unclaimed::AskAgainAtStart();
+    while (currentBoxIndex() < int(slots.size()) && Unclaimed::TakeBox()) MayGetRewardBox(true);
     if (filling_) LandBox();
+    if (Unclaimed::AskAboutWaitingBoxes()) UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
 }
 
 int BoxSlots::currentBoxIndex() const {
@@ -91,7 +94,11 @@ void BoxSlots::MayGetRewardBox(bool isReward) {
     if (!isReward) return;
     if (filling_) LandBox();
     const auto free = std::ranges::find_if_not(slots, Filled);
-    if (free == slots.end()) return UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
+    if (free == slots.end()) {
+        // The box is the player's until they refuse it: it waits in the record while they are asked.
+        Unclaimed::AskAboutBox();
+        return UIManager::Instance().PushPanel(UIPanelType::AskOpenBoxPanel);
+    }
 
     filling_ = &*free;
     // The box is the player's from now on, even should the game end during its flight.

@@ -46,7 +46,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// Gives slots to the boxes that an earlier run won but left on their success panel.
+    /// Gives slots to the boxes that an earlier run won but left on their success panel, or left asked about.
     void Start() override;
 
     /// Fills the slots that the record holds filled.

@@ -21,6 +21,11 @@ int Payable(int amount, int wallet) {
     return std::clamp(amount, 0, std::numeric_limits<int>::max() - std::max(wallet, 0));
 }
 
+/// A count of boxes with more added, as far as it can hold.
+int Added(int held, int more) {
+    return std::max(held, 0) + Payable(more, held);
+}
+
 bool IsWeapon(int index) {
     return index >= 0 && size_t(index) < DataManager::Instance().list_WeaponData.size();
 }
@@ -47,7 +52,9 @@ void SettleAtStart() {
         save.SetMoney(save.money() + amount);
         paid = true;
     }
-    if (const int cash = Payable(std::exchange(pending.WalletCash, 0), int(save.CurrentMoney)); cash > 0) {
+    for (int* waiting : {&pending.WalletCash, &pending.RateCash}) {
+        const int cash = Payable(std::exchange(*waiting, 0), int(save.CurrentMoney));
+        if (cash == 0) continue;
         Log::Info("{} upgrade cash left waiting by the last run is paid", cash);
         save.CurrentMoney += float(cash);
         paid = true;
@@ -69,11 +76,42 @@ void SettleAtStart() {
     EventCenter::Broadcast(EventTypeEnum::ShowTips, DataManager::Instance().GetLocalText(kPaidAtStart));
 }
 
-bool TakeBox() {
-    int& boxes = Get().LevelBoxes;
+namespace {
+
+bool TakeOne(int& boxes) {
     if (boxes <= 0) return boxes = 0, false;
     --boxes;
     return true;
+}
+
+}  // namespace
+
+bool TakeBox() {
+    return TakeOne(Get().LevelBoxes);
+}
+
+void AskAgainAtStart() {
+    PendingRewards& pending = Get();
+    pending.LevelBoxes = Added(pending.LevelBoxes, std::exchange(pending.AskedBoxes, 0));
+}
+
+void AskAboutBox() {
+    int& asked = Get().AskedBoxes;
+    asked = Added(asked, 1);
+    Keep();
+}
+
+bool AskAboutWaitingBoxes() {
+    PendingRewards& pending = Get();
+    if (pending.LevelBoxes > 0) {
+        pending.AskedBoxes = Added(pending.AskedBoxes, std::exchange(pending.LevelBoxes, 0));
+        Keep();
+    }
+    return pending.AskedBoxes > 0;
+}
+
+bool TakeAskedBox() {
+    return TakeOne(Get().AskedBoxes);
 }
 
 void AddBoxCards(int count) {

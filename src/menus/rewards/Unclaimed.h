@@ -19,6 +19,15 @@ void Keep();
 void SettleAtStart();
 /// Takes one box that waits for a slot; false when none does.
 bool TakeBox();
+/// At a start, puts the boxes that an earlier run asked about back among those that wait for a slot: they find one
+/// now, or are asked about again.
+void AskAgainAtStart();
+/// Keeps a box that found every slot full while the player is asked whether to open it for an ad.
+void AskAboutBox();
+/// Moves the boxes that still wait for a slot, when none is free, among those asked about; true when any is.
+bool AskAboutWaitingBoxes();
+/// Takes a box that the player was asked about, as its ad opens it or the player gives it up; false when none waits.
+bool TakeAskedBox();
 
 /// Draws the cards of a box that opens now and keeps them waiting. The box's reveal then takes them in this order.
 void AddBoxCards(int count);

@@ -5,6 +5,7 @@
 #include "framework/save/SaveData.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/Unclaimed.h"
 #include "sdk/Sdk.h"
 #include "targetmode/state/GameManager.h"
 
@@ -26,17 +27,24 @@ void RatePanel::SetData() {
 }
 
 void RatePanel::btn_YesClick() {
+    // The thanks are the player's from the rating on: they wait in the record for the Get, or for the next start.
+    SaveData& save = SaveData::Instance();
+    if (!std::exchange(save.RateRewardPaid, true)) {
+        save.Pending.RateCash = kReward;
+        Unclaimed::Keep();
+    }
     Sdk::store().OpenDetailsPage();
     RateObj->SetActive(false);
     RewardObj->SetActive(true);
 }
 
 void RatePanel::btn_GetClick() {
-    bool& paid = SaveData::Instance().RateRewardPaid;
-    if (std::exchange(paid, true)) return PopSelf();
-    const int wallet = GameManager::Instance().currentMoneyForButton + kReward;
+    const int cash = std::exchange(SaveData::Instance().Pending.RateCash, 0);
+    if (cash <= 0) return PopSelf();
+    const int wallet = GameManager::Instance().currentMoneyForButton + cash;
     UpgradeShop::SetWallet(wallet);
     UIController::Instance().ShowCurrentMoney(wallet);
+    Unclaimed::Keep();
     PopSelf();
 }
 

@@ -6,8 +6,8 @@ namespace corvenly {
 
 class Button;
 
-/// Asks the player to rate the game, and thanks them from the upgrade wallet. Once they have said yes, every later
-/// opening shows the reward at once.
+/// Asks the player to rate the game, and thanks them from the upgrade wallet, once in the record's life. From the yes
+/// on, the thanks wait in the record until the Get pays them, or the next start does.
 class RatePanel final : public UIBase {
 public:
     static constexpr int kReward = 2000;

@@ -211,6 +211,11 @@ protected:
     }
 
     void PlayALevel() {
+        // A record that holds more boxes than there are slots starts with the question about the rest.
+        if (driver->topPanel() == "AskOpenBoxPanel") {
+            driver->Tap("btn_NO");
+            driver->Wait(0.5f);
+        }
         driver->Tap("btn_Play");
         ASSERT_EQ(game().gameState, GameState::Battle);
         driver->Wait(1);
