@@ -41,6 +41,12 @@ TEST_F(Shop, TheGiftPaysOnceADay) {
         EXPECT_EQ(driver->CanTap("btn_Free"), available) << DateTime::Now().ToText();
         EXPECT_NE(reads("Received"), available);
     }
+    // A claim dated in a later year, by a clock that ran ahead, holds nothing back now.
+    settings.engine.simulatedStart = sys_days(2026y / June / 1) + hours(12);
+    Start(GameMode::target,
+          [](SaveData& record) { record.gotDailyFreeGift = DateTime::Parse("2999-12-31T00:00:00").value(); });
+    driver->Tap("btn_Shop");
+    EXPECT_TRUE(driver->CanTap("btn_Free"));
 }
 
 TEST_F(Shop, WhatAnAdPaidRisesAndHidesEachTime) {

@@ -31,9 +31,10 @@ struct ReadRecord {
 std::string SerializeObject(const SaveData& record);
 /// Reads the record member by member. Unknown keys are ignored; a missing or null member takes the value of
 /// `newRecord()` (called at most once); a number too large for its member is cut to fit. A member of another type, a
-/// number too large for any, or text that is not UTF-8 takes the new record's value too, and is noted; in a list or map
-/// of the record, only the bad element (reset to zero) or entry (dropped) is. Throws when the text is not a JSON
-/// object.
+/// number too large for any, text that is not UTF-8 or a date that is no date takes the new record's value too, and is
+/// noted; in a list or map of the record, only the bad element (reset to zero) or entry (dropped) is, and in a record
+/// inside, only the bad field (reset to zero). Text after a whole record is noted and ignored. Throws when the text is
+/// not a JSON object.
 ReadRecord Salvage(std::string_view text, const std::function<SaveData()>& newRecord);
 /// `Salvage` with a plain `SaveData` as the new record, and without the notes.
 SaveData DeserializeObject(std::string_view text);

@@ -9,6 +9,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "framework/core/Utf8.h"
 #include "framework/save/IOHelper.h"
@@ -256,7 +257,9 @@ std::string Quoted(std::string_view key) {
     return key.size() > kShown ? shown + "..." : shown;
 }
 
-/// Fills values from parsed JSON. Null leaves a value as it is; another wrong type throws `Misfit`.
+/// Fills values from parsed JSON. Null leaves a value as it is; another wrong type throws `Misfit`. Inside the record,
+/// damage is kept as small as it can be: a bad element of a list takes its type's zero, a bad entry of a map is
+/// dropped, and a bad member of a record inside takes its type's zero, each with a note that names where it was.
 class Reader {
 public:
     template <class T>
@@ -265,8 +268,7 @@ public:
     }
 
     /// Reads every member on its own: one that is missing or null takes the new record's value, and one that does not
-    /// fit takes it too and is noted. A bad element of a list at the top takes its type's zero, and a bad entry of a
-    /// map at the top is dropped, each noted. Records inside are read whole or not at all.
+    /// fit at all takes it too and is noted.
     IOHelper::ReadRecord ReadSalvaging(const Json& json, const std::function<SaveData()>& newRecord) {
         if (!json.is_object()) throw std::runtime_error("the text is not a JSON object");
         IOHelper::ReadRecord read;
@@ -282,58 +284,31 @@ public:
         SaveMembers::Visit(read.record, [&](const char* key, auto&& member) {
             if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>) {
                 const auto found = json.find(key);
-                if (found == json.end() || found->is_null()) return takeFresh(key, member);
-                try {
-                    ReadTop(*found, member, key, read.replaced);
-                } catch (const Misfit& misfit) {
-                    read.replaced.push_back(fmt::format("{} ({})", key, misfit.what()));
+                if (found == json.end() || found->is_null() || !ReadPart(*found, member, key, {}))
                     takeFresh(key, member);
-                }
             }
         });
+        read.replaced = std::move(notes_);
         return read;
     }
 
 private:
-    using Notes = std::vector<std::string>;
-
+    /// Reads the part of the record called `name`. One that does not fit is noted, with `outcome` when there is one,
+    /// and takes its type's zero; the answer is whether it fit.
     template <class T>
-    void ReadTop(const Json& json, T& value, const char*, Notes&) {
-        Fill(json, value);
-    }
-
-    template <class T>
-    void ReadTop(const Json& json, std::vector<T>& list, const char* key, Notes& notes) {
-        Expect(json.is_array(), "not a list");
-        list.clear();
-        for (const Json& element : json) {
-            T item{};
-            try {
-                Read(element, item);
-            } catch (const Misfit& misfit) {
-                item = T{};
-                notes.push_back(fmt::format("{}[{}] ({}, read as zero)", key, list.size(), misfit.what()));
-            }
-            list.push_back(item);
+    bool ReadPart(const Json& json, T& value, std::string name, std::string_view outcome) {
+        const std::string outer = std::exchange(where_, std::move(name));
+        bool fit = true;
+        try {
+            Read(json, value);
+        } catch (const Misfit& misfit) {
+            notes_.push_back(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
+                                             : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
+            value = T{};
+            fit = false;
         }
-    }
-
-    template <class Key, class T>
-    void ReadTop(const Json& json, std::map<Key, T>& map, const char* key, Notes& notes) {
-        Expect(json.is_object(), "not an object");
-        map.clear();
-        for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
-            try {
-                Key entry{};
-                FillKey(text, entry);
-                if (element.is_null()) continue;
-                T value{};
-                Fill(element, value);
-                map[entry] = std::move(value);
-            } catch (const Misfit& misfit) {
-                notes.push_back(fmt::format("{} entry {} ({}, dropped)", key, Quoted(text), misfit.what()));
-            }
-        }
+        where_ = outer;
+        return fit;
     }
 
     static void Expect(bool fits, const char* found) {
@@ -369,11 +344,12 @@ private:
         value = json.get<std::string>();
     }
 
-    /// Text that is no date leaves the value as it is.
     void Fill(const Json& json, DateTime& value) {
         std::string text;
         Fill(json, text);
-        value = DateTime::Parse(text).value_or(value);
+        const std::optional<DateTime> date = DateTime::Parse(text);
+        Expect(date.has_value(), "not a date");
+        value = *date;
     }
 
     void Fill(const Json& json, std::shared_ptr<CardData>& card) {
@@ -384,31 +360,41 @@ private:
     template <class T>
     void Fill(const Json& json, std::vector<T>& list) {
         if (!json.is_array()) ExpectNoMarker(json, "not a list");
+        list.clear();
+        list.reserve(json.size());
         for (const Json& element : json) {
             T item{};
-            Read(element, item);
-            list.push_back(item);
+            ReadPart(element, item, fmt::format("{}[{}]", where_, list.size()), "read as zero");
+            list.push_back(std::move(item));
         }
     }
 
     template <class Key, class T>
     void Fill(const Json& json, std::map<Key, T>& map) {
         if (!json.is_object()) ExpectNoMarker(json, "not an object");
+        map.clear();
         for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
             Key key{};
-            FillKey(text, key);
-            if (!element.is_null()) Fill(element, map[key]);
+            if (!FillKey(text, key)) {
+                notes_.push_back(fmt::format("{} entry {} (a key that is {}, dropped)", where_, Quoted(text),
+                                             std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
+                continue;
+            }
+            if (element.is_null()) continue;
+            T value{};
+            if (ReadPart(element, value, fmt::format("{} entry {}", where_, Quoted(text)), "dropped"))
+                map[key] = std::move(value);
         }
     }
 
-    static void FillKey(const std::string& text, std::string& key) {
-        Expect(text.find('\0') == std::string::npos, "a key that is not UTF-8");
+    static bool FillKey(const std::string& text, std::string& key) {
         key = text;
+        return text.find('\0') == std::string::npos;
     }
-    static void FillKey(const std::string& text, int& key) {
+    static bool FillKey(const std::string& text, int& key) {
         const char* end = text.data() + text.size();
         const auto result = std::from_chars(text.data(), end, key);
-        Expect(result.ec == std::errc() && result.ptr == end, "a key that is not a number");
+        return result.ec == std::errc() && result.ptr == end;
     }
 
     template <class T>
@@ -418,10 +404,16 @@ private:
         } else {
             if (!json.is_object()) ExpectNoMarker(json, "not an object");
             SaveMembers::Visit(value, [&](const char* key, auto&& member) {
-                if (const auto found = json.find(key); found != json.end()) Read(*found, member);
+                if (const auto found = json.find(key); found != json.end() && !found->is_null())
+                    ReadPart(*found, member, fmt::format("{}.{}", where_, key), {});
             });
         }
     }
+
+    using Notes = std::vector<std::string>;
+    Notes notes_;
+    /// Where in the record the value being read stands, as the notes name it.
+    std::string where_;
 };
 
 }  // namespace
@@ -433,8 +425,23 @@ std::string IOHelper::SerializeObject(const SaveData& record) {
 }
 
 IOHelper::ReadRecord IOHelper::Salvage(std::string_view text, const std::function<SaveData()>& newRecord) {
-    const Json json = Json::parse(MarkUnreadableValues(text), nullptr, false);
-    return Reader().ReadSalvaging(json, newRecord);
+    const std::string marked = MarkUnreadableValues(text);
+    Json json = Json::parse(marked, nullptr, false);
+    bool trailing = false;
+    if (json.is_discarded()) {
+        // A whole record with something after it, such as the tail of a longer file that a copy did not cut, keeps
+        // the record.
+        std::istringstream stream(marked);
+        try {
+            stream >> json;
+        } catch (const Json::exception&) {
+            throw std::runtime_error("the text is not JSON");
+        }
+        trailing = true;
+    }
+    ReadRecord read = Reader().ReadSalvaging(json, newRecord);
+    if (trailing) read.replaced.emplace_back("the text after the record (ignored)");
+    return read;
 }
 
 SaveData IOHelper::DeserializeObject(std::string_view text) {

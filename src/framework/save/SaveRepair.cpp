@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "framework/data/GameTables.h"
@@ -37,6 +38,9 @@ constexpr size_t kLongestWeaponName = 64;        // bytes
 constexpr int kLongestRecharge = 7 * 24 * 3600;  // seconds
 // The online-time log gains an interval a minute at most, and is emptied each time it is posted.
 constexpr size_t kMostIntervals = 10'000;
+// A reward waiting for its choice is a few thousand coins at most; boxes and their cards wait a few at a time.
+constexpr int kMostReward = 1'000'000, kMostWaitingBoxes = 1000;
+constexpr size_t kMostWaitingCards = 1000;
 
 using Notes = std::vector<std::string>;
 
@@ -47,6 +51,25 @@ bool Within(int value, int lowest, int highest) {
 template <class T>
 void Limit(T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest) {
     value = std::max(lowest, std::min(value, highest));
+}
+
+/// `Limit` for a value as the file has it, where no play could leave one outside the range: a change is noted.
+template <class T>
+void Limit(T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> highest, std::string_view member,
+           Notes& notes) {
+    const T kept = std::max(lowest, std::min(value, highest));
+    if (kept == value) return;
+    notes.push_back(
+        fmt::format("{} ({} is beyond the {} to {} that play makes, set to {})", member, value, lowest, highest, kept));
+    value = kept;
+}
+
+/// The same for a member with a setter.
+void LimitProperty(SaveData& record, int (SaveData::*get)() const, void (SaveData::*set)(int), int lowest, int highest,
+                   std::string_view member, Notes& notes) {
+    int value = (record.*get)();
+    Limit(value, lowest, highest, member, notes);
+    (record.*set)(value);
 }
 
 int LastIndex(const auto& list) {
@@ -63,20 +86,29 @@ void Bound(List& list, size_t most, const char* member, Notes& notes) {
 }
 
 void RepairProfile(SaveData& record, Notes& notes) {
-    Limit(record.totalRank, kShortestRanking, kLongestRanking);
-    record.SetNowRank(std::clamp(record.nowRank(), 1, record.totalRank));
-    record.SetCountry(std::clamp(record.country(), 0, SaveData::kCountryCount - 1));
+    // A player with every star stands above the whole list, at place 0.
+    Limit(record.totalRank, kShortestRanking, kLongestRanking, "totalRank", notes);
+    LimitProperty(record, &SaveData::nowRank, &SaveData::SetNowRank, 0, record.totalRank, "NowRank", notes);
+    LimitProperty(record, &SaveData::country, &SaveData::SetCountry, 0, SaveData::kCountryCount - 1, "Country", notes);
 
     std::string name = record.playerName();
     std::erase_if(name, [](unsigned char c) { return c < ' '; });
     size_t length = std::min(name.size(), kLongestName);
     while (length > 0 && (name[length] & 0xC0) == 0x80) --length;  // not inside a UTF-8 character
-    record.SetPlayerName(name.substr(0, length));
+    name.resize(length);
+    if (name != record.playerName()) {
+        notes.push_back(fmt::format("PlayerName ({} bytes with control characters or beyond the {} kept, cut to {})",
+                                    record.playerName().size(), kLongestName, name.size()));
+        record.SetPlayerName(std::move(name));
+    }
 
-    Limit(record.BgmVolume, 0, 1);
-    Limit(record.EffectVolume, 0, 1);
-    Limit(record.SensitivityVolume, 0, kMostSensitivity);
-    if (!Within(record.AllowUserConsent, -1, 2)) record.AllowUserConsent = 0;
+    Limit(record.BgmVolume, 0, 1, "BgmVolume", notes);
+    Limit(record.EffectVolume, 0, 1, "EffectVolume", notes);
+    Limit(record.SensitivityVolume, 0, kMostSensitivity, "SensitivityVolume", notes);
+    if (!Within(record.AllowUserConsent, -1, 2)) {
+        notes.push_back(fmt::format("AllowUserConsent ({} is no answer, asked again)", record.AllowUserConsent));
+        record.AllowUserConsent = 0;
+    }
 
     if (record.DeepLinkUri.size() > SaveData::kLongestDeepLink) {
         notes.push_back(fmt::format("DeepLinkUri ({} bytes, beyond the {} of a link, dropped)",
@@ -95,23 +127,41 @@ void RepairOnlineTime(OnlineTimeLogdata& log, Notes& notes) {
         log.online_time_log_index -= cut;
     }
     Limit(log.online_time_log_index, 0, LastIndex(log.time_log_list));
-    log.OnlineTimeLogSendTime = std::max(0, log.OnlineTimeLogSendTime);
+    Limit(log.OnlineTimeLogSendTime, 0, std::numeric_limits<int>::max(), "OnlineTimeLog.OnlineTimeLogSendTime", notes);
 }
 
-void RepairWallets(SaveData& record) {
-    record.SetMoney(std::clamp(record.money(), 0, kMostMoney));
-    Limit(record.CurrentMoney, 0, kMostMoney);
-    for (int* level : {&record.addMoneyLevel, &record.addShizixingLevel, &record.addXiaoqiuLevel})
-        Limit(*level, 0, kMostUpgrades);
+void RepairWallets(SaveData& record, Notes& notes) {
+    LimitProperty(record, &SaveData::money, &SaveData::SetMoney, 0, kMostMoney, "Money", notes);
+    Limit(record.CurrentMoney, 0, kMostMoney, "CurrentMoney", notes);
+    Limit(record.addMoneyLevel, 0, kMostUpgrades, "addMoneyLevel", notes);
+    Limit(record.addShizixingLevel, 0, kMostUpgrades, "addShizixingLevel", notes);
+    Limit(record.addXiaoqiuLevel, 0, kMostUpgrades, "addXiaoqiuLevel", notes);
+}
+
+/// Rewards waiting for a choice are paid at the next start, so a wild one would pay out of all measure.
+void RepairPending(PendingRewards& pending, const std::vector<WeaponData>& weapons, Notes& notes) {
+    Limit(pending.LevelCoins, 0, kMostReward, "Pending.LevelCoins", notes);
+    Limit(pending.LevelBoxes, 0, kMostWaitingBoxes, "Pending.LevelBoxes", notes);
+    Limit(pending.WalletCash, 0, kMostReward, "Pending.WalletCash", notes);
+    Limit(pending.WheelCoins, 0, kMostReward, "Pending.WheelCoins", notes);
+    Limit(pending.RevenueCoins, 0, kMostReward, "Pending.RevenueCoins", notes);
+    // Cards of a weapon that a longer table has stay waiting for a build that has it.
+    const size_t before = pending.BoxCards.size();
+    std::erase_if(pending.BoxCards, [&](int card) { return !Within(card, 0, LastIndex(weapons) + kSpareWeapons); });
+    if (pending.BoxCards.size() != before)
+        notes.push_back(
+            fmt::format("Pending.BoxCards ({} cards of no weapon, dropped)", before - pending.BoxCards.size()));
+    Bound(pending.BoxCards, kMostWaitingCards, "Pending.BoxCards", notes);
 }
 
 /// Progress past the end of a shorter table is kept: the places that use it check it against the table.
 void RepairProgress(SaveData& record, const std::vector<LevelData>& levels, Notes& notes) {
     const int mostLevels = int(levels.size()) + kSpareLevels;
-    Limit(record.completeLevel, 0, mostLevels - 1);
-    Limit(record.lastTotalStar, 0, kMostStars * mostLevels);
+    Limit(record.completeLevel, 0, mostLevels - 1, "completeLevel", notes);
+    Limit(record.lastTotalStar, 0, kMostStars * mostLevels, "lastTotalStar", notes);
     Bound(record.list_LevelStarCount, size_t(mostLevels), "list_LevelStarCount", notes);
-    for (int& stars : record.list_LevelStarCount) Limit(stars, 0, kMostStars);
+    for (size_t i = 0; i < record.list_LevelStarCount.size(); ++i)
+        Limit(record.list_LevelStarCount[i], 0, kMostStars, fmt::format("list_LevelStarCount[{}]", i), notes);
 }
 
 /// The two lists are read and padded in pairs.
@@ -124,16 +174,24 @@ void RepairTrophies(SaveData& record, const std::vector<TrophyData>& trophies, N
     const size_t count = std::max(won.size(), recharge.size());
     won.resize(count);
     recharge.resize(count);
-    for (size_t i = 0; i < count; ++i) Limit(recharge[i], 0, i < trophies.size() ? trophies[i].Time : kLongestRecharge);
+    for (size_t i = 0; i < count; ++i)
+        Limit(recharge[i], 0, i < trophies.size() ? trophies[i].Time : kLongestRecharge,
+              fmt::format("List_TrophyTime[{}]", i), notes);
 }
 
-void RepairCard(CardData& card, const WeaponData* weapon) {
+/// A card from the file is noted under `name` when a value is cut; a card made here is not.
+void RepairCard(CardData& card, const WeaponData* weapon, const std::string& name, Notes* notes) {
     if (weapon && card.CurrentBulletNumber < 1) card.CurrentBulletNumber = weapon->Bullet;
     if (weapon && card.CurrentCardPower < 1) card.CurrentCardPower = weapon->Power;
-    Limit(card.CurrentBulletNumber, 0, kMostShots);
-    for (int* amount : {&card.CurrentCardNumber, &card.CurrentCardPower}) Limit(*amount, 0, kMostOnCard);
-    Limit(card.CurrentCardLevel, 1, CardData::kTopLevel);
-    Limit(card.CardSlider, 0, kMostOnCard);
+    Notes unnoted;
+    Notes& noted = notes ? *notes : unnoted;
+    const auto member = [&name](const char* key) { return fmt::format("AllGotcardsData \"{}\".{}", name, key); };
+    Limit(card.CurrentBulletNumber, 0, kMostShots, member("CurrentBulletNumber"), noted);
+    Limit(card.CurrentCardNumber, 0, kMostOnCard, member("CurrentCardNumber"), noted);
+    Limit(card.CurrentCardPower, 0, kMostOnCard, member("CurrentCardPower"), noted);
+    Limit(card.CurrentCardLevel, notes ? 0 : 1, CardData::kTopLevel, member("CurrentCardLevel"), noted);
+    if (card.CurrentCardLevel < 1) card.CurrentCardLevel = 1;
+    Limit(card.CardSlider, 0, kMostOnCard, member("CardSlider"), noted);
 }
 
 /// Keeps the entries of the weapons in the table and, of the others, as many as a longer table could have, in key
@@ -160,25 +218,34 @@ void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons, Not
     std::vector<int> listed;
     for (int index : record.List_WeaponGot)
         if (Within(index, 0, LastIndex(weapons) + kSpareWeapons) && owned.insert(index).second) listed.push_back(index);
+    if (listed.size() != record.List_WeaponGot.items().size())
+        notes.push_back(fmt::format("List_WeaponGot ({} entries of no weapon or twice the same, dropped)",
+                                    record.List_WeaponGot.items().size() - listed.size()));
     record.List_WeaponGot.items() = listed;
     // Weapon 0 is a starter, which every player is granted.
-    if (!owned.contains(record.nowSelectWeapon) || record.nowSelectWeapon > LastIndex(weapons))
+    if (!owned.contains(record.nowSelectWeapon) || record.nowSelectWeapon > LastIndex(weapons)) {
+        if (record.nowSelectWeapon != 0)
+            notes.push_back(
+                fmt::format("nowSelectWeapon ({} is no weapon owned here, set to 0)", record.nowSelectWeapon));
         record.nowSelectWeapon = 0;
+    }
 
     BoundByWeapon(record.AllGotcardsData, weapons, "AllGotcardsData", notes);
     BoundByWeapon(record.AllGotcardsNumber, weapons, "AllGotcardsNumber", notes);
     BoundByWeapon(record.AllGotcardsLevel, weapons, "AllGotcardsLevel", notes);
     std::erase_if(record.AllGotcardsData, [](const auto& entry) { return !entry.second; });
+    std::set<std::string> made;
     for (int index = 0; const WeaponData& weapon : weapons) {
         std::shared_ptr<CardData>& card = record.AllGotcardsData[weapon.Name];
-        if (owned.contains(index++) && !card) card = std::make_shared<CardData>();
+        if (owned.contains(index++) && !card) card = std::make_shared<CardData>(), made.insert(weapon.Name);
         if (!card) record.AllGotcardsData.erase(weapon.Name);
     }
     const auto row = [&weapons](const std::string& name) -> const WeaponData* {
         const auto found = std::ranges::find(weapons, name, &WeaponData::Name);
         return found == weapons.end() ? nullptr : &*found;
     };
-    for (auto& [name, card] : record.AllGotcardsData) RepairCard(*card, row(name));
+    for (auto& [name, card] : record.AllGotcardsData)
+        RepairCard(*card, row(name), name, made.contains(name) ? nullptr : &notes);
 }
 
 bool IsSlotCode(int code) {
@@ -220,7 +287,8 @@ std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tabl
     record.isScore = true;
     RepairProfile(record, notes);
     RepairOnlineTime(record.OnlineTimeLog, notes);
-    RepairWallets(record);
+    RepairWallets(record, notes);
+    RepairPending(record.Pending, tables.list_WeaponData, notes);
     RepairProgress(record, tables.list_LevelData, notes);
     RepairTrophies(record, tables.list_TrophyData, notes);
     RepairWeapons(record, tables.list_WeaponData, notes);

@@ -46,7 +46,8 @@ void ShopPanel::SetCardCost() {
 void ShopPanel::CheckDailyGift() {
     const DateTime& claimed = SaveData::Instance().gotDailyFreeGift;
     const DateTime now = DateTime::Now();
-    const bool received = claimed.date().year() >= now.date().year() && DayOfYear(claimed) >= DayOfYear(now);
+    // A claim dated in a later year, left by a clock that ran ahead, does not hold the gift back until that year.
+    const bool received = claimed.date().year() == now.date().year() && DayOfYear(claimed) >= DayOfYear(now);
     btn_Free->object().SetActive(!received);
     obj_Received->SetActive(received);
 }

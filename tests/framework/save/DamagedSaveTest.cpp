@@ -74,16 +74,29 @@ const Damage kDamages[] = {
      },
      {{"Money", 3000}, {"PlayerName", nullptr}, {"BgmVolume", 1}},
      {}},
-    {"one bad star count and one bad card",
+    {"one bad star count and one bad field of a card",
      [](const std::string& json) {
          Json record = Json::parse(json);
          record["list_LevelStarCount"][0] = "three";
-         record["AllGotcardsData"]["laser9"] = {{"CurrentCardLevel", "top"}};
+         // The card keeps its other fields; the bad one was false as it is in a new card.
+         record["AllGotcardsData"]["Pistol1"]["IsMAXLevel"] = "no";
          return record.dump();
      },
      {},
-     {"list_LevelStarCount[0] (not a number, read as zero)", R"(AllGotcardsData entry "laser9" (not a number)"},
+     {"list_LevelStarCount[0] (not a number, read as zero)",
+      R"(AllGotcardsData entry "Pistol1".IsMAXLevel (not true or false))"},
      {"list_LevelStarCount"}},
+    {"values that read but that no play makes",
+     [](const std::string& json) {
+         return Swap(Swap(json, R"("Money":1234)", R"("Money":-500)"), R"("gotDailyFreeGift":")",
+                     R"("gotDailyFreeGift":"soon","x":")");
+     },
+     {{"Money", 0}, {"gotDailyFreeGift", "2020-01-01T00:00:00"}},
+     {"Money (-500 is beyond the 0 to", "gotDailyFreeGift (not a date)"}},
+    {"text after the record",
+     [](const std::string& json) { return json + "\n}garbage"; },
+     {},
+     {"the text after the record (ignored)"}},
     {"members beyond what any play makes",
      [](const std::string& json) {
          Json record = Json::parse(json);
@@ -114,6 +127,7 @@ TEST_F(DamagedSave, KeepsEveryMemberThatReadsAndTheFileAsItWas) {
         record.SetPlayerName("Ann");
         record.MuteBgm = true;
         record.BgmVolume = 0.25f;
+        record.AllGotcardsData["Pistol1"] = std::make_shared<CardData>(7, 4, 18, 2, 0.5f, false, false, false);
         record.Pending = {};  // the won level's reward, paid on its panel in play
     });
     Quit();

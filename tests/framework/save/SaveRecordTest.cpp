@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "framework/data/GameTables.h"
 #include "framework/save/IOHelper.h"
 #include "framework/save/SaveRepair.h"
@@ -39,14 +41,22 @@ TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
     EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
 }
 
-TEST(SaveRecord, WildValuesAreBroughtIntoRange) {
+TEST(SaveRecord, WildValuesAreBroughtIntoRangeAndNamed) {
     const GameTables& tables = PackagedTables();
-    const SaveData record = Loaded(
-        R"("Money":1e30,"CurrentMoney":-1e300,"completeLevel":18446744073709551615,"Country":-4,"BgmVolume":7,)"
-        R"("totalRank":0,"NowRank":2000000000,"list_LevelStarCount":[9,-1,null,2.7],"List_TrophyGet":[true,true],)"
-        R"("List_TrophyTime":[-5],"OnlineTimeLog":{"online_time_log_index":-3},"DeepLinkUri":null,"unknown":[{}],)"
-        R"("PlayerName":")" +
-        std::string(255, 'a') + "明明\"");
+    SaveData record = IOHelper::DeserializeObject(
+        "{" +
+        std::string(
+            R"("Money":1e30,"CurrentMoney":-1e300,"completeLevel":18446744073709551615,"Country":-4,"BgmVolume":7,)"
+            R"("totalRank":0,"NowRank":2000000000,"list_LevelStarCount":[9,-1,null,2.7],"List_TrophyGet":[true,true],)"
+            R"("List_TrophyTime":[-5],"OnlineTimeLog":{"online_time_log_index":-3},"DeepLinkUri":null,"unknown":[{}],)"
+            R"("PlayerName":")" +
+            std::string(255, 'a') + "明明\"") +
+        "}");
+    const std::vector<std::string> notes = BringIntoRange(record, tables);
+    for (const char* member :
+         {"Money (", "CurrentMoney (", "completeLevel (", "Country (", "BgmVolume (", "totalRank (", "NowRank (",
+          "list_LevelStarCount[0] (", "list_LevelStarCount[1] (", "List_TrophyTime[0] (", "PlayerName ("})
+        EXPECT_THAT(notes, ::testing::Contains(::testing::StartsWith(member)));
     EXPECT_EQ(record.money(), 1'000'000'000);
     EXPECT_EQ(record.CurrentMoney, 0);
     // Beyond the table, as a build with a longer one could have written, and far from overflowing.
@@ -60,6 +70,77 @@ TEST(SaveRecord, WildValuesAreBroughtIntoRange) {
     EXPECT_THAT(record.List_TrophyTime.items(), ElementsAre(0, 0));
     EXPECT_EQ(record.OnlineTimeLog.online_time_log_index, 0);
     EXPECT_EQ(record.playerName(), std::string(255, 'a'));
+}
+
+TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
+    struct Row {
+        const char* members;
+        const char* noted;
+        std::function<void(const SaveData&)> kept;
+    };
+    const Row rows[] = {
+        {R"("AllGotcardsData":{"smg1":{"CurrentCardNumber":40,"CurrentCardLevel":"top","CardSlider":1.5}})",
+         R"(AllGotcardsData entry "smg1".CurrentCardLevel (not a number))",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardNumber, 40);
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CardSlider, 1.5f);
+         }},
+        {R"("OnlineTimeLog":{"OnlineTimeLogSendTime":5,"time_log_list":[{"start":1,"end":2},{"start":"x","end":4}]})",
+         "OnlineTimeLog.time_log_list[1].start (not a number)",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.OnlineTimeLog.OnlineTimeLogSendTime, 5);
+             ASSERT_EQ(record.OnlineTimeLog.time_log_list.size(), 2u);
+             EXPECT_EQ(record.OnlineTimeLog.time_log_list[1].end, 4);
+         }},
+        {R"("SaveLevelDic":{"3":{"1":{"difficulty":2,"TargetNum":3,"PoleActionList":[1,"two",3]},"x":{}}})",
+         R"(SaveLevelDic entry "3" entry "1".PoleActionList[1] (not a number, read as zero))",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.SaveLevelDic.at(3).at(1).difficulty, 2);
+             EXPECT_THAT(record.SaveLevelDic.at(3).at(1).PoleActionList, ElementsAre(1, 0, 3));
+         }},
+        {R"("Pending":{"LevelCoins":102,"WheelCoins":true,"BoxCards":[4,"card",21]})",
+         "Pending.WheelCoins (not a number)",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.Pending.LevelCoins, 102);
+             EXPECT_THAT(record.Pending.BoxCards, ElementsAre(4, 0, 21));
+         }},
+        {R"("Money":10,"gotDailyFreeGift":"yesterday")", "gotDailyFreeGift (not a date)",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.money(), 10);
+             EXPECT_EQ(record.gotDailyFreeGift.ToText(), "2020-01-01T00:00:00");
+         }},
+        {R"("Money":10} {"Money":20)", "the text after the record (ignored)",
+         [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},
+    };
+    // A new record, as far as these rows look at it.
+    const auto newRecord = [] {
+        SaveData record;
+        record.gotDailyFreeGift = DateTime::Parse("2020-01-01T00:00:00").value();
+        return record;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.members);
+        const IOHelper::ReadRecord read = IOHelper::Salvage(fmt::format("{{{}}}", row.members), newRecord);
+        EXPECT_THAT(read.replaced, ::testing::Contains(::testing::StartsWith(row.noted)));
+        row.kept(read.record);
+    }
+    // Text that is no JSON at all is not taken for a record.
+    EXPECT_THROW(IOHelper::Salvage(R"({"Money":10,)", newRecord), std::runtime_error);
+}
+
+TEST(SaveRecord, RewardsWaitingForAChoiceAreBoundedAndNamed) {
+    SaveData record = IOHelper::DeserializeObject(
+        R"({"Pending":{"LevelCoins":-1000,"LevelBoxes":-3,"WalletCash":1000000000,"WheelCoins":7,)"
+        R"("RevenueCoins":260,"BoxCards":[-1,999,3]}})");
+    const std::vector<std::string> notes = BringIntoRange(record, PackagedTables());
+    for (const char* member :
+         {"Pending.LevelCoins (", "Pending.LevelBoxes (", "Pending.WalletCash (", "Pending.BoxCards ("})
+        EXPECT_THAT(notes, ::testing::Contains(::testing::StartsWith(member)));
+    EXPECT_EQ(record.Pending.LevelCoins, 0);
+    EXPECT_EQ(record.Pending.LevelBoxes, 0);
+    EXPECT_LE(record.Pending.WalletCash, 1'000'000);
+    EXPECT_EQ(record.Pending.WheelCoins, 7);
+    EXPECT_THAT(record.Pending.BoxCards, ElementsAre(3));
 }
 
 TEST(SaveRecord, AFileWithoutTheVolumesGetsThoseOfANewRecord) {
