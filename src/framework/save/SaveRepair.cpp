@@ -41,6 +41,8 @@ constexpr size_t kMostIntervals = 10'000;
 // A reward waiting for its choice is a few thousand coins at most; boxes and their cards wait a few at a time.
 constexpr int kMostReward = 1'000'000, kMostWaitingBoxes = 1000;
 constexpr size_t kMostWaitingCards = 1000;
+// The stage page has three box slots; a later build may have a few more.
+constexpr size_t kMostBoxSlots = 16;
 
 using Notes = std::vector<std::string>;
 
@@ -145,6 +147,8 @@ void RepairPending(PendingRewards& pending, const std::vector<WeaponData>& weapo
     Limit(pending.WalletCash, 0, kMostReward, "Pending.WalletCash", notes);
     Limit(pending.WheelCoins, 0, kMostReward, "Pending.WheelCoins", notes);
     Limit(pending.RevenueCoins, 0, kMostReward, "Pending.RevenueCoins", notes);
+    Limit(pending.RateCash, 0, kMostReward, "Pending.RateCash", notes);
+    Limit(pending.AskedBoxes, 0, kMostWaitingBoxes, "Pending.AskedBoxes", notes);
     // Cards of a weapon that a longer table has stay waiting for a build that has it.
     const size_t before = pending.BoxCards.size();
     std::erase_if(pending.BoxCards, [&](int card) { return !Within(card, 0, LastIndex(weapons) + kSpareWeapons); });
@@ -289,6 +293,7 @@ std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tabl
     RepairOnlineTime(record.OnlineTimeLog, notes);
     RepairWallets(record, notes);
     RepairPending(record.Pending, tables.list_WeaponData, notes);
+    Bound(record.List_BoxSlot, kMostBoxSlots, "List_BoxSlot", notes);
     RepairProgress(record, tables.list_LevelData, notes);
     RepairTrophies(record, tables.list_TrophyData, notes);
     RepairWeapons(record, tables.list_WeaponData, notes);

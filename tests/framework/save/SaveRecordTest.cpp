@@ -131,16 +131,20 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
 TEST(SaveRecord, RewardsWaitingForAChoiceAreBoundedAndNamed) {
     SaveData record = IOHelper::DeserializeObject(
         R"({"Pending":{"LevelCoins":-1000,"LevelBoxes":-3,"WalletCash":1000000000,"WheelCoins":7,)"
-        R"("RevenueCoins":260,"BoxCards":[-1,999,3]}})");
+        R"("RevenueCoins":260,"BoxCards":[-1,999,3],"RateCash":-5,"AskedBoxes":2000000000}})");
+    record.List_BoxSlot.resize(5000);
     const std::vector<std::string> notes = BringIntoRange(record, PackagedTables());
-    for (const char* member :
-         {"Pending.LevelCoins (", "Pending.LevelBoxes (", "Pending.WalletCash (", "Pending.BoxCards ("})
+    for (const char* member : {"Pending.LevelCoins (", "Pending.LevelBoxes (", "Pending.WalletCash (",
+                               "Pending.BoxCards (", "Pending.RateCash (", "Pending.AskedBoxes (", "List_BoxSlot ("})
         EXPECT_THAT(notes, ::testing::Contains(::testing::StartsWith(member)));
     EXPECT_EQ(record.Pending.LevelCoins, 0);
     EXPECT_EQ(record.Pending.LevelBoxes, 0);
     EXPECT_LE(record.Pending.WalletCash, 1'000'000);
     EXPECT_EQ(record.Pending.WheelCoins, 7);
     EXPECT_THAT(record.Pending.BoxCards, ElementsAre(3));
+    EXPECT_EQ(record.Pending.RateCash, 0);
+    EXPECT_LE(record.Pending.AskedBoxes, 1000);
+    EXPECT_LE(record.List_BoxSlot.size(), 16u);
 }
 
 TEST(SaveRecord, AFileWithoutTheVolumesGetsThoseOfANewRecord) {
