@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -104,7 +105,7 @@ std::optional<double> PlayedFigure(const std::string& scene, std::vector<std::st
     peakKilobytes = std::max(peakKilobytes, peak);
     fmt::print(stderr, "window_{} peak memory {:.2f} MB\n", scene, double(peak) / 1024);
     for (const std::string& line : player.errors())
-        if (!clean) fmt::print(stderr, "{}\n", line);
+        if (!clean || line.starts_with("a drawn frame")) fmt::print(stderr, "{}\n", line);
     return clean ? figure : std::nullopt;
 }
 
@@ -133,6 +134,12 @@ std::unique_ptr<Process> StartMouse(const std::string& commands) {
 
 void Mouse(const std::string& commands) {
     StartMouse(commands)->Wait();
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 /// Clicks a button by its name, as a player would.
@@ -181,6 +188,7 @@ private:
         co_await RealSeconds(kWarmSeconds);
         frames_ = 0;
         const Clock::time_point start = Clock::now();
+        const double processorStart = ProcessorSeconds();
         if (drawn) {
             const auto counted = [this] { return frames_ >= kDrawnFrames; };
             co_await Until(counted);
@@ -189,6 +197,9 @@ private:
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         figure = drawn ? seconds / frames_ : frames_ / seconds;
+        if (drawn)
+            fmt::print(stderr, "a drawn frame takes {:.2f} ms, and {:.2f} ms of processor time in all threads\n",
+                       seconds * 1000 / frames_, (ProcessorSeconds() - processorStart) * 1000 / frames_);
         Mouse("mouseup 1");  // the X server outlives this game
         std::raise(SIGTERM);
     }

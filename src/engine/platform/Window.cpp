@@ -205,8 +205,7 @@ private:
 
     void Draw() {
         const Letterbox box = letterbox();
-        renderer_.Draw(box.size);
-        renderer_.Present(box.origin);
+        renderer_.DrawOnWindow(box.origin, box.size);
         SDL_GL_SwapWindow(window_.get());
     }
 

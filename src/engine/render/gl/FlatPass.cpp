@@ -75,7 +75,7 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
     auto image = images.begin();
     for (const DrawList2D::Batch& batch : list.batches()) {
         const glm::ivec2 from(glm::round(batch.clip.min * density)), to(glm::round(batch.clip.max * density));
-        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
         (batch.texture ? textured_ : plain_).Use().Set("uViewProjection", toClip);
         glBindTexture(GL_TEXTURE_2D, *image++);
         screen_.Draw(counts_, first, batch.indices.size());
