@@ -1,6 +1,6 @@
-// Copies the scene's picture and softens the stairs of its edges, which drawing without multisampling leaves. Where
-// the brightness steps, the pixel is averaged with two samples taken along the edge, as far along as the edge runs
-// before it steps a pixel; straight edges and thin lines stay crisp.
+// Copies the scene's picture and softens the stairs of its edges, which drawing without multisampling leaves. A pixel
+// at a step of a slanted edge differs from its neighbours both across and along; it takes in a share of the neighbour
+// across the edge, as much as the edge would cover of it on average. Straight edges and thin lines stay crisp.
 uniform sampler2D uTexture;
 uniform vec2 uOrigin;  // where the picture starts in its target, in pixels
 
@@ -14,18 +14,18 @@ void main() {
     ivec2 at = ivec2(gl_FragCoord.xy - uOrigin);
     ivec2 last = textureSize(uTexture, 0) - 1;
     vec4 middle = texelFetch(uTexture, at, 0);
+    vec4 left = texelFetch(uTexture, ivec2(max(at.x - 1, 0), at.y), 0);
+    vec4 right = texelFetch(uTexture, ivec2(min(at.x + 1, last.x), at.y), 0);
+    vec4 down = texelFetch(uTexture, ivec2(at.x, max(at.y - 1, 0)), 0);
+    vec4 up = texelFetch(uTexture, ivec2(at.x, min(at.y + 1, last.y)), 0);
     float here = Brightness(middle);
-    float left = Brightness(texelFetch(uTexture, ivec2(max(at.x - 1, 0), at.y), 0));
-    float right = Brightness(texelFetch(uTexture, ivec2(min(at.x + 1, last.x), at.y), 0));
-    float down = Brightness(texelFetch(uTexture, ivec2(at.x, max(at.y - 1, 0)), 0));
-    float up = Brightness(texelFetch(uTexture, ivec2(at.x, min(at.y + 1, last.y)), 0));
-    vec2 slope = vec2(right - left, up - down);
-    float contrast = max(max(abs(left - here), abs(right - here)), max(abs(down - here), abs(up - here)));
-    // Along the edge, a pixel for each step across it, up to four.
-    vec2 along = vec2(-slope.y, slope.x) / max(min(abs(slope.x), abs(slope.y)), max(abs(slope.x), abs(slope.y)) / 4.0);
-    along = clamp(along, -4.0, 4.0) * 0.5 / vec2(textureSize(uTexture, 0));
-    vec2 uv = (vec2(at) + 0.5) / vec2(textureSize(uTexture, 0));
-    vec4 smoothed = (texture(uTexture, uv - along) + texture(uTexture, uv + along) + 2.0 * middle) * 0.25;
-    float share = smoothstep(0.03, 0.12, contrast) * step(1e-3, max(abs(slope.x), abs(slope.y)));
-    outColor = mix(middle, smoothed, share);
+    vec4 steps = vec4(Brightness(left), Brightness(right), Brightness(down), Brightness(up)) - here;
+    vec2 slope = abs(vec2(steps.y - steps.x, steps.w - steps.z));
+    // Which neighbour on each axis is the other side: the one that differs more.
+    vec4 sideways = abs(steps.x) > abs(steps.y) ? left : right;
+    vec4 upright = abs(steps.z) > abs(steps.w) ? down : up;
+    float contrast = max(max(abs(steps.x), abs(steps.y)), max(abs(steps.z), abs(steps.w)));
+    float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * smoothstep(0.03, 0.12, contrast);
+    vec4 across = slope.y > slope.x ? upright : sideways;
+    outColor = mix(middle, across, share);
 }

@@ -66,7 +66,9 @@ private:
 
     void FilmScreen(const gl::Target& destination) {
         const std::vector<Camera*> cameras = Service<Stage>().ScreenCameras();
-        if (cameras.empty() || list_.coversScreen()) return destination.Clear(kBlack);
+        // The list's first quad hides all behind it.
+        if (list_.coversScreen()) return;
+        if (cameras.empty()) return destination.Clear(kBlack);
         size_t bottom = cameras.size() - 1;
         while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
 
