@@ -39,7 +39,9 @@ constexpr float kWarmSeconds = 1, kCountedSeconds = 5;
 constexpr int kDrawnFrames = 300;
 /// Shots at the ball field while drawn frames are counted: more than the slowest frames need.
 constexpr int kDrawnShots = 120;
-constexpr double kLaunchTarget = 1, kRateTarget = 60, kMemoryTarget = 200;
+constexpr double kLaunchTarget = 1, kRateTarget = 60;
+/// Unlike the times, the memory hardly depends on the machine's load, so it is a bound.
+constexpr double kMemoryBound = 150;
 /// The window holds the rate by the clock, so a rate this close to it is the rate itself.
 constexpr double kRateSlack = 0.5;
 constexpr std::string_view kFirstFrameLine = "The first frame is on the screen";
@@ -287,8 +289,8 @@ bool ReportRealWindow() {
         played &= rate.has_value();
     }
     const double megabytes = double(peakKilobytes) / 1024;
-    Print("window_memory", megabytes, "MB", megabytes < kMemoryTarget, fmt::format("{} MB", kMemoryTarget));
-    return played;
+    Print("window_memory", megabytes, "MB", megabytes <= kMemoryBound, fmt::format("{} MB", kMemoryBound));
+    return played && megabytes <= kMemoryBound;
 }
 
 double DrawnFrameSeconds(std::string_view scene) {
