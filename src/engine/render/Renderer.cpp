@@ -80,7 +80,13 @@ private:
     /// Copies the scene into the destination of the same size: a multisampled one by resolving its samples, another
     /// through the edge smoothing that stands in for them.
     void Resolve(const gl::SceneTarget& scene, const gl::Target& destination) {
-        if (scene.multisampled()) return scene.CopyTo(destination.framebuffer(), destination.origin());
+        if (scene.multisampled()) {
+            // Samples resolve only into a target of the same format at the same place, which the window may not be.
+            if (destination.framebuffer() != 0) return scene.CopyTo(destination.framebuffer());
+            if (!resolved_ || resolved_->size() != scene.size()) resolved_.emplace(scene.size());
+            scene.CopyTo(resolved_->framebuffer());
+            return resolved_->CopyTo(0, destination.origin());
+        }
         destination.Bind();
         smooth_.Use().Set("uOrigin", Vec2(destination.origin()));
         glBindTexture(GL_TEXTURE_2D, scene.image());
@@ -140,6 +146,7 @@ private:
     std::map<std::pair<int, int>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
+    std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
