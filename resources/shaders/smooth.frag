@@ -11,13 +11,12 @@ float Brightness(vec4 color) {
 }
 
 void main() {
-    ivec2 at = ivec2(gl_FragCoord.xy - uOrigin);
-    ivec2 last = textureSize(uTexture, 0) - 1;
-    vec4 middle = texelFetch(uTexture, at, 0);
-    vec4 left = texelFetch(uTexture, ivec2(max(at.x - 1, 0), at.y), 0);
-    vec4 right = texelFetch(uTexture, ivec2(min(at.x + 1, last.x), at.y), 0);
-    vec4 down = texelFetch(uTexture, ivec2(at.x, max(at.y - 1, 0)), 0);
-    vec4 up = texelFetch(uTexture, ivec2(at.x, min(at.y + 1, last.y)), 0);
+    vec2 uv = (gl_FragCoord.xy - uOrigin) / vec2(textureSize(uTexture, 0));
+    vec4 middle = texture(uTexture, uv);
+    vec4 left = textureOffset(uTexture, uv, ivec2(-1, 0));
+    vec4 right = textureOffset(uTexture, uv, ivec2(1, 0));
+    vec4 down = textureOffset(uTexture, uv, ivec2(0, -1));
+    vec4 up = textureOffset(uTexture, uv, ivec2(0, 1));
     float here = Brightness(middle);
     vec4 steps = vec4(Brightness(left), Brightness(right), Brightness(down), Brightness(up)) - here;
     vec2 slope = abs(vec2(steps.y - steps.x, steps.w - steps.z));

@@ -146,6 +146,9 @@ SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled) : Target(size) {
         attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
         image_.emplace(size);
+        // Read texel by texel, which a software sampler does faster unfiltered.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *image_, 0);
     }
     attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
