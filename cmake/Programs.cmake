@@ -1,7 +1,11 @@
-# add_program(name FOLDER folder LINK library...): a program of every source in the folder.
+# add_program(name FOLDER folder [EXCLUDE regex] LINK library...): a program of every source in the folder but those
+# the expression matches.
 function(add_program name)
-    cmake_parse_arguments(PROGRAM "" "FOLDER" "LINK" ${ARGN})
+    cmake_parse_arguments(PROGRAM "" "FOLDER;EXCLUDE" "LINK" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${PROGRAM_FOLDER}/*.cpp")
+    if(PROGRAM_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "${PROGRAM_EXCLUDE}")
+    endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/${PROGRAM_FOLDER}")
     target_link_libraries(${name} PRIVATE ${PROGRAM_LINK})
@@ -22,15 +26,19 @@ add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE driver)
 add_dependencies(playtest baked_resources)
 
-add_program(bench FOLDER tools/bench LINK driver box2d::box2d)
-# The real window's figures start their own X server as the tests do.
-target_include_directories(bench PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+# The one way the tests and the benchmark start the project's programs and the tools they drive.
+add_library(process STATIC tests/support/Process.cpp)
+target_include_directories(process PUBLIC "${CMAKE_SOURCE_DIR}/tests")
+target_link_libraries(process PUBLIC engine)
+
+add_program(bench FOLDER tools/bench LINK driver process box2d::box2d)
 
 add_program(gallery FOLDER tools/gallery LINK content)
 
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-add_program(corvenly_tests FOLDER tests LINK driver framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)
+add_program(corvenly_tests FOLDER tests EXCLUDE "/support/Process\\.cpp$"
+            LINK driver process framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)
 target_precompile_headers(corvenly_tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(corvenly_tests PRIVATE -O0)
 

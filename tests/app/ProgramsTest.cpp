@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "support/LoopbackServer.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 
 namespace corvenly {

@@ -1,18 +1,15 @@
 #include "RealWindow.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "Scenes.h"
 #include "app/Game.h"
@@ -24,6 +21,7 @@
 #include "framework/save/SaveData.h"
 #include "planemode/Plane.h"
 #include "planemode/SpwanSCENE.h"
+#include "support/Process.h"
 #include "support/VirtualDisplay.h"
 #include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
@@ -37,7 +35,13 @@ using namespace std::chrono_literals;
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
 constexpr int kLaunches = 3;
 constexpr float kWarmSeconds = 1, kCountedSeconds = 5;
-constexpr double kLaunchTarget = 1, kRateTarget = 60, kMemoryTarget = 200;
+/// A drawn frame is averaged over this many, as fast as they come.
+constexpr int kDrawnFrames = 300;
+/// Shots at the ball field while drawn frames are counted: more than the slowest frames need.
+constexpr int kDrawnShots = 120;
+constexpr double kLaunchTarget = 1, kRateTarget = 60;
+/// Unlike the times, the memory hardly depends on the machine's load, so it is a bound.
+constexpr double kMemoryBound = 150;
 /// The window holds the rate by the clock, so a rate this close to it is the rate itself.
 constexpr double kRateSlack = 0.5;
 constexpr std::string_view kFirstFrameLine = "The first frame is on the screen";
@@ -62,127 +66,49 @@ private:
     std::filesystem::path path_;
 };
 
-/// Starts a program with standard input empty. Its output `stream` (1 or 2) goes into `pipeEnd`; without one, its
-/// standard output is dropped.
-pid_t Spawn(const std::string& program, std::vector<std::string> arguments, int stream, int pipeEnd) {
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (pipeEnd >= 0)
-        posix_spawn_file_actions_adddup2(&files, pipeEnd, stream);
-    else
-        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    arguments.insert(arguments.begin(), program);
-    std::vector<char*> words;
-    for (std::string& argument : arguments) words.push_back(argument.data());
-    words.push_back(nullptr);
-    pid_t id = 0;
-    const int error = posix_spawnp(&id, words[0], &files, nullptr, words.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (error) throw std::runtime_error("cannot start " + program);
-    return id;
+/// Asks a program to end as a closed window does and waits for it, killing it at the deadline. True when it exited
+/// with 0.
+bool Stop(Process& program, Clock::time_point deadline, long& peakKilobytes) {
+    program.Signal(SIGTERM);
+    const bool clean = program.Wait(deadline) == 0;
+    peakKilobytes = std::max(peakKilobytes, program.peakKilobytes());
+    return clean;
 }
-
-/// One of the project's programs, one of whose output streams the bench reads line by line.
-class Child {
-public:
-    Child(const std::string& program, std::vector<std::string> arguments, int stream) {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        started_ = Clock::now();
-        try {
-            id_ = Spawn((ProgramFolder() / program).string(), std::move(arguments), stream, ends[1]);
-        } catch (...) {
-            close(ends[0]);
-            close(ends[1]);
-            throw;
-        }
-        close(ends[1]);
-        output_ = ends[0];
-    }
-    Child(const Child&) = delete;
-    ~Child() {
-        if (id_) {
-            kill(id_, SIGKILL);
-            waitpid(id_, nullptr, 0);
-        }
-        close(output_);
-    }
-
-    Clock::time_point started() const { return started_; }
-
-    /// The next line; none at the end of the stream or when the deadline comes first.
-    std::optional<std::string> ReadLine(Clock::time_point deadline) {
-        for (;;) {
-            if (const size_t end = buffer_.find('\n'); end != std::string::npos) {
-                std::string line = buffer_.substr(0, end);
-                buffer_.erase(0, end + 1);
-                return line;
-            }
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) return std::nullopt;
-            pollfd ready{output_, POLLIN, 0};
-            if (poll(&ready, 1, int(left)) <= 0) continue;
-            char chunk[4096];
-            const ssize_t length = read(output_, chunk, sizeof chunk);
-            if (length <= 0) return std::nullopt;
-            buffer_.append(chunk, size_t(length));
-        }
-    }
-
-    struct Ending {
-        long peakKilobytes = 0;  ///< the largest resident memory of its life, as its VmHWM gives it
-        bool clean = false;      ///< it exited with 0
-    };
-    /// Asks it to end as a closed window does, reads its output to the end and waits for it. Kills it at the deadline.
-    Ending Stop(Clock::time_point deadline) {
-        kill(id_, SIGTERM);
-        while (ReadLine(deadline)) {
-        }
-        if (Clock::now() >= deadline) kill(id_, SIGKILL);
-        int status = 0;
-        rusage usage{};
-        wait4(std::exchange(id_, 0), &status, 0, &usage);
-        return {usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
-    }
-
-private:
-    pid_t id_ = 0;
-    int output_ = -1;
-    Clock::time_point started_;
-    std::string buffer_;
-};
 
 /// The game's own program, from its start to the log line of its first frame on the screen; then two seconds of the
 /// menu, for its memory.
 std::optional<double> LaunchSeconds(long& peakKilobytes) {
     const DataFolder folder;
-    Child game("corvenly", {"--verbose", "--offline", "--data-dir", folder.path().string()}, STDERR_FILENO);
+    Process game("corvenly", {"--verbose", "--offline", "--data-dir", folder.path().string()});
     std::optional<double> seconds;
-    while (const auto line = game.ReadLine(game.started() + 30s)) {
+    while (const auto line = game.NextLine(Process::Stream::err, game.started() + 30s)) {
         if (!line->ends_with(kFirstFrameLine)) continue;
         seconds = std::chrono::duration<double>(Clock::now() - game.started()).count();
         break;
     }
-    const Clock::time_point menuEnd = Clock::now() + 2s;
-    while (game.ReadLine(menuEnd)) {
-    }
-    const Child::Ending ending = game.Stop(Clock::now() + 10s);
-    peakKilobytes = std::max(peakKilobytes, ending.peakKilobytes);
-    fmt::print(stderr, "window_launch peak memory {:.2f} MB\n", double(ending.peakKilobytes) / 1024);
-    return ending.clean ? seconds : std::nullopt;
+    std::this_thread::sleep_for(2s);
+    long peak = 0;
+    const bool clean = Stop(game, Clock::now() + 10s, peak);
+    peakKilobytes = std::max(peakKilobytes, peak);
+    fmt::print(stderr, "window_launch peak memory {:.2f} MB\n", double(peak) / 1024);
+    return clean ? seconds : std::nullopt;
 }
 
-/// The bench itself in the part of the game, playing one scene.
-std::optional<double> SceneRate(const std::string& scene, long& peakKilobytes) {
-    Child player("bench", {std::string(kSceneOption), scene}, STDOUT_FILENO);
-    std::optional<double> rate;
-    while (const auto line = player.ReadLine(player.started() + 120s))
-        if (line->starts_with("fps ")) rate = std::stod(line->substr(4));
-    const Child::Ending ending = player.Stop(Clock::now() + 10s);
-    peakKilobytes = std::max(peakKilobytes, ending.peakKilobytes);
-    fmt::print(stderr, "window_{} peak memory {:.2f} MB\n", scene, double(ending.peakKilobytes) / 1024);
-    return ending.clean ? rate : std::nullopt;
+/// The bench itself in the part of the game, playing one scene, and the number it prints after `key`.
+std::optional<double> PlayedFigure(const std::string& scene, std::vector<std::string> options, std::string_view key,
+                                   long& peakKilobytes) {
+    options.insert(options.begin(), {std::string(kSceneOption), scene});
+    Process player("bench", std::move(options));
+    std::optional<double> figure;
+    while (const auto line = player.NextLine(Process::Stream::out, player.started() + 300s))
+        if (line->starts_with(key)) figure = std::stod(line->substr(key.size()));
+    long peak = 0;
+    const bool clean = Stop(player, Clock::now() + 10s, peak);
+    peakKilobytes = std::max(peakKilobytes, peak);
+    fmt::print(stderr, "window_{} peak memory {:.2f} MB\n", scene, double(peak) / 1024);
+    for (const std::string& line : player.errors())
+        if (!clean || line.starts_with("a drawn frame")) fmt::print(stderr, "{}\n", line);
+    return clean ? figure : std::nullopt;
 }
 
 void Print(std::string_view name, std::optional<double> value, std::string_view unit, bool onTarget,
@@ -198,18 +124,24 @@ void Print(std::string_view name, std::optional<double> value, std::string_view 
 // The scene's side.
 
 /// Starts xdotool on the X server with the commands, split at spaces.
-pid_t StartMouse(const std::string& commands) {
+std::unique_ptr<Process> StartMouse(const std::string& commands) {
     std::vector<std::string> words;
     for (size_t start = 0; start < commands.size();) {
         const size_t end = std::min(commands.find(' ', start), commands.size());
         if (end > start) words.push_back(commands.substr(start, end - start));
         start = end + 1;
     }
-    return Spawn("xdotool", std::move(words), STDOUT_FILENO, -1);
+    return std::make_unique<Process>("xdotool", std::move(words), Process::Options{.fromPath = true});
 }
 
 void Mouse(const std::string& commands) {
-    waitpid(StartMouse(commands), nullptr, 0);
+    StartMouse(commands)->Wait();
+}
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 /// Clicks a button by its name, as a player would.
@@ -224,13 +156,20 @@ void Click(std::string_view name) {
 class ScenePlayer : public Component {
 public:
     GameMode mode = GameMode::target;
-    std::optional<double> rate;
+    bool drawn = false;            ///< measures the drawn frame, unpaced, instead of the rate
+    std::optional<double> figure;  ///< frames a second, or seconds a drawn frame
 
 private:
     void Start() override { StartRoutine(Play()); }
     void Update() override { ++frames_; }
     void OnDestroy() override {
-        if (clicker_) waitpid(clicker_, nullptr, 0);
+        if (!clicker_) return;
+        if (drawn) {
+            clicker_.reset();
+            Mouse("mouseup 1");
+        } else {
+            clicker_->Wait();
+        }
     }
 
     Routine Play() {
@@ -251,8 +190,18 @@ private:
         co_await RealSeconds(kWarmSeconds);
         frames_ = 0;
         const Clock::time_point start = Clock::now();
-        co_await RealSeconds(kCountedSeconds);
-        rate = double(frames_) / std::chrono::duration<double>(Clock::now() - start).count();
+        const double processorStart = ProcessorSeconds();
+        if (drawn) {
+            const auto counted = [this] { return frames_ >= kDrawnFrames; };
+            co_await Until(counted);
+        } else {
+            co_await RealSeconds(kCountedSeconds);
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        figure = drawn ? seconds / frames_ : frames_ / seconds;
+        if (drawn)
+            fmt::print(stderr, "a drawn frame takes {:.2f} ms, and {:.2f} ms of processor time in all threads\n",
+                       seconds * 1000 / frames_, (ProcessorSeconds() - processorStart) * 1000 / frames_);
         Mouse("mouseup 1");  // the X server outlives this game
         std::raise(SIGTERM);
     }
@@ -279,7 +228,7 @@ private:
         co_await Until(offered);
         co_await RealSeconds(0.5f);
         Click("closeStartADPanelButton");
-        const int shots = int(kWarmSeconds + kCountedSeconds) + 1;
+        const int shots = drawn ? kDrawnShots : int(kWarmSeconds + kCountedSeconds) + 1;
         clicker_ = StartMouse(fmt::format("mousemove {} {} click --repeat {} --delay 1000 1", kWindowWidth / 2,
                                           kWindowHeight * 2 / 3, shots));
     }
@@ -293,7 +242,7 @@ private:
     }
 
     int frames_ = 0;
-    pid_t clicker_ = 0;
+    std::unique_ptr<Process> clicker_;
 };
 
 }  // namespace
@@ -334,26 +283,44 @@ bool ReportRealWindow() {
     Print("window_launch", launch, "s", launch < kLaunchTarget, fmt::format("{} s", kLaunchTarget));
     bool played = launch.has_value();
     for (const char* scene : kScenes) {
-        const std::optional<double> rate = SceneRate(scene, peakKilobytes);
+        const std::optional<double> rate = PlayedFigure(scene, {}, "fps ", peakKilobytes);
         Print(fmt::format("window_{}", scene), rate, "fps", rate >= kRateTarget - kRateSlack,
               fmt::format("{} fps", kRateTarget));
         played &= rate.has_value();
     }
     const double megabytes = double(peakKilobytes) / 1024;
-    Print("window_memory", megabytes, "MB", megabytes < kMemoryTarget, fmt::format("{} MB", kMemoryTarget));
-    return played;
+    Print("window_memory", megabytes, "MB", megabytes <= kMemoryBound, fmt::format("{} MB", kMemoryBound));
+    return played && megabytes <= kMemoryBound;
 }
 
-int PlayInWindow(std::string_view scene) {
+double DrawnFrameSeconds(std::string_view scene) {
+    for (const char* program : {"Xvfb", "xdotool"})
+        if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0)
+            throw Skipped(fmt::format("{} is not installed", program));
+    const VirtualDisplay server;
+    if (server.name == ":") throw Skipped("the X server did not start");
+    const ScopedVariable display("DISPLAY", server.name.c_str()), video("SDL_VIDEODRIVER", "x11"),
+        software("LIBGL_ALWAYS_SOFTWARE", "1"), threads("LP_NUM_THREADS", "1");
+    long peakKilobytes = 0;
+    const std::optional<double> seconds =
+        PlayedFigure(std::string(scene), {std::string(kDrawnOption)}, "frame ", peakKilobytes);
+    if (!seconds) throw std::runtime_error(fmt::format("the {} scene could not be played", scene));
+    return *seconds;
+}
+
+int PlayInWindow(std::string_view scene, const SceneOptions& options) {
     const std::optional<GameMode> mode = ParseEnum<GameMode>(scene);
     if (!mode) {
         fmt::print(stderr, "bench: there is no scene '{}'\n", scene);
         return 2;
     }
-    const DataFolder folder;
+    std::optional<DataFolder> folder;
+    if (options.dataDir.empty()) folder.emplace();
     Window window("Corvenly");
+    window.SetPaced(!options.drawn);
     // As the game itself starts, but on a fixed seed.
-    GameSettings settings{.mode = *mode, .engine = {.dataDir = folder.path(), .sound = true}};
+    GameSettings settings{.mode = *mode,
+                          .engine = {.dataDir = folder ? folder->path() : options.dataDir, .sound = true}};
     if (mode == GameMode::target)
         settings.beforeScene = [] { SaveData::Instance().completeLevel = BusiestLevel() - 1; };
     Game game(settings);
@@ -361,9 +328,13 @@ int PlayInWindow(std::string_view scene) {
     seat.SurviveLoads();
     ScenePlayer& player = seat.Add<ScenePlayer>();
     player.mode = *mode;
+    player.drawn = options.drawn;
     window.Run(game.engine());
-    if (!player.rate) return 1;
-    fmt::print("fps {:.3f}\n", *player.rate);
+    if (!player.figure) return 1;
+    if (options.drawn)
+        fmt::print("frame {:.6f}\n", *player.figure);
+    else
+        fmt::print("fps {:.3f}\n", *player.figure);
     return Log::escapedErrors() == 0 ? 0 : 1;
 }
 

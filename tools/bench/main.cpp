@@ -13,7 +13,14 @@ namespace {
 
 /// Prints "name ratio"; false when the case is over its bound or an error escaped in it.
 bool Run(const Case& benchCase) {
-    const double ratio = benchCase.run();
+    double ratio = 0;
+    try {
+        ratio = benchCase.run();
+    } catch (const corvenly::bench::Skipped& skipped) {
+        fmt::print("{} skipped: {}\n", benchCase.name, skipped.what());
+        std::fflush(stdout);
+        return true;
+    }
     fmt::print("{} {:.2f}\n", benchCase.name, ratio);
     std::fflush(stdout);
     if (ratio > benchCase.bound) fmt::print(stderr, "{} is over its bound of {}\n", benchCase.name, benchCase.bound);
@@ -26,7 +33,20 @@ bool Run(const Case& benchCase) {
 /// which come after the cases when none is named.
 int main(int argc, char** argv) {
     using namespace corvenly::bench;
-    if (argc == 3 && argv[1] == kSceneOption) return PlayInWindow(argv[2]);
+    if (argc >= 3 && argv[1] == kSceneOption) {
+        SceneOptions options;
+        for (int i = 3; i < argc; ++i) {
+            if (argv[i] == kDrawnOption) {
+                options.drawn = true;
+            } else if (argv[i] == kDataOption && i + 1 < argc) {
+                options.dataDir = argv[++i];
+            } else {
+                fmt::print(stderr, "bench: unknown option '{}'\n", argv[i]);
+                return 2;
+            }
+        }
+        return PlayInWindow(argv[2], options);
+    }
 
     std::vector<const Case*> chosen;
     bool window = argc == 1;

@@ -117,12 +117,12 @@ void ShowIcon(SDL_Window* window, const SvgPicture& picture) {
 /// Holds frames to the target rate by the clock, whatever the display's own rate.
 class FramePacer {
 public:
-    /// Sleeps until the next frame is due and gives the seconds since the last one.
-    float Wait() {
+    /// Sleeps until the next frame is due, if `paced`, and gives the seconds since the last one.
+    float Wait(bool paced) {
         const auto period = std::chrono::nanoseconds(1'000'000'000 / std::max(1, Time::targetFrameRate()));
         // A late frame is made up for, but a stall is not.
         due_ = std::max(due_ + period, Clock::now() - period / 2);
-        std::this_thread::sleep_until(due_);
+        if (paced) std::this_thread::sleep_until(due_);
         const Clock::time_point previous = std::exchange(last_, Clock::now());
         return std::chrono::duration<float>(last_ - previous).count();
     }
@@ -145,13 +145,14 @@ public:
           context_(Checked(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3"), SDL_GL_DeleteContext) {}
 
     void SetIcon(const std::string& sprite) { ShowIcon(window_.get(), SvgPicture::Need(sprite)); }
+    void SetPaced(bool paced) { paced_ = paced; }
 
     void Run(Engine& engine) {
         Service<Browser>().launch = LaunchBrowser;
         ChooseSwapInterval();
         FramePacer pacer;
         while (!closed_ && !quitSignalled) {
-            const float seconds = pacer.Wait();
+            const float seconds = pacer.Wait(paced_);
             FollowTyping();
             for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
             if (presence_.paused()) {
@@ -182,6 +183,10 @@ private:
 
     /// Waits for the display's refresh unless that would hold the game below its rate.
     void ChooseSwapInterval() {
+        if (!paced_) {
+            SDL_GL_SetSwapInterval(0);
+            return;
+        }
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
         SDL_GL_SetSwapInterval(mode.refresh_rate >= Time::targetFrameRate() - 1 ? 1 : 0);
@@ -200,8 +205,7 @@ private:
 
     void Draw() {
         const Letterbox box = letterbox();
-        renderer_.Draw(box.size);
-        renderer_.Present(box.origin);
+        renderer_.DrawOnWindow(box.origin, box.size);
         SDL_GL_SwapWindow(window_.get());
     }
 
@@ -248,6 +252,7 @@ private:
     AppPresence presence_;
     bool closed_ = false;
     bool shown_ = false;
+    bool paced_ = true;
 };
 
 Window::Window(const std::string& title) : native_(std::make_unique<Native>(title)) {}
@@ -256,6 +261,10 @@ Window::~Window() = default;
 
 void Window::SetIcon(const std::string& sprite) {
     native_->SetIcon(sprite);
+}
+
+void Window::SetPaced(bool paced) {
+    native_->SetPaced(paced);
 }
 
 void Window::Run(Engine& engine) {

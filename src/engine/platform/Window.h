@@ -20,6 +20,8 @@ public:
 
     /// Takes the name of a square sprite.
     void SetIcon(const std::string& sprite);
+    /// Off, frames follow one another as fast as they can be drawn: no wait for the display, no sleep. For measuring.
+    void SetPaced(bool paced);
 
     /// Feeds input and runs drawn frames at the target rate until the window is closed or SIGINT or SIGTERM arrives;
     /// then gives the quit notice. No frames run and nothing sounds while the window is minimised.

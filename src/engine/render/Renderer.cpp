@@ -18,16 +18,18 @@ public:
         glDisable(GL_DITHER);
     }
 
-    FrameCounts Draw(glm::ivec2 size) {
+    FrameCounts DrawPicture(glm::ivec2 size) {
+        if (!picture_ || picture_->size() != size) picture_.emplace(size);
+        return Draw(*picture_);
+    }
+
+    FrameCounts Draw(const gl::Target& destination) {
+        if (std::exchange(screenSize_, destination.size()) != destination.size()) sceneTargets_.clear();
         counts_ = {};
-        if (!picture_ || picture_->size() != size) {
-            sceneTargets_.clear();
-            picture_.emplace(size);
-        }
-        Paint();
+        Paint(destination.size());
         FilmShownTextures();
-        FilmScreen();
-        flat_.DrawList(list_, *picture_);
+        FilmScreen(destination);
+        flat_.DrawList(list_, destination);
 
         meshes_.DropDead();
         shadows_.DropDead();
@@ -38,9 +40,9 @@ public:
     const gl::Target& picture() const { return picture_.value(); }
 
 private:
-    void Paint() {
+    void Paint(glm::ivec2 size) {
         Stage& stage = Service<Stage>();
-        stage.density = float(picture_->size().y) / kScreenHeight;
+        stage.density = float(size.y) / kScreenHeight;
         list_.Clear();
         for (const auto& paint : std::vector(stage.painters)) {
             list_.SetClip({});
@@ -58,24 +60,46 @@ private:
             if (std::exchange(kept.filmed, fingerprint) == fingerprint && view.particles.empty()) continue;
             const gl::SceneTarget& target = SceneTargetOf(kept.target.size());
             Film(view, target, true);
-            target.CopyTo(kept.target.framebuffer());
+            Resolve(target, kept.target);
         }
     }
 
-    void FilmScreen() {
+    void FilmScreen(const gl::Target& destination) {
         const std::vector<Camera*> cameras = Service<Stage>().ScreenCameras();
-        if (cameras.empty() || list_.coversScreen()) return picture_->Clear(kBlack);
+        // The list's first quad hides all behind it.
+        if (list_.coversScreen()) return;
+        if (cameras.empty()) return destination.Clear(kBlack);
         size_t bottom = cameras.size() - 1;
         while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
 
-        const gl::SceneTarget& target = SceneTargetOf(picture_->size());
+        const gl::SceneTarget& target = SceneTargetOf(destination.size());
         for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
-        target.CopyTo(picture_->framebuffer());
+        Resolve(target, destination);
+    }
+
+    /// Copies the scene into the destination of the same size: a multisampled one by resolving its samples, another
+    /// through the edge smoothing that stands in for them.
+    void Resolve(const gl::SceneTarget& scene, const gl::Target& destination) {
+        if (scene.multisampled()) {
+            // Samples resolve only into a target of the same format at the same place, which the window may not be.
+            if (destination.framebuffer() != 0) return scene.CopyTo(destination.framebuffer());
+            if (!resolved_ || resolved_->size() != scene.size()) resolved_.emplace(scene.size());
+            scene.CopyTo(resolved_->framebuffer());
+            return resolved_->CopyTo(0, destination.origin());
+        }
+        destination.Bind();
+        smooth_.Use().Set("uOrigin", Vec2(destination.origin()));
+        glBindTexture(GL_TEXTURE_2D, scene.image());
+        // A copy, as the resolving blit is, and so not counted among the frame's draws.
+        glBindVertexArray(0);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
     void Film(const View& view, const gl::SceneTarget& target, bool clearColor) {
         shadows_.DrawMask(view);
-        if (clearColor) {
+        // The sky, drawn after the opaque things, covers every pixel that they leave.
+        const bool skyCovers = view.camera.clear == Camera::Clear::Sky && !view.studio;
+        if (clearColor && !skyCovers) {
             target.Clear(view.studio ? view.camera.background : view.camera.background.WithAlpha(1));
         } else {
             target.Bind();
@@ -107,17 +131,22 @@ private:
     }
 
     const gl::SceneTarget& SceneTargetOf(glm::ivec2 size) {
-        return sceneTargets_.try_emplace({size.x, size.y}, size).first->second;
+        return sceneTargets_.try_emplace({size.x, size.y}, size, !software_).first->second;
     }
 
+    /// Multisampling costs a software rasteriser four times the pixels, so there the edges are smoothed afterwards.
+    const bool software_ = gl::DrawsInSoftware();
     FrameCounts counts_;
     DrawList2D list_;
     MeshPass meshes_{counts_};
     ShadowPass shadows_{counts_};
     FlatPass flat_{counts_};
     gl::Program sky_{"screen.vert", "sky.frag"};
+    gl::Program smooth_{"screen.vert", "smooth.frag"};
     std::map<std::pair<int, int>, gl::SceneTarget> sceneTargets_;
+    glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
+    std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -125,14 +154,16 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 FrameCounts Renderer::Draw(glm::ivec2 size) {
-    return passes_->Draw(size);
+    return passes_->DrawPicture(size);
 }
 
-void Renderer::Present(glm::ivec2 origin) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    passes_->picture().CopyTo(0, origin);
+FrameCounts Renderer::DrawOnWindow(glm::ivec2 origin, glm::ivec2 size) {
+    if (origin != glm::ivec2(0)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return passes_->Draw(gl::WindowTarget(origin, size));
 }
 
 std::vector<Pixel> Renderer::ReadPixels() const {

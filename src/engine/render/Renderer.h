@@ -17,9 +17,9 @@ public:
 
     /// Draws into a picture of its own, of that many real pixels.
     FrameCounts Draw(glm::ivec2 size);
-    /// Copies the picture to the window, with black around it.
-    void Present(glm::ivec2 origin) const;
-    /// The picture, row by row from the top.
+    /// Draws straight into the window's framebuffer, at that place and size, with black around it.
+    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size);
+    /// The picture that `Draw` made, row by row from the top.
     std::vector<Pixel> ReadPixels() const;
 
 private:

@@ -151,6 +151,30 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndFogHidesTheDistance) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue));
 }
 
+TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
+    Camera& camera = AddCamera({0, 0, -10});
+    camera.clear = Camera::Clear::Sky;
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.skyTop = air.skyHorizon = air.skyBottom = kBlue;
+    air.fogColor = kClear;
+    MeshRenderer& card = AddCube({0, 0, 0}, kWhite);
+    card.object().SetLocalScale({6, 6, 0.1f});
+    card.object().SetLocalEulerAngles({0, 0, 20});
+
+    // Along a row that crosses the slanted side, some pixels are neither the card nor the sky.
+    const Screenshot shot = TakeScreenshot();
+    int between = 0;
+    for (float x = 0; x < kScreenWidth; x += 2) {
+        const Pixel pixel = shot.At({x, 1500});
+        between += pixel.r > 20 && pixel.r < 235;
+    }
+    EXPECT_GE(between, 1);
+    EXPECT_THAT(shot.At(kMiddle), Shows(kWhite));
+
+    card.object().SetActive(false);
+    EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue)) << "nothing is left of the card";
+}
+
 TEST_F(RendererTest, APreviewIsUprightAndFilmedOnlyWhileShownAndChanging) {
     const TexturePtr picture = AddCamera().FilmIntoTexture(128, 128);
     MeshRenderer& cube = AddCube({1, 1, 4}, kRed);

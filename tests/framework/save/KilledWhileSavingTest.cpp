@@ -9,6 +9,7 @@
 
 #include "framework/save/IOHelper.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace corvenly {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "framework/save/IOHelper.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace corvenly {
 namespace {

@@ -11,6 +11,7 @@ namespace {
 using PackedVertex = DrawList2D::PackedVertex;
 
 constexpr float kLineHalfWidth = 2;  ///< screen pixels
+constexpr size_t kQuadIndices = 6;
 
 void Upload(PixelRect region, const Pixel* image, int imageWidth) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, imageWidth);
@@ -75,11 +76,21 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
     auto image = images.begin();
     for (const DrawList2D::Batch& batch : list.batches()) {
         const glm::ivec2 from(glm::round(batch.clip.min * density)), to(glm::round(batch.clip.max * density));
-        glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+        glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
         (batch.texture ? textured_ : plain_).Use().Set("uViewProjection", toClip);
         glBindTexture(GL_TEXTURE_2D, *image++);
-        screen_.Draw(counts_, first, batch.indices.size());
-        first += batch.indices.size();
+        size_t count = batch.indices.size();
+        // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
+        // rasteriser a read of every pixel.
+        if (first == 0 && list.coversScreen()) {
+            glDisable(GL_BLEND);
+            screen_.Draw(counts_, 0, kQuadIndices);
+            glEnable(GL_BLEND);
+            first = kQuadIndices;
+            count -= kQuadIndices;
+        }
+        screen_.Draw(counts_, first, count);
+        first += count;
     }
 }
 

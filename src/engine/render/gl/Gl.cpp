@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
@@ -102,9 +103,16 @@ Image::Image(glm::ivec2 size, GLenum format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+Target::Target(glm::ivec2 size) : owned_(std::in_place), framebuffer_(*owned_), size_(size) {
+    Bind();
+}
+
+Target::Target(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size)
+    : framebuffer_(framebuffer), origin_(origin), size_(size) {}
+
 void Target::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size_.x, size_.y);
+    glViewport(origin_.x, origin_.y, size_.x, size_.y);
 }
 
 void Target::Clear(Color color) const {
@@ -118,7 +126,8 @@ void Target::CopyTo(GLuint framebuffer, glm::ivec2 origin) const {
     const glm::ivec2 end = origin + size_;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(origin_.x, origin_.y, origin_.x + size_.x, origin_.y + size_.y, origin.x, origin.y, end.x, end.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 ImageTarget::ImageTarget(glm::ivec2 size, GLenum format) : Target(size), image_(size, format) {
@@ -126,14 +135,30 @@ ImageTarget::ImageTarget(glm::ivec2 size, GLenum format) : Target(size), image_(
     Clear(kClear);
 }
 
-SceneTarget::SceneTarget(glm::ivec2 size) : Target(size) {
+SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled) : Target(size) {
+    const int samples = multisampled ? kSamples : 0;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (multisampled) {
+        attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        image_.emplace(size);
+        // Read texel by texel, which a software sampler does faster unfiltered.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *image_, 0);
+    }
     attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+bool DrawsInSoftware() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "swrast"},
+                               [&](std::string_view soft) { return name.find(soft) != std::string_view::npos; });
 }
 
 }  // namespace corvenly::gl

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -102,10 +103,12 @@ public:
     explicit Image(glm::ivec2 size, GLenum format = GL_RGBA8);
 };
 
-/// Something to draw into.
+/// Something to draw into: a framebuffer of its own, or a part of the window's.
 class Target {
 public:
     glm::ivec2 size() const { return size_; }
+    /// Where it starts in its framebuffer, in pixels.
+    glm::ivec2 origin() const { return origin_; }
     GLuint framebuffer() const { return framebuffer_; }
     /// Also sets the viewport.
     void Bind() const;
@@ -115,10 +118,13 @@ public:
     void CopyTo(GLuint framebuffer, glm::ivec2 origin = {}) const;
 
 protected:
-    explicit Target(glm::ivec2 size) : size_(size) { Bind(); }
+    explicit Target(glm::ivec2 size);
+    Target(GLuint framebuffer, glm::ivec2 origin, glm::ivec2 size);
 
 private:
-    Name<glGenFramebuffers, glDeleteFramebuffers> framebuffer_;
+    std::optional<Name<glGenFramebuffers, glDeleteFramebuffers>> owned_;
+    GLuint framebuffer_;
+    glm::ivec2 origin_{};
     glm::ivec2 size_;
 };
 
@@ -132,14 +138,28 @@ private:
     Image image_;
 };
 
-/// A multisampled target with a depth buffer.
+/// The part of the window's own framebuffer that the picture takes.
+class WindowTarget : public Target {
+public:
+    WindowTarget(glm::ivec2 origin, glm::ivec2 size) : Target(0, origin, size) {}
+};
+
+/// A target with a depth buffer. Multisampled, it is copied out with `CopyTo`; otherwise its picture can be sampled.
 class SceneTarget : public Target {
 public:
-    explicit SceneTarget(glm::ivec2 size);
+    SceneTarget(glm::ivec2 size, bool multisampled);
+    bool multisampled() const { return !image_; }
+    /// Only when not multisampled.
+    GLuint image() const { return *image_; }
 
 private:
     Name<glGenRenderbuffers, glDeleteRenderbuffers> color_, depth_;
+    std::optional<Image> image_;
 };
+
+/// True when the context draws on the processor rather than on a graphics card, where multisampling costs as much
+/// as drawing every pixel four times.
+bool DrawsInSoftware();
 
 /// What the renderer derives from a shared resource, kept until that resource dies.
 template <class Resource, class Derived>

@@ -1,0 +1,30 @@
+// Copies the scene's picture and softens the stairs of its edges, which drawing without multisampling leaves. A pixel
+// at a step of a slanted edge differs from its neighbours both across and along; it takes in a share of the neighbour
+// across the edge, as much as the edge would cover of it on average. Straight edges and thin lines stay crisp.
+uniform sampler2D uTexture;
+uniform vec2 uOrigin;  // where the picture starts in its target, in pixels
+
+out vec4 outColor;
+
+float Brightness(vec4 color) {
+    return dot(color.rgb, vec3(0.3, 0.59, 0.11));
+}
+
+void main() {
+    vec2 uv = (gl_FragCoord.xy - uOrigin) / vec2(textureSize(uTexture, 0));
+    vec4 middle = texture(uTexture, uv);
+    vec4 left = textureOffset(uTexture, uv, ivec2(-1, 0));
+    vec4 right = textureOffset(uTexture, uv, ivec2(1, 0));
+    vec4 down = textureOffset(uTexture, uv, ivec2(0, -1));
+    vec4 up = textureOffset(uTexture, uv, ivec2(0, 1));
+    float here = Brightness(middle);
+    vec4 steps = vec4(Brightness(left), Brightness(right), Brightness(down), Brightness(up)) - here;
+    vec2 slope = abs(vec2(steps.y - steps.x, steps.w - steps.z));
+    // Which neighbour on each axis is the other side: the one that differs more.
+    vec4 sideways = abs(steps.x) > abs(steps.y) ? left : right;
+    vec4 upright = abs(steps.z) > abs(steps.w) ? down : up;
+    float contrast = max(max(abs(steps.x), abs(steps.y)), max(abs(steps.z), abs(steps.w)));
+    float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * smoothstep(0.03, 0.12, contrast);
+    vec4 across = slope.y > slope.x ? upright : sideways;
+    outColor = mix(middle, across, share);
+}
