@@ -7,6 +7,7 @@
 
 #include "engine/platform/Files.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 
 namespace corvenly {

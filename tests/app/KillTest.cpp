@@ -8,6 +8,7 @@
 
 #include "app/LongPlay.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace corvenly {
 namespace {

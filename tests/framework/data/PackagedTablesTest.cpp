@@ -4,6 +4,7 @@
 
 #include "engine/platform/Files.h"
 #include "support/Process.h"
+#include "support/TempFolder.h"
 
 namespace corvenly {
 namespace {
