@@ -21,6 +21,9 @@ void FailPanelFlyPlane::Start() {
 }
 
 void FailPanelFlyPlane::OnEnter() {
+    // Grows in to the sound of a lost round, as every result panel does. A flight has no score or prize to show.
+    UIBase::OnEnter();
+    AudioManager::Instance().PlaySound(AudioType::失败);
     GameManager::Instance().gameState = GameState::Fail;
 }
 

@@ -3,29 +3,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
+#include "driver/WayOut.h"
 #include "engine/ui/UiQueries.h"
 #include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
-
-/// The buttons that close, decline or collect, in the order a player in a hurry reaches for them.
-constexpr const char* kWaysOut[] = {
-    "Blocker",  // around an open drop-down list, which a tap beside the list closes
-    "btn_CloseAd",
-    "closeStartADPanelButton",
-    "closeYAOJIANGJIButton",
-    "btn_Close",
-    "btn_NoSpin",
-    "btn_No",
-    "btn_NO",
-    "btn_Get",
-    "btn_OK",
-    "btn_Back",
-    "btn_Stage",
-    "bg_Btn",  // the reward box's backdrop, which closes it once the cards are shown
-};
 
 bool OnStagePage(const Driver& driver) {
     return GameManager::Instance().gameState == GameState::Menu && driver.topPanel().empty() &&
@@ -49,10 +34,10 @@ bool Soaking() {
 testing::AssertionResult ReachStagePage(Driver& driver) {
     // Each step is a tap and a second for the screen to settle, or a second of waiting for a flight to end.
     constexpr int kSteps = 200;
+    std::map<std::string, int> presses;  ///< by the path of the button
     for (int step = 0; step < kSteps; ++step) {
         if (OnStagePage(driver)) return testing::AssertionSuccess();
-        const auto way = std::ranges::find_if(kWaysOut, [&](const char* name) { return driver.CanTap(name); });
-        if (way != std::end(kWaysOut)) driver.Tap(*way);
+        if (const std::optional<Vec2> tap = WayOut(presses)) driver.Tap(*tap);
         driver.Wait(1);
     }
     return testing::AssertionFailure() << "no way back to the stage page from " << Screen(driver);

@@ -1,4 +1,5 @@
 #include "app/LongPlay.h"
+#include "engine/ui/UiQueries.h"
 #include "support/GameTest.h"
 
 namespace corvenly {
@@ -16,6 +17,37 @@ TEST_F(MonkeyTest, ItWinsAndLosesBattles) {
     const auto metBoth = [&] { return seen.contains("SuccessPanel") && seen.contains("FailPanel"); };
     for (int minute = 0; minute < 60 && !metBoth(); ++minute) driver->Monkey(60);
     EXPECT_TRUE(metBoth()) << testing::PrintToString(seen);
+}
+
+using WayBackTest = GameTest;
+
+/// The button of that name that can be pressed now.
+GameObject& Shown(std::string_view name) {
+    for (const Pressable& button : Pressables())
+        if (button.object->name() == name) return *button.object;
+    throw std::runtime_error(fmt::format("no {} on the screen", name));
+}
+
+// The way back is read from the screen, so a panel needs no entry in a list to be left: here the close buttons take
+// names that no panel has, one that says what it does and ones that say nothing.
+TEST_F(WayBackTest, LeavesPanelsWhateverTheirButtonsAreCalled) {
+    Start();
+    for (const char* name : {"btn_Dismiss", "Shut", "X"}) {
+        driver->Tap("btn_Ranking");
+        driver->Wait(1);
+        ASSERT_EQ(driver->topPanel(), "RankPanel");
+        GameObject& close = Shown("btn_Close");
+        close.SetName(name);
+        EXPECT_TRUE(ReachStagePage(*driver)) << name;
+        close.SetName("btn_Close");
+    }
+
+    // A result panel with a second choice beside the renamed one.
+    driver->Tap("btn_Play");
+    driver->Autoplay();
+    ASSERT_EQ(driver->topPanel(), "SuccessPanel");
+    Shown("btn_Get").SetName("Claim");
+    EXPECT_TRUE(ReachStagePage(*driver));
 }
 
 struct Careless {

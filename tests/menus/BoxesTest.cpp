@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/EventCenter.h"
 #include "framework/data/DataManager.h"
 #include "menus/CardsTest.h"
 #include "menus/rewards/BoxSlots.h"
+#include "menus/rewards/CardAnimation.h"
 #include "menus/rewards/CountDownTimer.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponPicture.h"
@@ -158,6 +160,25 @@ TEST_F(Boxes, EachCardLandsOnTheWeaponItShowsAndTapsWaitForTheLast) {
     }
     EXPECT_EQ(CollectBox(), 0);
     EXPECT_EQ(driver->topPanel(), "");
+}
+
+// Each card's numbers come out of the box with it and are never cut off by the screen's edge on their way.
+TEST_F(Boxes, TheCardsInfoStaysOnTheScreenAsItComesOut) {
+    Start();
+    RewardBoxPanel::Open(3);
+    const RewardBoxPanel& panel = *UIManager::Instance().GetUI<RewardBoxPanel>(UIPanelType::RewardBoxPanel);
+    int shownFrames = 0;
+    driver->runFrame = [&] {
+        driver->game().engine().Frame(Driver::kFrame);
+        if (!panel.imageinfo->object().activeInHierarchy()) return;
+        ++shownFrames;
+        const Rect info = ScreenRect(panel.imageinfo->object().Need<RectTransform>());
+        EXPECT_EQ(info.Clipped(kScreenRect), info) << "at " << Time::unscaledNow() << " s";
+    };
+    ASSERT_TRUE(driver->WaitUntil([] { return FindObject("CloseHint") != nullptr; }, 10));
+    EXPECT_GT(shownFrames, 60);
+    const Vec2 rest = ScreenRect(panel.imageinfo->object().Need<RectTransform>()).center();
+    EXPECT_NEAR(rest.x, kScreenWidth / 2.0f, 1);
 }
 
 TEST_F(Boxes, TheFreeBoxOpensOnceUnderADoubleTap) {

@@ -75,6 +75,16 @@ TEST_F(RankingTest, NewStarsRollTheListToTheNewPlaceWithAHandfulOfRows) {
     EXPECT_EQ(hub().header->text_Rank->text(), Ranking::PlaceText(after));
     EXPECT_TRUE(reads(fmt::format("+{}", before - after)));
     EXPECT_EQ(coveredPlace(), Ranking::PlaceText(after));
+    // The badge reads clear of every row that shows, the player's own and the ones around it.
+    const Rect badge = ScreenRect(ranking().MyRank->image_Rank->rectTransform());
+    const Rect view = ScreenRect(ranking().rankListView->rectTransform());
+    std::vector<const RectTransform*> rows{&ranking().MyRank->object().Need<RectTransform>()};
+    for (const ListItem* row : ranking().rankListView->shownItems())
+        rows.push_back(&row->object().Need<RectTransform>());
+    for (const RectTransform* row : rows) {
+        const Rect shared = badge.Clipped(ScreenRect(*row).Clipped(view));
+        EXPECT_TRUE(shared.empty()) << "the climb badge covers " << row->object().path();
+    }
     EXPECT_LE(ranking().rankListView->object().children().size(), 12u);
 
     Tap("btn_Close");

@@ -39,6 +39,13 @@ TEST_F(PlaneModeTest, ThreeRunsEachCrashOnceAndLeaveNothingBehind) {
         driver->Up();
         EXPECT_EQ(game().gameState, GameState::Fail);
         EXPECT_EQ(Service<AudioSystem>().timesPlayed("爆炸"), run);
+        // Like every result panel, it grows in to the sound of a lost round.
+        const GameObject& card =
+            UIManager::Instance().GetUI(UIPanelType::FailPanelFlyPlane)->object().child(0).child(0);
+        EXPECT_LT(card.localScale().x, 0.9f);
+        EXPECT_EQ(Service<AudioSystem>().timesPlayed("失败"), run);
+        driver->Wait(1);
+        EXPECT_FLOAT_EQ(card.localScale().x, 1);
         EXPECT_FALSE(driver->CanTap("btn_Yes") || driver->CanTap("btn_Free"));
 
         driver->Tap("btn_No");
@@ -75,6 +82,7 @@ TEST_F(PlaneModeTest, APlaneLeftAloneOrFlownOutOfTheCanyonCrashes) {
     TakeOff();
     ASSERT_TRUE(AwaitFailPanel(60));
     for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        driver->Wait(0.5f);  // the panel grows in
         driver->Tap("btn_No");
         TakeOff();
         const Vec2 middle(540, 960);

@@ -78,7 +78,7 @@ class Afterglow : public Component {
 void BuildMoneyText(GameObject& root) {
     // Gold in a thick outline, to read over pieces of any colour.
     kit::Node(root).Size(300, 70).Add<Text>("", kit::Lettering(font::kSmall + 12), palette::kGold);
-    root.Add<HitStoneFlyWords>();
+    root.Add<HitStoneFlyWords>().wallDistance = kHalfWidth;
 }
 
 }  // namespace

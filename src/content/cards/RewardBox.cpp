@@ -57,7 +57,8 @@ void AddCard(const kit::Node& screen, RewardBoxPanel& panel) {
 }
 
 void AddCardInfo(const kit::Node& screen, RewardBoxPanel& panel) {
-    const kit::Node info = screen.Tile("imageinfo", Hue::Cream, 700, 240).At(1000, kInfoY);
+    // Waits in the box's mouth with the card, and comes out with it.
+    const kit::Node info = screen.Tile("imageinfo", Hue::Cream, 700, 240).At(0, kMouthY).Scale(0.1f).Hidden();
     const kit::Node stats = AddWeaponStats(info, 560, 88).At(0, 56);
     panel.bulletNumber = stats["Bullets"];
     panel.power = stats["Power"];

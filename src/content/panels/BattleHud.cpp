@@ -36,6 +36,8 @@ std::vector<Keyframe> Pop(float from, float to) {
 void AddScoreBar(kit::Node hud, HudPanel& panel) {
     const kit::Node bar = hud.Bar("Score", Hue::Green, kBarWidth, 64).At(Anchor::kTop, kBarX, -100);
     panel.image_Score = bar["Fill"].Named("image_Score");
+    // A bullseye on the left end says what the bar counts before the first points fill it.
+    bar.Icon("Emblem", icon::kTarget, 112).At(Anchor::kLeft, 0, 0).Pulse(0.04f);
     for (const float share : HudPanel::kGoalShares) {
         const kit::Node goal = bar.Icon("Goal", icon::kStarOff, 124).At(Anchor::kLeft, share * kBarWidth, 6);
         goal.Label("Text", "0", 40).At(0, -6);

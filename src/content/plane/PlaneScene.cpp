@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kCanyonFlight{"1650"};
 constexpr TextId kHowToSteer{"1651"};
 constexpr TextId kCrashed{"1652"};
+constexpr TextId kFlyAgain{"1653"};
 
 kit::Node BuildStagePage(const MainSceneBase& base) {
     const kit::Node screen = base.canvas.pages.Group("StagePanelFlyPlane");
@@ -38,6 +39,7 @@ void BuildFailPanel(GameObject& root) {
     auto& panel = root.Add<FailPanelFlyPlane>();
     auto card = kit::Dialog(root, kCrashed, Hue::Red);
     card.Hero("icons/crash", 320, Hue::Blue);
+    card.Paragraph("Message", kFlyAgain, 2);
     panel.btn_Yes = card.AdButton("btn_Yes", text::kRevive).Hidden();
     panel.btn_Free = card.Button("btn_Free", text::kRevive).Hidden();
     panel.btn_No = card.Button("btn_No", text::kContinue);

@@ -48,19 +48,24 @@ void BuildRow(GameObject& root) {
 RankItem& AddOwnRow(const kit::Node& board) {
     const kit::Node row = board.Tile("MyRank", Hue::Yellow, kRowWidth, kRowHeight + 6).Scale(1.08f);
     row.At(Anchor::kBottom, 0, RankPanel::kRowsBelow * kRowPitch + kRowHeight / 2);
-    RankItem& item = AddRowParts(row);
-    const kit::Node climb = row.Picture("image_Rank", art::kPill, 250, 62).At(-280, 74).Hidden();
+    return AddRowParts(row);
+}
+
+/// The climb's "+N" beside the player's name above the list, where it covers no row. The header row centres the name
+/// alone while there is no climb to show.
+void AddClimbBadge(const kit::Node& header, RankItem& own) {
+    const kit::Node climb = header.Picture("image_Rank", art::kPill, 250, 62).Hidden();
     climb.Group("Arrow", 70, 70).At(Anchor::kLeft, 20, 4).Icon("Icon", icon::kUpgrade, 76).Bob(5);
-    item.image_Rank = climb;
-    item.text_Up = climb.Label("text_Up", "", 40).Stretch({62, 2, 18, 2}).Tint(palette::kGreen);
-    return item;
+    own.image_Rank = climb;
+    own.text_Up = climb.Label("text_Up", "", 40).Stretch({62, 2, 18, 2}).Tint(palette::kGreen);
 }
 
 void BuildRankPanel(GameObject& root) {
     auto& panel = root.Add<RankPanel>();
     const kit::Dialog card(root, text::kRanking, Hue::Purple, kCardWidth);
     root.child(0).Add<CanvasGroup>();
-    panel.palyerName = card.Amount("palyerName", icon::kCrown, "", 84).Size(kRowWidth, 84);
+    const kit::Node header = card.Row(84, 24);
+    panel.palyerName = header.Amount("palyerName", icon::kCrown, "", 84).Size(kRowWidth - 310, 84);
 
     const Vec2 size(kRowWidth, kRowsInView * kRowPitch - kRowGap);
     const kit::Node board = card.Group("Board", size.x, size.y);
@@ -70,6 +75,7 @@ void BuildRankPanel(GameObject& root) {
     // Gathers speed so that the roll ends with the count.
     panel.curve = [](float seconds) { return std::min(0.6f + 4 * seconds, 2.4f); };
     panel.MyRank = AddOwnRow(board);
+    AddClimbBadge(header, *panel.MyRank);
     UIEventListener::GET(card.CloseButton().At(Anchor::kTopRight, -44, -30).object())
         .OnClick.Add(&panel, &UIBase::PopSelf);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/DriverSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Service.h"
@@ -19,7 +20,7 @@ namespace {
 /// A current GL ES 3 context that needs no display. The driver itself stays loaded for the next run.
 class OffscreenContext {
 public:
-    OffscreenContext() : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
+    OffscreenContext() : display_(OpenDisplay()) {
         const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
         if (eglInitialize(display_, nullptr, nullptr))
             context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
@@ -32,6 +33,11 @@ public:
     }
 
 private:
+    static EGLDisplay OpenDisplay() {
+        PrepareDisplayDriver();
+        return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
+    }
+
     EGLDisplay display_;
     EGLContext context_ = EGL_NO_CONTEXT;
 };

@@ -15,7 +15,8 @@ class RankItem : public Component {
 public:
     Ref<Image> image_Country;
     Ref<Text> text_Name, text_Rank;
-    Ref<Image> image_Rank;  ///< the arrow beside a climb; on the player's own row only, like `text_Up`
+    Ref<Image>
+        image_Rank;  ///< the pill of a climb, beside the name above the list; the player's own row only, like `text_Up`
     Ref<Text> text_Up;
     Ref<Text> text_Star;
 

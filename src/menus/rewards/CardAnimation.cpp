@@ -29,9 +29,24 @@ void CardAnimation::Reset() {
     object().SetActive(false);
 }
 
+void CardInfoTweenControl::OnCreate() {
+    startpOS = object().localPosition();
+    startScale = object().localScale();
+}
+
+void CardInfoTweenControl::Show(Vec3 to) {
+    object().SetActive(true);
+    TweenScale(object(), 1, CardAnimation::kSeconds).SetEase(Ease::OutExpo);
+    TweenMove(object(), to, CardAnimation::kSeconds).SetEase(Ease::OutExpo);
+}
+
 void CardInfoTweenControl::Reset() {
+    // Never shown yet, so it still stands where it was built; its creation has not run.
+    if (!object().activeSelf()) return;
     KillTweens(object());
     object().SetLocalPosition(startpOS);
+    object().SetLocalScale(startScale);
+    object().SetActive(false);
 }
 
 }  // namespace corvenly

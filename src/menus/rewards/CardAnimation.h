@@ -24,16 +24,20 @@ private:
     Tween t1, t2;
 };
 
-/// Remembers where the card's info block waits.
+/// Brings the card's info block out of the box with its card. Between cards it waits in the box's mouth, small and
+/// hidden, so that no part of it is ever seen beyond the screen's edge.
 class CardInfoTweenControl : public Component {
 public:
-    /// Stops the block and puts it back.
+    /// Shows the block and grows it on its way to `to`, a world position, as the card flies.
+    void Show(Vec3 to);
+    /// Stops the block, puts it back and hides it.
     void Reset();
 
 private:
-    void OnCreate() override { startpOS = object().localPosition(); }
+    void OnCreate() override;
 
-    Vec3 startpOS{};
+    Vec3 startpOS{};  ///< local, like the scale
+    Vec3 startScale{};
 };
 
 /// Does nothing.

@@ -126,7 +126,7 @@ Routine RewardBoxPanel::ShowCard() {
     ++cardName2Number[cardName];
 
     SetCurrentCardInfo(cardName);
-    TweenMove(imageinfo->object(), imageinfoENDPos->position(), CardAnimation::kSeconds).SetEase(Ease::OutExpo);
+    imageinfo->Show(imageinfoENDPos->position());
     Log::Error("{}+++++++++++++++++++", isCardNotFirstTween);
     if (std::exchange(isCardNotFirstTween, true)) {
         Log::Error("restarted+++++++++++++++++++");

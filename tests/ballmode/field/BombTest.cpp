@@ -1,5 +1,6 @@
 #include "ballmode/blasts/BeamBombs.h"
 #include "ballmode/field/FieldTest.h"
+#include "content/arena/Arena.h"
 #include "engine/ui/Text.h"
 
 namespace corvenly {
@@ -48,6 +49,27 @@ TEST_F(BombTest, TheCrossBombBreaksWhatIsNearAndPushesTheRest) {
     driver->Wait(3);
     EXPECT_EQ(game().BulletNumber(), 40);
     EXPECT_EQ(field().uicamera->localPosition(), SpwanLittleBoll_2D::kCameraRest);
+}
+
+// The money of a stone against a side wall rises beside the wall's stripes, never over them, however long the sum.
+TEST_F(BombTest, MoneyFromAStoneAtAWallRisesClearOfIt) {
+    game().addMoneyPersent = 100;  // sums of five figures
+    constexpr float kWall = arena::kHalfWidth / Canvas::kUnitsPerWorldUnit;
+    for (const float side : {-1.0f, 1.0f}) {
+        Light(field().SHIZIXINGZY, {side * (kWall - 1.2f), 0});
+        Put(field().kindsOfStone[0], {side * (kWall - 0.36f), 0});
+    }
+    WaitForBang();
+    driver->Frames(2);
+
+    int words = 0;
+    for (const GameObject* word : field().moneyLayer->children()) {
+        const Text& text = word->Need<Text>();
+        const float reach = std::abs(word->localPosition().x) + text.drawnSize().x / 2;
+        EXPECT_LT(reach, arena::kHalfWidth) << text.text() << " at " << word->localPosition().x;
+        ++words;
+    }
+    EXPECT_EQ(words, 2);
 }
 
 TEST_F(BombTest, APieceOnTheBombsVerySpotGoesStraightUp) {
