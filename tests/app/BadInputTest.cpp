@@ -13,6 +13,7 @@ namespace corvenly {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -54,6 +55,15 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"playtest"}, {"--data-dir", folder, "--seed", "12 monkeys"}, "--seed"},
         {{"playtest"}, {"--data-dir", folder, "--seed", "0x10"}, "--seed"},
         {{"playtest"}, {"--data-dir", folder, "--seed", "+7"}, "--seed"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder + "\n"}, "control character (code 10)"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--link", std::string(3000, 'a')}, "--link: a link of 3000"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--link", "corvenly://x\ry"}, "--link"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "logs.example"}, "--log-server"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "http:///event/"}, "--log-server"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--store-url", "file:///etc"}, "--store-url"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--mode", "golf"}, "--mode"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--data-dir", folder}, "--data-dir"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--colour"}, "--colour"},
     };
     for (const Case& wrong : cases) {
         for (const char* program : wrong.programs) {
@@ -66,6 +76,7 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
     }
     EXPECT_TRUE(fs::is_empty(own.path()));
     EXPECT_TRUE(fs::is_empty(data.path()));
+    EXPECT_FALSE(fs::exists(folder + "\n"));
 
     // The largest seed is still a seed, and tells another run from the smallest.
     const auto player = [&](const char* seed) {
@@ -97,9 +108,18 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
     fs::create_directories(root.path() / "taken");
     std::ofstream(root.path() / "taken/Data") << kVictimText;
     fs::create_directories(readOnly);
+    fs::create_symlink(root.path() / "gone", root.path() / "dangling");
+    fs::create_directories(root.path() / "save folder gone");
+    fs::create_symlink(root.path() / "gone", root.path() / "save folder gone/Data");
     fs::permissions(root.path(), fs::perms(0755));
     fs::permissions(readOnly, fs::perms(0555));
-    const std::pair<const char*, fs::path> cases[] = {
+    struct Case {
+        const char* name;
+        fs::path folder;
+        /// Why, where the line must say more than that it cannot.
+        const char* why = "";
+    };
+    const Case cases[] = {
         {"a file", file},
         {"a folder under a file", file / "corvenly"},
         {"a file where the save folder goes", root.path() / "taken"},
@@ -107,9 +127,11 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
         {"a process's folder", "/proc/self"},
         {"a system folder", "/sys/kernel/corvenly"},
         {"a folder that cannot be written", readOnly},
+        {"a link that leads nowhere", root.path() / "dangling", "dangling is a link to"},
+        {"a save folder that is a link that leads nowhere", root.path() / "save folder gone", "Data is a link to"},
     };
     const auto before = Contents(root.path());
-    for (const auto& [name, folder] : cases) {
+    for (const auto& [name, folder, why] : cases) {
         SCOPED_TRACE(name);
         if (!fs::exists(folder.parent_path())) {
             fmt::print("This machine has no {}: that case is left out.\n", folder.parent_path().string());
@@ -133,7 +155,7 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
             // An absolute path runs that program in place of one of the project's.
             Process run(command, arguments, "tap btn_Play\nautoplay\n");
             EXPECT_EQ(run.Wait(), 1);
-            EXPECT_THAT(run.errors(), ElementsAre(HasSubstr("cannot hold the save")));
+            EXPECT_THAT(run.errors(), ElementsAre(AllOf(HasSubstr("cannot hold the save"), HasSubstr(why))));
             EXPECT_THAT(run.output(), ElementsAre());
         }
     }
