@@ -22,8 +22,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, size_t limit);
 
 /// A file of lines that only grows at its end and stays within a cap: a line that would take it past the cap first
-/// makes the file its one predecessor, the name followed by ".old", and starts a new one. So the file and its
-/// predecessor each stay within the cap and hold the newest lines.
+/// makes the file its one predecessor, the name followed by ".old", and starts a new one; where the predecessor cannot
+/// be made, the file starts again empty. So the file and its predecessor each stay within the cap and hold the newest
+/// lines.
 class CappedFile {
 public:
     /// False when the file cannot be opened; `problem` then says why.
