@@ -50,12 +50,33 @@ TEST(ProgramsTest, PlaytestAnswersEveryCommandAndTheProgressIsThereNextTime) {
 
 TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
     const TempFolder data;
-    Process playtest("playtest", {"--data-dir", data.path()},
-                     "dance\nwait nan\nwait -1\ntap btn_Nothing\ndown 5\nkey NoSuchKey\nautoplay\ntap \xff\nwait 0\n");
+    /// Each line, with what its error says.
+    const std::pair<std::string, const char*> lines[] = {
+        {"dance", "there is no command dance"},
+        {"wait nan", "expected SECONDS"},
+        {"wait -1", "expected SECONDS"},
+        {"tap btn_Nothing", ""},
+        {"down 5", "expected X Y"},
+        {"key NoSuchKey", "there is no such key"},
+        {"autoplay", ""},
+        {"tap \xff", ""},
+        // Cut at the NUL, the error named a command that exists.
+        {std::string("tap\0btn_Play", 12), "control character (code 0)"},
+        {"tap btn_\x1b[2JPlay", "control character (code 27)"},
+        {std::string(100'000, 'w'), "the line is longer than"},
+    };
+    std::string input;
+    for (const auto& [line, error] : lines) input += line + "\n";
+    Process playtest("playtest", {"--data-dir", data.path()}, input + "wait 0\n");
     EXPECT_EQ(playtest.Wait(), 1);
-    std::vector<bool> done;
-    for (const Json& answer : Answers(playtest)) done.push_back(answer["ok"]);
-    EXPECT_THAT(done, ElementsAre(false, false, false, false, false, false, false, false, true));
+    const std::vector<Json> answers = Answers(playtest);
+    ASSERT_EQ(answers.size(), std::size(lines) + 1);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i].first.substr(0, 20));
+        EXPECT_EQ(answers[i]["ok"], false);
+        EXPECT_THAT(answers[i]["error"].get<std::string>(), HasSubstr(lines[i].second));
+    }
+    EXPECT_EQ(answers.back()["ok"], true);
 }
 
 TEST(ProgramsTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
