@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -54,6 +55,16 @@ std::optional<size_t> BrokenUtf8(std::string_view line) {
     return std::nullopt;
 }
 
+/// Twenty times the longest text of the game: a longer cell is damage, and shaping it would take many seconds and
+/// gigabytes of memory.
+constexpr size_t kLongestCell = 4096;
+
+void CheckLengths(const std::vector<std::string>& cells, const std::function<void(size_t, std::string_view)>& fail) {
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].size() > kLongestCell)
+            fail(i, fmt::format("a cell of {} bytes, longer than the {} of any text", cells[i].size(), kLongestCell));
+}
+
 /// The mark that some editors put before UTF-8 text; it is no part of the first column's name.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -81,6 +92,7 @@ CsvTable::CsvTable(std::string file, std::string text) : file_(std::move(file)) 
     }
 
     columns_ = Split(lines.front(), ',');
+    CheckLengths(columns_, [&](size_t index, std::string_view fault) { FailAt(1, index, fault); });
     for (size_t i = 0; i < columns_.size(); ++i)
         if (IndexOf(columns_[i]) != i) FailAt(1, i, fmt::format("the column \"{}\" is named twice", columns_[i]));
 
@@ -89,6 +101,7 @@ CsvTable::CsvTable(std::string file, std::string text) : file_(std::move(file)) 
         if (lines[i].empty()) continue;
         Row row{int(i) + 1, Split(lines[i], ',')};
         if (row.cells.size() > columns_.size()) FailAt(row.line, columns_.size(), "more cells than columns");
+        CheckLengths(row.cells, [&](size_t index, std::string_view fault) { FailAt(row.line, index, fault); });
         if (!keys.insert(row.key()).second) FailAt(row.line, 0, fmt::format("the key \"{}\" is used twice", row.key()));
         rows_.push_back(std::move(row));
     }

@@ -136,6 +136,8 @@ TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
          "Datas/LanguageData.csv:2:3: the byte 0xFF breaks the UTF-8 text"},
         {"a cut character", "resources/Datas/LanguageData.csv", Cell(3, 4, "\xEC\x98"),
          "Datas/LanguageData.csv:3:4: the byte 0xEC"},
+        {"a text of a megabyte", "resources/Datas/LanguageData.csv", Cell(2, 2, std::string(1 << 20, 'x')),
+         "Datas/LanguageData.csv:2:2: a cell of 1048576 bytes"},
         {"letters, saved by an editor", "resources/Datas/WeaponData.csv", FromAnEditor(Cell(4, 3, "ten")),
          "Datas/WeaponData.csv:4:3: Bullet: cannot"},
         {"names that disagree", "resources/Datas/WeaponLevelUpData.csv", Cell(2, 2, "sr9"),
