@@ -185,6 +185,7 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
         {"a pipe at the attribution events", "attribution.jsonl", pipe, nullptr},
         {"a link at the save's temporary file", "Data/Save.tmp", link, nullptr},
         {"a folder at the save's temporary file", "Data/Save.tmp", folder, nullptr},
+        {"a folder at the name of the check made at start", "Data/Save.probe", folder, nullptr},
     };
     for (const Case& odd : cases) {
         SCOPED_TRACE(odd.name);

@@ -37,7 +37,12 @@ void CheckDataFolder(const fs::path& dataDir) {
 
     Descriptor claim;
     ClaimSaveFolder(dataDir, saveFolder, claim);
-    const fs::path probe = saveFolder / "Save.probe";
+    // What stands at the probe's name and is not a file, such as a folder, is not in the way of a save.
+    fs::path probe = saveFolder / "Save.probe";
+    for (int number = 1;
+         fs::exists(fs::symlink_status(probe, error)) && !fs::is_regular_file(fs::symlink_status(probe, error));
+         ++number)
+        probe = saveFolder / fmt::format("Save.probe-{}", number);
     try {
         ReplaceFile(probe, "Corvenly checks that it can save here.\n");
     } catch (const std::exception& failure) {
