@@ -91,6 +91,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     options.add_option("--mode", mode, "The main scene")->check(CLI::IsMember({"target", "ball", "plane"}));
     options.add_option("--data-dir", dataDir, "The folder of the save and the log")
         ->required(playtest)
+        ->expected(1)
         ->check(FolderName);
     if (playtest) options.add_option("--seed", seed, "The random seed, a whole number from 0 to 2^64 - 1");
     options.add_option("--link", settings.sdk.link, "The link that the game is opened with")->check(LinkText);

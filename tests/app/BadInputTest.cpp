@@ -64,6 +64,8 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--mode", "golf"}, "--mode"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--data-dir", folder}, "--data-dir"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--colour"}, "--colour"},
+        // Taken as a second folder, the word was said to be a repeated option.
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "stray"}, "not expected: stray"},
     };
     for (const Case& wrong : cases) {
         for (const char* program : wrong.programs) {
