@@ -175,6 +175,7 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
         const char* said;
     };
     const auto link = [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); };
+    const auto hardLink = [](const fs::path& at, const fs::path& victim) { fs::create_hard_link(victim, at); };
     const auto pipe = [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
     const auto folder = [](const fs::path& at, const fs::path&) { fs::create_directories(at / "kept"); };
     const Case cases[] = {
@@ -183,7 +184,9 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
         {"a folder at the identifier", "device-id", folder, nullptr},
         {"a link at the log", "corvenly.log", link, "keeps no log"},
         {"a pipe at the log", "corvenly.log", pipe, "keeps no log"},
+        {"a hard link at the log", "corvenly.log", hardLink, "keeps no log"},
         {"a link at the attribution events", "attribution.jsonl", link, nullptr},
+        {"a hard link at the attribution events", "attribution.jsonl", hardLink, nullptr},
         {"a pipe at the attribution events", "attribution.jsonl", pipe, nullptr},
         {"a link at the save's temporary file", "Data/Save.tmp", link, nullptr},
         {"a folder at the save's temporary file", "Data/Save.tmp", folder, nullptr},

@@ -108,6 +108,12 @@ bool CappedFile::Reopen() {
         problem_ = "it is not a plain file";
         return false;
     }
+    // A file that has another name too, a hard link, may be anyone's: lines appended to it would land there.
+    if (status.st_nlink > 1) {
+        file_.Close();
+        problem_ = "it has another name as well, so it may not be the game's own";
+        return false;
+    }
     size_ = size_t(status.st_size);
     return true;
 }

@@ -8,7 +8,7 @@
 #include "engine/platform/Descriptor.h"
 
 /// The files that the game keeps in its data folder. None of them is opened through a link or as anything but a plain
-/// file, so the game writes to no file but its own.
+/// file, and none is appended to while it has another name, so the game writes to no file but its own.
 namespace corvenly {
 
 /// Creates or replaces the file: the content goes to a temporary file beside it, which is synced and then renamed over
