@@ -126,6 +126,19 @@ TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
         EXPECT_TRUE(exists(save));
         EXPECT_THAT(game.errors(), ElementsAre());
     }
+
+    // With every save failing, as on a full disk, the game said so once and its code says that the play is lost.
+    const TempFolder data;
+    Process game("corvenly", {"--data-dir", data.path()}, "", 2000);
+    const auto onScreen = [&] {
+        return ReadFile(data.path() / "corvenly.log").value_or("").find("first frame") != std::string::npos;
+    };
+    for (int tries = 0; tries < 6000 && !onScreen(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(onScreen());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("The game could not be saved")));
 }
 
 TEST(ProgramsTest, ASlowLogServerHoldsUpTheQuitOfNeitherProgram) {
