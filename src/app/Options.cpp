@@ -43,7 +43,12 @@ std::string WithoutControlCharacters(std::string_view value) {
 std::string FolderName(const std::string& value) {
     if (value.empty()) return "an empty name is not a folder";
     const std::string control = WithoutControlCharacters(value);
-    return control.empty() ? "" : control + ", which no folder of the game's is named with";
+    if (!control.empty()) return control + ", which no folder of the game's is named with";
+    // A quoted ~ reaches the game as it is, and would make a folder of that name beside the working one.
+    std::error_code unknown;
+    if (value.starts_with('~') && !std::filesystem::exists(std::filesystem::symlink_status(value, unknown)))
+        return fmt::format("{:?} starts with a ~ that was not made the home folder; give the whole path", value);
+    return "";
 }
 
 /// A link is one line of a few kilobytes; the record keeps the last one and the log server is told of it.

@@ -56,6 +56,7 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"playtest"}, {"--data-dir", folder, "--seed", "0x10"}, "--seed"},
         {{"playtest"}, {"--data-dir", folder, "--seed", "+7"}, "--seed"},
         {{"corvenly", "playtest"}, {"--data-dir", folder + "\n"}, "control character (code 10)"},
+        {{"corvenly", "playtest"}, {"--data-dir", "~/corvenly test"}, "starts with a ~"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--link", std::string(3000, 'a')}, "--link: a link of 3000"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--link", "corvenly://x\ry"}, "--link"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "logs.example"}, "--log-server"},
@@ -79,6 +80,7 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
     EXPECT_TRUE(fs::is_empty(own.path()));
     EXPECT_TRUE(fs::is_empty(data.path()));
     EXPECT_FALSE(fs::exists(folder + "\n"));
+    EXPECT_FALSE(fs::exists("~"));
 
     // The largest seed is still a seed, and tells another run from the smallest.
     const auto player = [&](const char* seed) {
