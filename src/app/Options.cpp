@@ -119,6 +119,9 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
         }
         settings.mode = ParseEnum<GameMode>(mode).value();
         settings.engine.dataDir = dataDir.empty() ? UserDataFolder() : std::filesystem::absolute(dataDir);
+        // The environment names the player's own folder, and is held to what the option is.
+        if (const std::string control = WithoutControlCharacters(settings.engine.dataDir.string()); !control.empty())
+            throw std::runtime_error(fmt::format("the data folder {}; name one with --data-dir", control));
         CheckDataFolder(settings.engine.dataDir);
         return run(std::move(settings));
     } catch (const CLI::Success& help) {

@@ -105,6 +105,14 @@ TEST(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
         EXPECT_GT(game.Wait(), 0);
         EXPECT_THAT(game.errors(), ElementsAre(HasSubstr(reason)));
     }
+
+    // The player's folder from an environment that holds a line end is refused as the option would be.
+    const TempFolder home;
+    const ScopedVariable broken("XDG_DATA_HOME", (home.path() / "share\n").c_str());
+    Process game("corvenly", {});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("holds a control character (code 10)")));
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
