@@ -23,7 +23,7 @@ constexpr char kVictimText[] = "a file that is not the game's\n";
 std::map<std::string, std::string> Contents(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder);
+        const std::string name = entry.path().lexically_relative(folder);
         if (entry.is_symlink())
             contents[name] = "-> " + fs::read_symlink(entry.path()).string();
         else if (entry.is_regular_file())
@@ -113,6 +113,7 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
     std::ofstream(root.path() / "taken/Data") << kVictimText;
     fs::create_directories(readOnly);
     fs::create_symlink(root.path() / "gone", root.path() / "dangling");
+    fs::create_symlink("circle", root.path() / "circle");
     fs::create_directories(root.path() / "save folder gone");
     fs::create_symlink(root.path() / "gone", root.path() / "save folder gone/Data");
     fs::permissions(root.path(), fs::perms(0755));
@@ -132,6 +133,7 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
         {"a system folder", "/sys/kernel/corvenly"},
         {"a folder that cannot be written", readOnly},
         {"a link that leads nowhere", root.path() / "dangling", "dangling is a link to"},
+        {"a link to itself", root.path() / "circle", "which cannot be followed"},
         {"a save folder that is a link that leads nowhere", root.path() / "save folder gone", "Data is a link to"},
     };
     const auto before = Contents(root.path());

@@ -28,9 +28,11 @@ void CheckDataFolder(const fs::path& dataDir) {
     std::error_code error;
     // A link that leads nowhere would otherwise read as a folder that exists and cannot be made.
     for (const fs::path& place : {dataDir, saveFolder})
-        if (fs::is_symlink(fs::symlink_status(place, error)) && !fs::exists(place, error))
-            refuse(fmt::format("{} is a link to {}, which is not there", place.string(),
-                               fs::read_symlink(place, error).string()));
+        if (fs::is_symlink(fs::symlink_status(place, error)) && !fs::exists(place, error)) {
+            const std::string why = error ? fmt::format("which cannot be followed ({})", error.message())
+                                          : std::string("which is not there");
+            refuse(fmt::format("{} is a link to {}, {}", place.string(), fs::read_symlink(place, error).string(), why));
+        }
     fs::create_directories(saveFolder, error);
     if (error) refuse(fmt::format("{} cannot be made ({})", saveFolder.string(), error.message()));
     if (!fs::is_directory(saveFolder, error)) refuse(saveFolder.string() + " is not a folder");
