@@ -2,6 +2,8 @@
 
 #include "app/Options.h"
 #include "engine/platform/Window.h"
+#include "engine/scene/Service.h"
+#include "framework/save/SaveFile.h"
 
 int main(int argc, char** argv) {
     using namespace corvenly;
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
         window.SetIcon("icons/corvenly");
         Game game(settings);
         window.Run(game.engine());
-        return 0;
+        // The terminal was told when the saves began to fail; the code tells a script that the last one did too.
+        const SaveFile* save = FindService<SaveFile>();
+        return save && save->unsaved() ? 1 : 0;
     });
 }

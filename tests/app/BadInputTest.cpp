@@ -14,6 +14,7 @@ namespace corvenly {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -23,7 +24,7 @@ constexpr char kVictimText[] = "a file that is not the game's\n";
 std::map<std::string, std::string> Contents(const fs::path& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder);
+        const std::string name = entry.path().lexically_relative(folder);
         if (entry.is_symlink())
             contents[name] = "-> " + fs::read_symlink(entry.path()).string();
         else if (entry.is_regular_file())
@@ -55,6 +56,18 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"playtest"}, {"--data-dir", folder, "--seed", "12 monkeys"}, "--seed"},
         {{"playtest"}, {"--data-dir", folder, "--seed", "0x10"}, "--seed"},
         {{"playtest"}, {"--data-dir", folder, "--seed", "+7"}, "--seed"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder + "\n"}, "control character (code 10)"},
+        {{"corvenly", "playtest"}, {"--data-dir", "~/corvenly test"}, "starts with a ~"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--link", std::string(3000, 'a')}, "--link: a link of 3000"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--link", "corvenly://x\ry"}, "--link"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "logs.example"}, "--log-server"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "http:///event/"}, "--log-server"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--store-url", "file:///etc"}, "--store-url"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--mode", "golf"}, "--mode"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--data-dir", folder}, "--data-dir"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--colour"}, "--colour"},
+        // Taken as a second folder, the word was said to be a repeated option.
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "stray"}, "not expected: stray"},
     };
     for (const Case& wrong : cases) {
         for (const char* program : wrong.programs) {
@@ -67,6 +80,8 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
     }
     EXPECT_TRUE(fs::is_empty(own.path()));
     EXPECT_TRUE(fs::is_empty(data.path()));
+    EXPECT_FALSE(fs::exists(folder + "\n"));
+    EXPECT_FALSE(fs::exists("~"));
 
     // The largest seed is still a seed, and tells another run from the smallest.
     const auto player = [&](const char* seed) {
@@ -98,9 +113,19 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
     fs::create_directories(root.path() / "taken");
     std::ofstream(root.path() / "taken/Data") << kVictimText;
     fs::create_directories(readOnly);
+    fs::create_symlink(root.path() / "gone", root.path() / "dangling");
+    fs::create_symlink("circle", root.path() / "circle");
+    fs::create_directories(root.path() / "save folder gone");
+    fs::create_symlink(root.path() / "gone", root.path() / "save folder gone/Data");
     fs::permissions(root.path(), fs::perms(0755));
     fs::permissions(readOnly, fs::perms(0555));
-    const std::pair<const char*, fs::path> cases[] = {
+    struct Case {
+        const char* name;
+        fs::path folder;
+        /// Why, where the line must say more than that it cannot.
+        const char* why = "";
+    };
+    const Case cases[] = {
         {"a file", file},
         {"a folder under a file", file / "corvenly"},
         {"a file where the save folder goes", root.path() / "taken"},
@@ -108,9 +133,12 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
         {"a process's folder", "/proc/self"},
         {"a system folder", "/sys/kernel/corvenly"},
         {"a folder that cannot be written", readOnly},
+        {"a link that leads nowhere", root.path() / "dangling", "dangling is a link to"},
+        {"a link to itself", root.path() / "circle", "which cannot be followed"},
+        {"a save folder that is a link that leads nowhere", root.path() / "save folder gone", "Data is a link to"},
     };
     const auto before = Contents(root.path());
-    for (const auto& [name, folder] : cases) {
+    for (const auto& [name, folder, why] : cases) {
         SCOPED_TRACE(name);
         if (!fs::exists(folder.parent_path())) {
             fmt::print("This machine has no {}: that case is left out.\n", folder.parent_path().string());
@@ -134,7 +162,7 @@ TEST(BadInput, ADataFolderThatCannotHoldTheSaveIsRefusedAtStart) {
             // An absolute path runs that program in place of one of the project's.
             Process run(command, arguments, "tap btn_Play\nautoplay\n");
             EXPECT_EQ(run.Wait(), 1);
-            EXPECT_THAT(run.errors(), ElementsAre(HasSubstr("cannot hold the save")));
+            EXPECT_THAT(run.errors(), ElementsAre(AllOf(HasSubstr("cannot hold the save"), HasSubstr(why))));
             EXPECT_THAT(run.output(), ElementsAre());
         }
     }
@@ -152,6 +180,7 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
         const char* said;
     };
     const auto link = [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); };
+    const auto hardLink = [](const fs::path& at, const fs::path& victim) { fs::create_hard_link(victim, at); };
     const auto pipe = [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
     const auto folder = [](const fs::path& at, const fs::path&) { fs::create_directories(at / "kept"); };
     const Case cases[] = {
@@ -160,10 +189,13 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
         {"a folder at the identifier", "device-id", folder, nullptr},
         {"a link at the log", "corvenly.log", link, "keeps no log"},
         {"a pipe at the log", "corvenly.log", pipe, "keeps no log"},
+        {"a hard link at the log", "corvenly.log", hardLink, "keeps no log"},
         {"a link at the attribution events", "attribution.jsonl", link, nullptr},
+        {"a hard link at the attribution events", "attribution.jsonl", hardLink, nullptr},
         {"a pipe at the attribution events", "attribution.jsonl", pipe, nullptr},
         {"a link at the save's temporary file", "Data/Save.tmp", link, nullptr},
         {"a folder at the save's temporary file", "Data/Save.tmp", folder, nullptr},
+        {"a folder at the name of the check made at start", "Data/Save.probe", folder, nullptr},
     };
     for (const Case& odd : cases) {
         SCOPED_TRACE(odd.name);

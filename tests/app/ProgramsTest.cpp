@@ -51,12 +51,33 @@ TEST(ProgramsTest, PlaytestAnswersEveryCommandAndTheProgressIsThereNextTime) {
 
 TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
     const TempFolder data;
-    Process playtest("playtest", {"--data-dir", data.path()},
-                     "dance\nwait nan\nwait -1\ntap btn_Nothing\ndown 5\nkey NoSuchKey\nautoplay\ntap \xff\nwait 0\n");
+    /// Each line, with what its error says.
+    const std::pair<std::string, const char*> lines[] = {
+        {"dance", "there is no command dance"},
+        {"wait nan", "expected SECONDS"},
+        {"wait -1", "expected SECONDS"},
+        {"tap btn_Nothing", ""},
+        {"down 5", "expected X Y"},
+        {"key NoSuchKey", "there is no such key"},
+        {"autoplay", ""},
+        {"tap \xff", ""},
+        // Cut at the NUL, the error named a command that exists.
+        {std::string("tap\0btn_Play", 12), "control character (code 0)"},
+        {"tap btn_\x1b[2JPlay", "control character (code 27)"},
+        {std::string(100'000, 'w'), "the line is longer than"},
+    };
+    std::string input;
+    for (const auto& [line, error] : lines) input += line + "\n";
+    Process playtest("playtest", {"--data-dir", data.path()}, input + "wait 0\n");
     EXPECT_EQ(playtest.Wait(), 1);
-    std::vector<bool> done;
-    for (const Json& answer : Answers(playtest)) done.push_back(answer["ok"]);
-    EXPECT_THAT(done, ElementsAre(false, false, false, false, false, false, false, false, true));
+    const std::vector<Json> answers = Answers(playtest);
+    ASSERT_EQ(answers.size(), std::size(lines) + 1);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        SCOPED_TRACE(lines[i].first.substr(0, 20));
+        EXPECT_EQ(answers[i]["ok"], false);
+        EXPECT_THAT(answers[i]["error"].get<std::string>(), HasSubstr(lines[i].second));
+    }
+    EXPECT_EQ(answers.back()["ok"], true);
 }
 
 TEST(ProgramsTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
@@ -85,6 +106,14 @@ TEST(ProgramsTest, TheGameSaysInOneLineWhyItCannotStart) {
         EXPECT_GT(game.Wait(), 0);
         EXPECT_THAT(game.errors(), ElementsAre(HasSubstr(reason)));
     }
+
+    // The player's folder from an environment that holds a line end is refused as the option would be.
+    const TempFolder home;
+    const ScopedVariable broken("XDG_DATA_HOME", (home.path() / "share\n").c_str());
+    Process game("corvenly", {});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("holds a control character (code 10)")));
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
 }
 
 TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
@@ -106,6 +135,19 @@ TEST(ProgramsTest, TheGameKeepsItsFolderToItselfAndSavesWhenToldToEnd) {
         EXPECT_TRUE(exists(save));
         EXPECT_THAT(game.errors(), ElementsAre());
     }
+
+    // With every save failing, as on a full disk, the game said so once and its code says that the play is lost.
+    const TempFolder data;
+    Process game("corvenly", {"--data-dir", data.path()}, "", 2000);
+    const auto onScreen = [&] {
+        return ReadFile(data.path() / "corvenly.log").value_or("").find("first frame") != std::string::npos;
+    };
+    for (int tries = 0; tries < 6000 && !onScreen(); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(onScreen());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("The game could not be saved")));
 }
 
 TEST(ProgramsTest, ASlowLogServerHoldsUpTheQuitOfNeitherProgram) {

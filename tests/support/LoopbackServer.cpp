@@ -12,7 +12,9 @@ struct LoopbackServer::State {
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
-        if (manner == Manner::NotFound || (manner == Manner::FailsGets && request.method == "GET")) {
+        if (manner == Manner::Endless) {
+            AnswerEndlessly(response);
+        } else if (manner == Manner::NotFound || (manner == Manner::FailsGets && request.method == "GET")) {
             response.status = manner == Manner::NotFound ? 404 : 500;
             response.set_content(std::string(content.size(), '!'), "text/plain");
         } else if (manner == Manner::CutsShort || manner == Manner::Stalls) {
@@ -25,6 +27,17 @@ struct LoopbackServer::State {
             if (manner == Manner::IgnoresRanges) const_cast<httplib::Request&>(request).ranges.clear();
             response.set_content(content, "text/plain");
         }
+    }
+
+    /// Sends for as long as the other end reads.
+    void AnswerEndlessly(httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+            const std::string piece(64 * 1024, 'x');
+            while (!closing && sink.write(piece.data(), piece.size())) {
+            }
+            sink.done();
+            return false;
+        });
     }
 
     void StallIfAsked() {
@@ -63,8 +76,9 @@ LoopbackServer::LoopbackServer(Manner manner, std::string content) : state_(new 
         state.Serve(request, response);
         state.CountAnswer();
     });
-    state.server.Post(".*", [&state](const httplib::Request& request, httplib::Response&) {
+    state.server.Post(".*", [&state](const httplib::Request& request, httplib::Response& response) {
         state.Record(request);
+        if (state.manner == Manner::Endless) state.AnswerEndlessly(response);
         state.StallIfAsked();
         state.DelayIfAsked();
         state.CountAnswer();

@@ -19,6 +19,7 @@ public:
         CutsShort,  ///< hangs up after half the content
         Stalls,     ///< falls silent after half the content, and never answers a post
         Slow,       ///< answers in full, each request `kSlowAnswer` after it came
+        Endless,    ///< answers every request with a body that has no end
     };
     static constexpr std::chrono::seconds kSlowAnswer{10};
     struct Request {

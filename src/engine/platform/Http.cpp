@@ -18,6 +18,9 @@ namespace {
 constexpr int kPartialContent = 206;
 constexpr long kMostRedirects = 8;
 constexpr int kPollMilliseconds = 250, kStoppingPollMilliseconds = 5;
+/// An answer that is not kept, such as the log server's to a post, is read no further: a server that sends without end
+/// would otherwise hold a thread and the network for the rest of the run.
+constexpr size_t kLongestUnkeptAnswer = 1 << 20;
 /// From its start, how long a post that is told to stop may take to get its body out.
 constexpr std::chrono::milliseconds kPostGrace{400};
 
@@ -114,7 +117,12 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         auto& exchange = *static_cast<Exchange*>(self);
-        if (!exchange.sink_) return count;
+        if (!exchange.sink_) {
+            exchange.unkept_ += count;
+            if (exchange.unkept_ <= kLongestUnkeptAnswer) return count;
+            exchange.response_.error = fmt::format("The answer is longer than the {} bytes read", kLongestUnkeptAnswer);
+            return CURL_WRITEFUNC_ERROR;
+        }
         try {
             if (exchange.response_.status == 0) exchange.ReadHead();
             exchange.sink_(exchange.response_, {bytes, count});
@@ -126,6 +134,7 @@ private:
     }
 
     const HttpSink& sink_;
+    size_t unkept_ = 0;  ///< bytes of the answer read without a sink
     const curl_off_t bodySize_;
     const std::chrono::steady_clock::time_point graceEnd_ = std::chrono::steady_clock::now() + kPostGrace;
     HttpResponse response_;

@@ -108,6 +108,12 @@ bool CappedFile::Reopen() {
         problem_ = "it is not a plain file";
         return false;
     }
+    // A file that has another name too, a hard link, may be anyone's: lines appended to it would land there.
+    if (status.st_nlink > 1) {
+        file_.Close();
+        problem_ = "it has another name as well, so it may not be the game's own";
+        return false;
+    }
     size_ = size_t(status.st_size);
     return true;
 }
@@ -116,11 +122,17 @@ bool CappedFile::Append(std::string_view text) {
     if (!isOpen() || text.size() > cap_) return false;
     if (size_ + text.size() > cap_) {
         Flush();
-        file_.Close();
         std::error_code failed;
         fs::rename(path_, path_.string() + ".old", failed);
-        // Past the cap with no room for a predecessor, the file stays as it is.
-        if (failed || !Reopen()) return false;
+        if (failed) {
+            // What stands at the predecessor's name (a folder) is not the game's to remove: the file starts again
+            // instead, so that it still holds the newest lines.
+            if (ftruncate(file_.number(), 0) != 0) return false;
+            size_ = 0;
+        } else {
+            file_.Close();
+            if (!Reopen()) return false;
+        }
     }
     kept_ += text;
     size_ += text.size();

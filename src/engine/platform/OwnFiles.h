@@ -8,7 +8,7 @@
 #include "engine/platform/Descriptor.h"
 
 /// The files that the game keeps in its data folder. None of them is opened through a link or as anything but a plain
-/// file, so the game writes to no file but its own.
+/// file, and none is appended to while it has another name, so the game writes to no file but its own.
 namespace corvenly {
 
 /// Creates or replaces the file: the content goes to a temporary file beside it, which is synced and then renamed over
@@ -22,8 +22,9 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, size_t limit);
 
 /// A file of lines that only grows at its end and stays within a cap: a line that would take it past the cap first
-/// makes the file its one predecessor, the name followed by ".old", and starts a new one. So the file and its
-/// predecessor each stay within the cap and hold the newest lines.
+/// makes the file its one predecessor, the name followed by ".old", and starts a new one; where the predecessor cannot
+/// be made, the file starts again empty. So the file and its predecessor each stay within the cap and hold the newest
+/// lines.
 class CappedFile {
 public:
     /// False when the file cannot be opened; `problem` then says why.

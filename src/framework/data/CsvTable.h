@@ -9,8 +9,9 @@
 namespace corvenly {
 
 /// A comma-separated table as text. The first line names the columns, a row's first cell is its key, empty lines are
-/// skipped, and there is no quoting or trimming. A control character other than a tab is a fault. Every fault is a
-/// `StartError` that reads "file:line:column: ...", where the column counts cells from 1.
+/// skipped, and there is no quoting or trimming; a mark of UTF-8 before the first line is dropped. A control character
+/// other than a tab, text that is not UTF-8 or a cell longer than 4096 bytes is a fault. Every fault is a `StartError`
+/// that reads "file:line:column: ...", where the column counts cells from 1.
 class CsvTable {
 public:
     struct Row {

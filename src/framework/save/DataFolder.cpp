@@ -26,13 +26,25 @@ void CheckDataFolder(const fs::path& dataDir) {
     };
 
     std::error_code error;
+    // A link that leads nowhere would otherwise read as a folder that exists and cannot be made.
+    for (const fs::path& place : {dataDir, saveFolder})
+        if (fs::is_symlink(fs::symlink_status(place, error)) && !fs::exists(place, error)) {
+            const std::string why = error ? fmt::format("which cannot be followed ({})", error.message())
+                                          : std::string("which is not there");
+            refuse(fmt::format("{} is a link to {}, {}", place.string(), fs::read_symlink(place, error).string(), why));
+        }
     fs::create_directories(saveFolder, error);
     if (error) refuse(fmt::format("{} cannot be made ({})", saveFolder.string(), error.message()));
     if (!fs::is_directory(saveFolder, error)) refuse(saveFolder.string() + " is not a folder");
 
     Descriptor claim;
     ClaimSaveFolder(dataDir, saveFolder, claim);
-    const fs::path probe = saveFolder / "Save.probe";
+    // What stands at the probe's name and is not a file, such as a folder, is not in the way of a save.
+    fs::path probe = saveFolder / "Save.probe";
+    for (int number = 1;
+         fs::exists(fs::symlink_status(probe, error)) && !fs::is_regular_file(fs::symlink_status(probe, error));
+         ++number)
+        probe = saveFolder / fmt::format("Save.probe-{}", number);
     try {
         ReplaceFile(probe, "Corvenly checks that it can save here.\n");
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "framework/save/IOHelper.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/OwnFiles.h"
 #include "framework/core/Cipher.h"
@@ -12,6 +14,10 @@ namespace fs = std::filesystem;
 /// Every record's JSON holds this key.
 constexpr std::string_view kPlainTextMark = "OnlineTimeLog";
 
+/// Far more than any record that play makes, which stays within a few megabytes. A larger file is no save, and reading
+/// it whole would take gigabytes of memory and many seconds at every start.
+constexpr uintmax_t kLargestSave = uintmax_t(512) << 20;
+
 }  // namespace
 
 void SetData(const fs::path& path, const SaveData& record) {
@@ -19,6 +25,10 @@ void SetData(const fs::path& path, const SaveData& record) {
 }
 
 std::optional<SaveData> GetData(const fs::path& path) {
+    std::error_code unknown;
+    if (const uintmax_t size = fs::file_size(path, unknown); !unknown && size > kLargestSave)
+        throw std::runtime_error(fmt::format("it holds {} MiB, more than the {} MiB that a record may take", size >> 20,
+                                             kLargestSave >> 20));
     const std::optional<std::string> text = IsFileExists(path) ? ReadFile(path) : std::nullopt;
     if (!text) throw std::runtime_error("it cannot be read");
     if (text->empty()) return std::nullopt;

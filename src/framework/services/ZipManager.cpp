@@ -44,6 +44,9 @@ void Extract(const ZipArchive& archive, size_t index, const fs::path& target, ui
     // Written beside its place and renamed when whole, so no half entry is ever found there.
     const fs::path part = fs::path(target).concat(".part");
     made.files.push_back(part);
+    // A link left at that name, or the remains of a cut run, is taken away rather than written through.
+    std::error_code ignored;
+    fs::remove(part, ignored);
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     archive.Read(index, [&](std::string_view piece) {
         if (stop.stop_requested()) throw std::runtime_error("Extraction stopped at " + target.string());

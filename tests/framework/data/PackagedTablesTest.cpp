@@ -77,6 +77,16 @@ Edit Cell(int line, int column, std::string value) {
     };
 }
 
+/// The table as an editor on another system may save it: with the mark of UTF-8 in front and CR LF line ends, which
+/// shift no line or column, then `then`.
+Edit FromAnEditor(Edit then) {
+    return [then](const std::string& text) -> std::optional<std::string> {
+        std::string damaged = then(text).value();
+        for (size_t at = 0; (at = damaged.find('\n', at)) != std::string::npos; at += 2) damaged.insert(at, "\r");
+        return "\xEF\xBB\xBF" + damaged;
+    };
+}
+
 std::optional<std::string> Nothing(const std::string&) {
     return "";
 }
@@ -123,6 +133,14 @@ TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
         {"an empty text", "resources/Datas/LanguageData.csv", Cell(3, 4, ""), "LanguageData.csv:3:4: Korean: the cell"},
         {"a NUL", "resources/Datas/LanguageData.csv", Cell(2, 3, std::string("Spie\0len", 8)),
          "Datas/LanguageData.csv:2:3: a control character (code 0)"},
+        {"a broken byte", "resources/Datas/LanguageData.csv", Cell(2, 3, "Spi\xFFlen"),
+         "Datas/LanguageData.csv:2:3: the byte 0xFF breaks the UTF-8 text"},
+        {"a cut character", "resources/Datas/LanguageData.csv", Cell(3, 4, "\xEC\x98"),
+         "Datas/LanguageData.csv:3:4: the byte 0xEC"},
+        {"a text of a megabyte", "resources/Datas/LanguageData.csv", Cell(2, 2, std::string(1 << 20, 'x')),
+         "Datas/LanguageData.csv:2:2: a cell of 1048576 bytes"},
+        {"letters, saved by an editor", "resources/Datas/WeaponData.csv", FromAnEditor(Cell(4, 3, "ten")),
+         "Datas/WeaponData.csv:4:3: Bullet: cannot"},
         {"names that disagree", "resources/Datas/WeaponLevelUpData.csv", Cell(2, 2, "sr9"),
          "WeaponLevelUpData.csv:2:2: Name: \"sr9\" differs from \"sr1\""},
         {"a configuration that does not decipher", "baked/ConfigData_Android.txt",
@@ -137,6 +155,19 @@ TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
         EXPECT_EQ(playtest.Wait(), 1);
         EXPECT_THAT(playtest.errors(), ElementsAre(AllOf(StartsWith("playtest: "), HasSubstr(c.line))));
         EXPECT_THAT(playtest.output(), ElementsAre());
+    }
+}
+
+TEST(PackagedTablesTest, TablesSavedByAnEditorPlayAsBuilt) {
+    PackagedCopy copy;
+    const auto unchanged = [](const std::string& text) -> std::optional<std::string> { return text; };
+    for (const char* file : {"resources/Datas/WeaponData.csv", "resources/Datas/LanguageData.csv"}) {
+        SCOPED_TRACE(file);
+        copy.Damage(file, FromAnEditor(unchanged));
+        const TempFolder data;
+        Process playtest(copy.program(), {"--data-dir", data.path()}, "ui\n");
+        EXPECT_EQ(playtest.Wait(), 0) << testing::PrintToString(playtest.errors());
+        ASSERT_THAT(playtest.output(), ElementsAre(HasSubstr(R"("Play")")));
     }
 }
 

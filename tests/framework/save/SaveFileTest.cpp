@@ -163,6 +163,16 @@ TEST_F(SaveFileTest, AFileThatCannotBeOpenedIsLeftAsItIsAndTheGameRefusesToStart
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
+// Read whole, a file of gigabytes took as many of memory and many seconds before the game could start.
+TEST_F(SaveFileTest, AFileLargerThanAnyRecordIsKeptAsideUnread) {
+    Restart().SetMoney(1);
+    constexpr uintmax_t kSize = uintmax_t(2) << 30;
+    fs::resize_file(file, kSize);
+    EXPECT_EQ(Restart().money(), 3000);
+    EXPECT_EQ(fs::file_size(file.string() + ".unreadable-1"), kSize);
+    EXPECT_THAT(lines, Contains(HasSubstr("it holds 2048 MiB")));
+}
+
 TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
     Restart().SetMoney(1);
     rlimit normal{};

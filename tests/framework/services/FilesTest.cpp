@@ -109,12 +109,18 @@ using ZipTest = ServicesTest;
 
 TEST_F(ZipTest, ExtractsFilesAndFolders) {
     WriteZip(folder / "a.zip", {{"empty/", ""}, {"deep/er/靶子.txt", "one"}, {"deep/../top", "two"}});
+    // The name that an entry is written under until it is whole holds a link to a file that is not the game's.
+    fs::create_directories(folder / "out");
+    std::ofstream(folder / "victim") << "not the game's";
+    fs::create_symlink(folder / "victim", folder / "out/top.part");
     std::atomic<bool> called = false;
     const ZipManager zip(folder / "a.zip", folder / "out/", [&] { called = true; });
     ASSERT_TRUE(Eventually([&] { return called.load(); }));
     EXPECT_TRUE(fs::is_directory(folder / "out/empty"));
     EXPECT_EQ(ReadFile(folder / "out/deep/er/靶子.txt"), "one");
     EXPECT_EQ(ReadFile(folder / "out/top"), "two");
+    EXPECT_EQ(ReadFile(folder / "victim"), "not the game's");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "out/top.part")));
 }
 
 TEST_F(ZipTest, RefusesEntriesThatLeaveTheFolderAndFilesThatAreNoArchive) {

@@ -287,6 +287,15 @@ TEST_F(AnalyticsTest, ASlowServerHoldsUpNeitherFramesNorTheQuit) {
     EXPECT_EQ(slow.answered(), 0);
 }
 
+// Read without end, the answer held a thread and the network until the quit, one more for every post.
+TEST_F(AnalyticsTest, AnAnswerWithoutEndIsCutOff) {
+    const LoopbackServer endless(LoopbackServer::Manner::Endless);
+    Start({.logServer = endless.url()});
+    LogServerManager::Instance().LogEnterFirst();
+    EXPECT_TRUE(AwaitLine("Status Code: 200"));
+    EXPECT_EQ(endless.requests().size(), 1u);
+}
+
 TEST_F(AnalyticsTest, APostMadeJustBeforeTheQuitStillGoesOut) {
     const LoopbackServer silent(LoopbackServer::Manner::Stalls);
     Start({.logServer = silent.url()});

@@ -131,14 +131,42 @@ Json Run(Driver& driver, std::string_view line) {
     return {{"ok", true}};
 }
 
+/// No command is longer; a longer line is read to its end but not kept, so that endless input takes no memory.
+constexpr size_t kLongestLine = 64 * 1024;
+
+/// One line, without its end; false at the end of the input. `tooLong` tells that it was cut at `kLongestLine`.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf& input = *in.rdbuf();
+    for (int c = input.sbumpc(); c != std::char_traits<char>::eof(); c = input.sbumpc()) {
+        if (c == '\n') return true;
+        if (line.size() < kLongestLine)
+            line += char(c);
+        else
+            tooLong = true;
+    }
+    return !line.empty() || tooLong;
+}
+
+/// A line that no command can be: an error names neither a command nor an object cut short at a NUL.
+void CheckLine(std::string_view line, bool tooLong) {
+    if (tooLong) throw DriverError(fmt::format("the line is longer than the {} bytes of any command", kLongestLine));
+    const auto control = std::ranges::find_if(line, [](char c) { return uint8_t(c) < 0x20 && c != '\t'; });
+    if (control != line.end())
+        throw DriverError(fmt::format("the line holds a control character (code {})", int(*control)));
+}
+
 }  // namespace
 
 bool RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
     bool allDone = true;
-    for (std::string line; std::getline(in, line);) {
-        if (Trimmed(line).empty()) continue;
+    bool tooLong = false;
+    for (std::string line; ReadLine(in, line, tooLong);) {
+        if (Trimmed(line).empty() && !tooLong) continue;
         std::string answer;
         try {
+            CheckLine(Trimmed(line), tooLong);
             answer = Split(Trimmed(line)).first == "state" ? State(driver) : Dump(Run(driver, Trimmed(line)));
         } catch (const std::exception& error) {
             answer = Dump({{"ok", false}, {"error", error.what()}});
