@@ -14,21 +14,21 @@ namespace fs = std::filesystem;
 /// Every record's JSON holds this key.
 constexpr std::string_view kPlainTextMark = "OnlineTimeLog";
 
-/// Far more than any record that play makes, which stays within a few megabytes. A larger file is no save, and reading
-/// it whole would take gigabytes of memory and many seconds at every start.
-constexpr uintmax_t kLargestSave = uintmax_t(512) << 20;
-
 }  // namespace
 
 void SetData(const fs::path& path, const SaveData& record) {
     CreateFile(path, RijndaelEncrypt(SerializeObject(record), SaveKey()));
 }
 
+std::optional<std::string> TooLarge(uintmax_t size) {
+    if (size <= kLargestSave) return std::nullopt;
+    return fmt::format("it holds {} MiB, more than the {} MiB that a record may take", size >> 20, kLargestSave >> 20);
+}
+
 std::optional<SaveData> GetData(const fs::path& path) {
     std::error_code unknown;
-    if (const uintmax_t size = fs::file_size(path, unknown); !unknown && size > kLargestSave)
-        throw std::runtime_error(fmt::format("it holds {} MiB, more than the {} MiB that a record may take", size >> 20,
-                                             kLargestSave >> 20));
+    if (const uintmax_t size = fs::file_size(path, unknown); !unknown)
+        if (const std::optional<std::string> reason = TooLarge(size)) throw std::runtime_error(*reason);
     const std::optional<std::string> text = IsFileExists(path) ? ReadFile(path) : std::nullopt;
     if (!text) throw std::runtime_error("it cannot be read");
     if (text->empty()) return std::nullopt;

@@ -16,6 +16,12 @@ namespace corvenly::IOHelper {
 /// The 32 characters set as `CORVENLY_SAVE_KEY` at build time.
 std::string_view SaveKey();
 
+/// Far more than any record that play makes, which stays within a few megabytes. A larger file is no save, and reading
+/// it whole would take gigabytes of memory and many seconds at every start.
+inline constexpr uintmax_t kLargestSave = uintmax_t(512) << 20;
+/// Why a file of `size` bytes is no save, or nothing when it may be one.
+std::optional<std::string> TooLarge(uintmax_t size);
+
 void SetData(const std::filesystem::path& path, const SaveData& record);
 /// The record as the file has it; nothing for an empty file. Plain JSON is accepted too.
 std::optional<SaveData> GetData(const std::filesystem::path& path);

@@ -80,7 +80,7 @@ void SaveFile::ClaimFolder() {
     ClaimSaveFolder(Engine::Current().settings().dataDir, path_.parent_path(), claim_);
 }
 
-std::optional<std::string> SaveFile::Content() {
+std::optional<std::string> SaveFile::Content(std::string& unusable) {
     // Whatever stops the game from reading what is there leaves the file as it is: it may hold a whole record.
     const auto refuse = [this](std::string_view reason) {
         throw StartError(
@@ -98,6 +98,10 @@ std::optional<std::string> SaveFile::Content() {
     struct stat info {};
     if (fstat(file.number(), &info) != 0) refuse(std::strerror(errno));
     if (!S_ISREG(info.st_mode)) refuse("it is not a file");
+    if (std::optional<std::string> reason = IOHelper::TooLarge(uintmax_t(info.st_size))) {
+        unusable = std::move(*reason);
+        return std::nullopt;
+    }
     std::string content;
     char block[64 * 1024];
     for (;;) {
@@ -111,7 +115,12 @@ std::optional<std::string> SaveFile::Content() {
 }
 
 bool SaveFile::Read() {
-    const std::optional<std::string> content = Content();
+    std::string unusable;
+    const std::optional<std::string> content = Content(unusable);
+    if (!unusable.empty()) {
+        SetAside(unusable);
+        return false;
+    }
     if (!content) {
         SetAside("it leads to no file");
         return false;

@@ -35,8 +35,9 @@ private:
     void ClaimFolder();
     /// False when there is no record to go on with. Throws `StartError` when the file cannot be opened or read.
     bool Read();
-    /// The file's bytes; nothing for a link that leads nowhere.
-    std::optional<std::string> Content();
+    /// The file's bytes; nothing for a link that leads nowhere, or for a file too large to be a save, which sets
+    /// `unusable` to the reason.
+    std::optional<std::string> Content(std::string& unusable);
     /// The save's name followed by ".kind-1", or the first number that is free.
     std::filesystem::path FreeName(std::string_view kind) const;
     /// Copies a file that was read in part aside, and says what was lost.
