@@ -13,6 +13,7 @@
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
 #include "menus/settings/SettingPanel.h"
+#include "menus/weapons/WeaponCards.h"
 
 namespace corvenly {
 namespace {
@@ -47,6 +48,11 @@ protected:
     void Stop(const std::string& name, float seconds = 0.4f) {
         driver->Wait(seconds);
         EXPECT_FALSE(VisibleTexts().empty()) << name;
+        Look(name);
+    }
+
+    /// A picture of the screen as it is, for a stop with no words, such as the flight.
+    void Look(const std::string& name) {
         const char* shots = std::getenv("CORVENLY_SHOTS");
         if (!shots && GetParam() != SystemLanguage::English) return;
         const std::string file =
@@ -87,7 +93,8 @@ private:
 
     bool untranslated(const Text& label) const {
         const std::string& words = label.text();
-        const bool playersName = words == save().playerName() || label.name() == "text_Name";
+        const bool playersName = words == save().playerName() || label.name() == "text_Name" ||
+                                 label.object().parent()->name() == "nameInputField";
         return !playersName && !translations_.contains(words) && std::regex_search(words, kLatinWord) &&
                !std::regex_match(words, kFixedWords);
     }
@@ -177,6 +184,50 @@ TEST_P(Screens, PlaneMode) {
     driver->Tap("btn_Play");
     ASSERT_TRUE(Opens("FailPanelFlyPlane", 120));
     Stop("FailPanelFlyPlane");
+}
+
+// The moments between the stops above: a name being typed, a toast, a weapon at its top level beside locked ones,
+// the ad's countdown and its close button, the level carousel under the finger and a box as it opens.
+TEST_P(Screens, InBetween) {
+    Begin(GameMode::target);
+    save().SetPlayerName("Ali");
+    driver->Tap("btn_PlayerInfo");
+    driver->Tap("nameInputField");
+    Input::FeedText(" علي 7");
+    Stop("NameField");
+    driver->Tap("btn_OK");
+    hub().ShowTips(DataManager::Instance().GetLocalText("1047"));
+    Stop("Tips", 0.3f);
+
+    WeaponCards::Saved(0)->IsMAXLevel = true;
+    driver->Tap("btn_Weapon");
+    driver->Drag({540, 500}, {540, 1300}, 0.5f);
+    Stop("WeaponsLockedAndMax", 1);
+
+    driver->Tap("btn_Shop");
+    driver->Tap("btn_AdFree");
+    Stop("AdCountdown", 1);
+    driver->WaitUntil([this] { return driver->CanTap("btn_CloseAd"); }, 10);
+    Stop("AdClose", 0.1f);
+    driver->Tap("btn_CloseAd");
+    driver->Wait(1);
+
+    driver->Tap("btn_Stage");
+    driver->Down({540, 1620});
+    for (int step = 1; step <= 10; ++step) driver->Move({540 - 25.0f * float(step), 1620});
+    Stop("Carousel", 0.1f);
+    driver->Up();
+    driver->Wait(1);
+
+    corvenly::RewardBoxPanel::Open(3);
+    Stop("RewardBoxOpening", 1.2f);
+}
+
+TEST_P(Screens, PlaneFlight) {
+    Begin(GameMode::plane);
+    driver->Tap("btn_Play");
+    driver->Wait(1.5f);
+    Look("Flight");
 }
 
 std::vector<SystemLanguage> Languages() {

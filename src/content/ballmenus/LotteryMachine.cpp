@@ -70,7 +70,10 @@ RewardRobot& AddLotteryMachine(const kit::Node& hud) {
     machine.Picture("Glass", "ballmenus/glass", 760, 420).At(0, kWindowY);
     machine.Label("Title", text::kLuckyReels, 80).Size(560, 110).At(0, 385).Tint(palette::kGold);
     machine.Label("Rule", text::kMatchToWin).Size(600, 64).At(0, -318);
-    robot.closeButton = machine.CloseButton("closeYAOJIANGJIButton").At(Anchor::kTopRight, -50, -120);
+    // The close button belongs to the screen, not to the cabinet: it stands where every other one does.
+    const kit::Node close = machine.CloseButton("closeYAOJIANGJIButton").At(Anchor::kTopRight, -50, -120);
+    close.Add<MirroredInside>();
+    robot.closeButton = close;
     return robot;
 }
 

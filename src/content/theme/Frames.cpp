@@ -29,7 +29,8 @@ Node Dialog::Showcase(float height, Hue hue) const {
 }
 
 Node Dialog::Hero(Art picture, float size, Hue hue) const {
-    return Showcase(size + 90, hue).Icon("Hero", picture, size).At(0, 8).Bob(8);
+    // What a builder adds to the hero, such as a badge, is part of its picture.
+    return Showcase(size + 90, hue).Icon("Hero", picture, size).At(0, 8).Bob(8).OnePicture();
 }
 
 void Dialog::Celebrate() const {

@@ -118,6 +118,11 @@ Node Node::Behind() const {
     return *this;
 }
 
+Node Node::OnePicture() const {
+    Add<Unmirrored>();
+    return *this;
+}
+
 Node Node::Solid() const {
     Get<Graphic>().raycastTarget = true;
     return *this;

@@ -88,6 +88,9 @@ public:
     Node Behind() const;
     /// Keeps taps from what lies behind its picture.
     Node Solid() const;
+    /// A picture of one thing drawn in parts, such as a trophy with its badge: on a mirrored screen it moves across
+    /// whole and keeps its own arrangement.
+    Node OnePicture() const;
     /// The colour of its first picture or text.
     Node Tint(Color color) const;
     /// Where its text, amount or lined-up children sit: `Anchor::kLeft` and so on.

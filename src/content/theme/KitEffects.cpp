@@ -42,6 +42,7 @@ Node Node::Pulse(float growth) const {
 }
 
 Node Node::Spin(float degreesPerSecond) const {
+    OnePicture();  // it turns the same way in every language
     Add<IdleMotion>([=](GameObject& it, float t) { it.SetLocalEulerAngles({0, 0, t * degreesPerSecond}); });
     return *this;
 }

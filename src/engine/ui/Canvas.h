@@ -49,6 +49,11 @@ Rect ScreenRect(const RectTransform& rectangle);
 /// would, and nothing inside it moves or turns. For pictures of things that are made of parts, such as a play field.
 class Unmirrored final : public Component {};
 
+/// Inside a subtree kept the right way round, mirrors its own subtree again, about the middle of the kept picture:
+/// for a control that sits on a picture but belongs to the screen's layout, such as the close button of a cabinet,
+/// which then stands in the same corner as every other close button.
+class MirroredInside final : public Component {};
+
 /// Fades a subtree, or takes it away from the pointer.
 class CanvasGroup final : public Widget {
 public:

@@ -43,9 +43,23 @@ Affine Straightened(const GameObject& object, const Affine& laidOut) {
     return kMirror.After(FlipAbout(middle.x));
 }
 
-bool KeepsItsWay(const GameObject& object) {
-    const auto* mark = object.Get<Unmirrored>();
+template <class Mark>
+bool Marked(const GameObject& object) {
+    const auto* mark = object.Get<Mark>();
     return mark && mark->enabled();
+}
+
+/// Hands the mirror of a place down to its subtree: a kept subtree only moves across, as one picture, and a mirrored
+/// one inside it takes the whole mirror again. Once the kept picture has moved across, the mirror of the screen is the
+/// mirror about the picture's own middle.
+void Descend(const GameObject& object, const Affine& laidOut, Affine& mirror, bool& mirrored) {
+    if (mirrored && Marked<Unmirrored>(object)) {
+        mirror = Straightened(object, laidOut);
+        mirrored = false;
+    } else if (!mirrored && Marked<MirroredInside>(object)) {
+        mirror = kMirror;
+        mirrored = true;
+    }
 }
 
 /// The running widgets of one object.
@@ -85,10 +99,7 @@ struct Walk {
         const Widgets widgets(object);
         Affine placed = LaidOut(object, &canvas);
         if (state.rightToLeft) {
-            if (state.mirrored && KeepsItsWay(object)) {
-                state.mirror = Straightened(object, placed);
-                state.mirrored = false;
-            }
+            Descend(object, placed, state.mirror, state.mirrored);
             placed = state.mirror.After(placed);
         }
         if (widgets.group) {
@@ -141,12 +152,15 @@ Affine Affine::After(const Affine& inner) const {
 
 Affine MirrorOver(const GameObject& object, const Canvas* canvas) {
     if (!canvas || !Service<UiSystem>().rightToLeft()) return {};
-    const GameObject* straight = nullptr;
+    std::vector<const GameObject*> line;
     for (const GameObject* at = &object; at; at = at->parent()) {
-        if (KeepsItsWay(*at)) straight = at;
+        line.push_back(at);
         if (at == &canvas->object()) break;
     }
-    return straight ? Straightened(*straight, LaidOut(*straight, canvas)) : kMirror;
+    Affine mirror = kMirror;
+    bool mirrored = true;
+    for (auto at = line.rbegin(); at != line.rend(); ++at) Descend(**at, LaidOut(**at, canvas), mirror, mirrored);
+    return mirror;
 }
 
 Affine ToScreen(const GameObject& object, const Canvas* canvas) {

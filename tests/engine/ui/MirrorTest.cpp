@@ -9,8 +9,9 @@
 namespace corvenly {
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
-constexpr Pixel kRedPixel{255, 0, 0, 255}, kBluePixel{0, 0, 255, 255}, kWhitePixel{255, 255, 255, 255};
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1, 0};
+constexpr Pixel kRedPixel{255, 0, 0, 255}, kBluePixel{0, 0, 255, 255}, kGreenPixel{0, 255, 0, 255},
+    kWhitePixel{255, 255, 255, 255};
 
 /// A white page on a canvas that reads from the right until told otherwise.
 class MirrorTest : public UiTest {
@@ -37,6 +38,10 @@ TEST_F(MirrorTest, PlacesMirrorButPicturesAndNumbersKeepTheirWay) {
     AddRect(row, "First", {}, {100, 100}).Add<Image>(Sprite(), kRed);
     AddRect(row, "Second", {}, {100, 100}).Add<Image>(Sprite(), kBlue);
     AddPair(canvas, "Flag", {-300, 300}).Add<Unmirrored>();
+    // A close button in the picture's top left corner belongs to the layout: it goes to the top right.
+    GameObject& close = AddRect(*canvas.Find("Flag"), "Close", {-80, 40}, {20, 20});
+    close.Add<Image>(Sprite(), kGreen);
+    close.Add<MirroredInside>();
     AddRect(canvas, "Bar", {0, 0}, {400, 100}).Add<Image>(Sprite(), kRed).fill = Fill::FromLeft;
     auto& bar = canvas.Find("Bar")->Need<Image>();
     bar.fillAmount = 0.25f;
@@ -49,6 +54,9 @@ TEST_F(MirrorTest, PlacesMirrorButPicturesAndNumbersKeepTheirWay) {
     EXPECT_EQ(shot.At(At(250, 300)), kRedPixel) << "the picture moves across whole";
     EXPECT_EQ(shot.At(At(350, 300)), kBluePixel);
     EXPECT_EQ(shot.At(At(-300, 300)), kWhitePixel);
+    EXPECT_EQ(shot.At(At(380, 340)), kGreenPixel) << "a mark inside the picture mirrors about its middle";
+    EXPECT_EQ(shot.At(At(220, 340)), kRedPixel);
+    EXPECT_NEAR(ScreenRect(RectOf(close)).center().x, At(380, 340).x, 1) << "and the pointer finds it there";
     EXPECT_EQ(shot.At(At(190, 0)), kRedPixel) << "the bar fills from the right";
     EXPECT_EQ(shot.At(At(-190, 0)), kWhitePixel);
     const auto redBetween = [&](float from, float to) {
