@@ -127,13 +127,16 @@ TEST_P(KilledAfterAGrant, KeepsIt) {
     EXPECT_GE(after.cash, reported.front().cash);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grants, KilledAfterAGrant,
-                         testing::Values(Grant{"TargetWin", GameMode::target, "tap btn_Play\nautoplay\n"},
-                                         Grant{"BoxInASlot", GameMode::target,
-                                               "tap btn_Play\nautoplay\ntap btn_Get\nwait 2\n"},
-                                         Grant{"DailyGift", GameMode::target, "tap btn_Shop\ntap btn_Free\n"},
-                                         Grant{"BallWin", GameMode::ball, "tap btn_Play\nautoplay\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Grants, KilledAfterAGrant,
+    testing::Values(Grant{"TargetWin", GameMode::target, "tap btn_Play\nautoplay\n"},
+                    Grant{"BoxInASlot", GameMode::target, "tap btn_Play\nautoplay\ntap btn_Get\nwait 2\n"},
+                    Grant{"DailyGift", GameMode::target, "tap btn_Shop\ntap btn_Free\n"},
+                    Grant{"BallWin", GameMode::ball, "tap btn_Play\nautoplay\n"},
+                    Grant{"CardPackBought", GameMode::target, "tap btn_Shop\ntap buyYellowCard\nwait 8\n"},
+                    Grant{"BallUpgradeBought", GameMode::ball,
+                          "tap btn_Play\nautoplay\nwait 1\ntap btn_Get\nwait 2\ntap addmoneyButton\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Kills at random moments of careless play
 
