@@ -208,18 +208,19 @@ void SaveFile::WriteIfDue() {
     const Valuables now = ValuablesNow();
     const bool cashSpared = Time::frame() <= cashSparedUntil_;
     const bool changed = now.digest != written_.digest || (!cashSpared && now.cash != written_.cash);
-    if (changed) {
+    // What a failed write left unsaved is tried again a second later, not in every frame of a full disk.
+    if (changed && Time::frame() >= retryFrom_) {
         Log::Info("Save");
         Write();
     }
 }
 
 bool SaveFile::Write() {
-    written_ = ValuablesNow();
-    if (path_.empty()) return true;
+    const Valuables now = ValuablesNow();
+    if (path_.empty()) return written_ = now, true;
     // Already reported when the unusable file was met.
     unsaved_ = true;
-    if (!mayWrite_) return false;
+    if (!mayWrite_) return written_ = now, false;
     try {
         IOHelper::CreateDirectory(path_.parent_path());
         IOHelper::SetData(path_, record_);
@@ -227,9 +228,12 @@ bool SaveFile::Write() {
         // Once on the terminal for a run of failures, which would otherwise come every minute.
         const std::string line = fmt::format("The game could not be saved: {}", error.what());
         std::exchange(failing_, true) ? Log::Error("{}", line) : Log::Report(line);
+        constexpr int64_t kRetryFrames = 60;
+        retryFrom_ = Time::frame() + kRetryFrames;
         return false;
     }
     if (std::exchange(failing_, false)) Log::Warning("The game is saved again");
+    written_ = now;
     unsaved_ = false;
     return true;
 }

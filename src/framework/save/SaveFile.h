@@ -58,8 +58,10 @@ private:
     bool failing_ = false;  ///< the last write met an error
     bool unsaved_ = false;
     SaveData record_;
-    Valuables written_;             ///< as of the last write that succeeded or failed
+    /// As of the last write that succeeded, or was given up while the file is in the way.
+    Valuables written_;
     int64_t cashSparedUntil_ = -1;  ///< a frame
+    int64_t retryFrom_ = -1;        ///< after a failed write, the frame from which a change tries again
 };
 
 }  // namespace corvenly

@@ -192,6 +192,26 @@ TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
     EXPECT_EQ(StoredMoney(), 1);
 }
 
+TEST_F(SaveFileTest, CoinsThatAFullDiskKeptFromTheFileReachItOnceTheDiskHasRoom) {
+    Restart();
+    Frames();
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit nearlyFull{100, normal.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    SaveData::Instance().SetMoney(7);
+    Frames();
+    setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(lines, Contains(HasSubstr("could not be saved")));
+    EXPECT_EQ(StoredMoney(), 3000);
+
+    // Nothing else changes: the write that failed is tried again by itself, a moment later.
+    Frames(61);
+    EXPECT_EQ(StoredMoney(), 7);
+}
+
 TEST_F(SaveFileTest, WhatHasTheTemporaryNameIsReplacedNotWrittenThrough) {
     Restart().SetMoney(1);
     const fs::path temporary = file.string() + ".tmp", elsewhere = folder / "elsewhere";
