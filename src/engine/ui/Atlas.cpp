@@ -103,7 +103,11 @@ Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
     }
     for (Page& page : pages_)
         if (page.usedHeight + height <= page.texture->height()) return OpenShelf(page, kind, height);
-    return OpenShelf(OpenPage(glm::ivec2(kPageSide)), kind, height);
+    // Most screens spill only a little past the first page, so the pages after it are half as tall.
+    const bool first = std::ranges::none_of(pages_, [](const Page& page) {
+        return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
+    });
+    return OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2)), kind, height);
 }
 
 Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
