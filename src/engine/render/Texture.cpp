@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -43,8 +44,13 @@ Texture::Texture(int width, int height) : Texture(width, height, WithoutPixels{}
     pixels_.resize(size_t(width) * size_t(height));
 }
 
+Texture::Texture(int width, int height, Streamed) : Texture(width, height, WithoutPixels{}) {
+    streamed_ = true;
+    opaque_.resize(size_t(width) * size_t(height));
+}
+
 void Texture::BeginWrite(PixelRect region) {
-    if (pixels_.empty() || !Contains({0, 0, width_, height_}, region))
+    if ((pixels_.empty() && !streamed_) || !Contains({0, 0, width_, height_}, region))
         throw std::out_of_range("the region is outside the texture");
     changed_ = Union(changed_, region);
     knownOpaque_ = {};
@@ -52,27 +58,74 @@ void Texture::BeginWrite(PixelRect region) {
 
 void Texture::Write(PixelRect region, std::span<const Pixel> rows) {
     if (int(rows.size()) < region.width * region.height) throw std::out_of_range("too few texels for the region");
+    if (streamed_)
+        return WriteOwned(region, std::vector<Pixel>(rows.begin(), rows.begin() + region.width * region.height));
     BeginWrite(region);
     for (int y = 0; y < region.height; ++y)
         std::copy_n(rows.data() + y * region.width, region.width, pixels_.data() + (region.y + y) * width_ + region.x);
 }
 
+void Texture::WriteOwned(PixelRect region, std::vector<Pixel>&& rows) {
+    if (!streamed_) return Write(region, std::span<const Pixel>(rows));
+    if (int(rows.size()) < region.width * region.height) throw std::out_of_range("too few texels for the region");
+    BeginWrite(region);
+    rows.resize(size_t(region.width) * size_t(region.height));
+    Keep({region, std::move(rows)});
+}
+
 void Texture::WriteArgb32(PixelRect region, const unsigned char* rows, int strideBytes) {
+    std::vector<Pixel> texels;
+    if (streamed_) texels.resize(size_t(std::max(0, region.width)) * size_t(std::max(0, region.height)));
     BeginWrite(region);
     for (int y = 0; y < region.height; ++y) {
-        Pixel* row = pixels_.data() + (region.y + y) * width_ + region.x;
+        Pixel* row = streamed_ ? texels.data() + y * region.width : pixels_.data() + (region.y + y) * width_ + region.x;
         for (int x = 0; x < region.width; ++x) {
             uint32_t word;
             std::memcpy(&word, rows + y * strideBytes + x * 4, sizeof word);
             row[x] = {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
         }
     }
+    if (streamed_) Keep({region, std::move(texels)});
+}
+
+void Texture::Keep(Piece&& piece) {
+    const PixelRect region = piece.region;
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x)
+            opaque_[size_t(region.y + y) * width_ + region.x + x] = piece.rows[size_t(y) * region.width + x].a == 255;
+    waiting_ += int64_t(region.width) * region.height;
+    pieces_.push_back(std::move(piece));
+
+    // Written over and over before any renderer has seen it: the pieces become one image, as large as the texture,
+    // which is all that the pieces can hold.
+    const int64_t area = int64_t(width_) * height_;
+    if (handedOut_ || waiting_ <= area || pieces_.size() < 2) return;
+    Piece whole{{0, 0, width_, height_}, {}};
+    size_t next = 0;
+    if (pieces_.front().region == whole.region)
+        whole.rows = std::move(pieces_[next++].rows);
+    else
+        whole.rows.resize(size_t(area));
+    for (; next < pieces_.size(); ++next) {
+        const Piece& later = pieces_[next];
+        for (int y = 0; y < later.region.height; ++y)
+            std::copy_n(later.rows.data() + size_t(y) * later.region.width, later.region.width,
+                        whole.rows.data() + size_t(later.region.y + y) * width_ + later.region.x);
+    }
+    pieces_.clear();
+    pieces_.push_back(std::move(whole));
+    waiting_ = area;
 }
 
 bool Texture::IsOpaque(PixelRect region) const {
-    if (pixels_.empty() || IsEmpty(region) || !Contains({0, 0, width_, height_}, region)) return false;
+    if ((pixels_.empty() && !streamed_) || IsEmpty(region) || !Contains({0, 0, width_, height_}, region)) return false;
     if (Contains(knownOpaque_, region)) return true;
     for (int y = region.y; y < region.y + region.height; ++y) {
+        if (streamed_) {
+            const auto row = opaque_.begin() + ptrdiff_t(y) * width_;
+            if (!std::all_of(row + region.x, row + region.x + region.width, std::identity{})) return false;
+            continue;
+        }
         const Pixel* row = pixels_.data() + y * width_ + region.x;
         if (std::any_of(row, row + region.width, [](Pixel pixel) { return pixel.a != 255; })) return false;
     }
@@ -82,6 +135,14 @@ bool Texture::IsOpaque(PixelRect region) const {
 
 PixelRect Texture::TakeChanges() const {
     return std::exchange(changed_, {});
+}
+
+std::vector<Texture::Piece> Texture::TakePieces(bool first) const {
+    if (first && handedOut_) throw std::logic_error("a streamed texture is drawn by one renderer");
+    handedOut_ = true;
+    waiting_ = 0;
+    changed_ = {};
+    return std::exchange(pieces_, {});
 }
 
 }  // namespace corvenly

@@ -24,22 +24,38 @@ struct PixelRect {
 
 /// An image in memory; the renderer uploads what has changed when a frame first draws it. Row 0 and v = 0 are the top.
 /// Sampled bilinearly and clamped at the edges. Always hold it in a `shared_ptr`; it may outlive an engine.
+///
+/// A streamed texture keeps no image of its own: what is written waits as pieces until the renderer takes them, and
+/// from then on its texels live in the driver's copy alone. Only which texels are opaque is remembered. One renderer
+/// draws it.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    struct Streamed {};
+    /// A written region and its tightly packed rows.
+    struct Piece {
+        PixelRect region;
+        std::vector<Pixel> rows;
+    };
+
     /// Fully transparent.
     Texture(int width, int height);
+    /// Fully transparent, streamed.
+    Texture(int width, int height, Streamed);
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
-    /// Row by row; empty for a `RenderTexture`.
+    /// Row by row; empty for a `RenderTexture` and a streamed texture.
     std::span<const Pixel> pixels() const { return pixels_; }
+    bool streamed() const { return streamed_; }
     Pixel At(int x, int y) const { return pixels_.at(size_t(y * width_ + x)); }
 
     /// Replaces a region by tightly packed rows. Throws when the region is not inside the image.
     void Write(PixelRect region, std::span<const Pixel> rows);
+    /// The same, taking the rows.
+    void WriteOwned(PixelRect region, std::vector<Pixel>&& rows);
     /// The same from premultiplied 0xAARRGGBB words, as Cairo holds them.
     void WriteArgb32(PixelRect region, const unsigned char* rows, int strideBytes);
 
@@ -48,6 +64,9 @@ public:
 
     /// For the renderer: the bounds of everything written since the last call.
     PixelRect TakeChanges() const;
+    /// For the renderer of a streamed texture: what was written since the last call, in the order written. Throws when
+    /// earlier pieces went to a renderer and `first` says that this one has none of them.
+    std::vector<Piece> TakePieces(bool first) const;
 
 protected:
     struct WithoutPixels {};
@@ -55,10 +74,17 @@ protected:
 
 private:
     void BeginWrite(PixelRect region);
+    void Keep(Piece&& piece);
 
     int width_;
     int height_;
     std::vector<Pixel> pixels_;
+    bool streamed_ = false;
+    /// Of a streamed texture: which texels are fully opaque, the pieces not yet taken and their texels in all.
+    std::vector<bool> opaque_;
+    mutable std::vector<Piece> pieces_;
+    mutable int64_t waiting_ = 0;
+    mutable bool handedOut_ = false;
     mutable PixelRect changed_;
     mutable PixelRect knownOpaque_;
 };

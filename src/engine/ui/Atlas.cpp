@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace corvenly {
 namespace {
@@ -22,22 +23,44 @@ int ShelfHeight(int height) {
 
 }  // namespace
 
-std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
-    const size_t stride = size_t(size.x) + 2;
-    std::vector<uint32_t> texels(stride * size_t(size.y + 2));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(&texels[stride + 1]), CAIRO_FORMAT_ARGB32, size.x, size.y, int(stride * 4));
+namespace {
+
+/// Draws into rows of four-byte texels, `size` plus a gutter of one texel all round.
+void DrawGuttered(unsigned char* texels, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
+    const size_t stride = (size_t(size.x) + 2) * 4, rows = size_t(size.y) + 2;
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(texels + stride + 4, CAIRO_FORMAT_ARGB32, size.x, size.y, int(stride));
     cairo_t* cairo = cairo_create(surface);
     draw(cairo);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 
-    for (size_t row = stride; row < texels.size(); row += stride) {
-        texels[row] = texels[row + 1];
-        texels[row + stride - 1] = texels[row + stride - 2];
+    for (size_t row = 1; row + 1 < rows; ++row) {
+        unsigned char* start = texels + row * stride;
+        std::memcpy(start, start + 4, 4);
+        std::memcpy(start + stride - 4, start + stride - 8, 4);
     }
-    std::copy_n(&texels[stride], stride, texels.data());
-    std::copy_n(&texels[texels.size() - 2 * stride], stride, &texels[texels.size() - stride]);
+    std::memcpy(texels, texels + stride, stride);
+    std::memcpy(texels + (rows - 1) * stride, texels + (rows - 2) * stride, stride);
+}
+
+/// What `draw` paints, guttered as `Rasterise` does, as texels.
+std::vector<Pixel> RasterisePixels(glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
+    std::vector<Pixel> texels((size_t(size.x) + 2) * (size_t(size.y) + 2));
+    DrawGuttered(reinterpret_cast<unsigned char*>(texels.data()), size, draw);
+    for (Pixel& texel : texels) {
+        uint32_t word;
+        std::memcpy(&word, &texel, sizeof word);
+        texel = {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
+    }
+    return texels;
+}
+
+}  // namespace
+
+std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
+    std::vector<uint32_t> texels((size_t(size.x) + 2) * (size_t(size.y) + 2));
+    DrawGuttered(reinterpret_cast<unsigned char*>(texels.data()), size, draw);
     return texels;
 }
 
@@ -50,12 +73,10 @@ Region Atlas::Get(const std::string& key, Kind kind, glm::ivec2 size, const std:
 
 Atlas::Entry Atlas::Insert(const std::string& key, Kind kind, glm::ivec2 size,
                            const std::function<void(cairo_t*)>& draw) {
-    const std::vector<uint32_t> texels = Rasterise(size, draw);
     const glm::ivec2 padded = size + 2;
     Shelf& shelf = ShelfFor(kind, padded);
     Texture& texture = *shelf.page->texture;
-    texture.WriteArgb32({shelf.usedWidth, shelf.y, padded.x, padded.y},
-                        reinterpret_cast<const unsigned char*>(texels.data()), padded.x * 4);
+    texture.WriteOwned({shelf.usedWidth, shelf.y, padded.x, padded.y}, RasterisePixels(size, draw));
 
     const Vec2 topLeft(shelf.usedWidth + 1, shelf.y + 1);
     const Vec2 extent(texture.width(), texture.height());
@@ -82,7 +103,11 @@ Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
     }
     for (Page& page : pages_)
         if (page.usedHeight + height <= page.texture->height()) return OpenShelf(page, kind, height);
-    return OpenShelf(OpenPage(glm::ivec2(kPageSide)), kind, height);
+    // Most screens spill only a little past the first page, so the pages after it are half as tall.
+    const bool first = std::ranges::none_of(pages_, [](const Page& page) {
+        return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
+    });
+    return OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2)), kind, height);
 }
 
 Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
@@ -97,7 +122,7 @@ Atlas::Page& Atlas::OpenPage(glm::ivec2 size) {
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
     }
-    return pages_.emplace_back(Page{std::make_shared<Texture>(size.x, size.y)});
+    return pages_.emplace_back(Page{std::make_shared<Texture>(size.x, size.y, Texture::Streamed{})});
 }
 
 void Atlas::Empty(Shelf& shelf) {

@@ -29,8 +29,8 @@ public:
     /// Texts come and go with every change of a counter, so they get shelves of their own that are reused first.
     enum class Kind { Sprite, Text };
     static constexpr int kLargestSide = 4094;
-    /// The side of a shared page. A screen's pictures fill little more than one page of this size, and each page is
-    /// held twice, here and by the renderer, so a larger one would mostly hold empty texels.
+    /// The side of a shared page. A screen's pictures fill little more than one page of this size, so a larger one
+    /// would mostly hold empty texels. A page is streamed: its texels live in the renderer's copy alone.
     static constexpr int kPageSide = 1024;
 
     void BeginFrame() { ++frame_; }

@@ -212,6 +212,50 @@ TEST_F(RendererTest, FlatShapesAreClippedBlendedAndFollowTextureWrites) {
     EXPECT_THROW(texture->Write({0, 2, 1, 1}, {{Pixel{}}}), std::out_of_range);
 }
 
+TEST_F(RendererTest, AStreamedTextureKeepsNoImageYetShowsEveryWrite) {
+    const auto texture = std::make_shared<Texture>(2, 1, Texture::Streamed{});
+    texture->Write({0, 0, 2, 1}, {{Premultiplied(kRed), Premultiplied(kRed)}});
+    texture->Write({1, 0, 1, 1}, {{Premultiplied(kGreen)}});
+    EXPECT_TRUE(texture->pixels().empty());
+    EXPECT_TRUE(texture->IsOpaque({0, 0, 2, 1}));
+    bool shown = true;
+    AddScreenPainter([&](DrawList2D& list) {
+        if (shown) AddRect(list, texture.get(), {0, 0}, {400, 400}, kWhite);
+    });
+    Screenshot shot = TakeScreenshot();
+    EXPECT_THAT(shot.At({100, 200}), Shows(kRed));
+    EXPECT_THAT(shot.At({300, 200}), Shows(kGreen)) << "the later of two writes over a texel stands";
+
+    // Written in a frame that leaves it out, as a page is when everything on it is covered.
+    shown = false;
+    texture->Write({0, 0, 1, 1}, {{Pixel{}}});
+    EXPECT_FALSE(texture->IsOpaque({0, 0, 2, 1}));
+    TakeScreenshot();
+    shown = true;
+    shot = TakeScreenshot();
+    EXPECT_THAT(shot.At({100, 200}), Shows(kBlack));
+    EXPECT_THAT(shot.At({300, 200}), Shows(kGreen));
+}
+
+TEST(TextureTest, AStreamedTextureWrittenOverAndOverBeforeItIsDrawnHoldsNoMoreThanItsSize) {
+    Texture texture(2, 2, Texture::Streamed{});
+    const Pixel colors[] = {Premultiplied(kRed), Premultiplied(kGreen), Premultiplied(kBlue)};
+    for (int round = 0; round < 3; ++round)
+        for (int texel = 0; texel < 4; ++texel) texture.Write({texel % 2, texel / 2, 1, 1}, {{colors[round]}});
+    texture.Write({1, 1, 1, 1}, {{Premultiplied(kWhite)}});
+
+    const std::vector<Texture::Piece> pieces = texture.TakePieces(true);
+    ASSERT_LE(pieces.size(), 2u);
+    std::vector<Pixel> image(4);
+    for (const Texture::Piece& piece : pieces)
+        for (int y = 0; y < piece.region.height; ++y)
+            for (int x = 0; x < piece.region.width; ++x)
+                image[size_t((piece.region.y + y) * 2 + piece.region.x + x)] =
+                    piece.rows[size_t(y * piece.region.width + x)];
+    EXPECT_EQ(image, (std::vector<Pixel>{colors[2], colors[2], colors[2], Premultiplied(kWhite)}));
+    EXPECT_THROW(texture.TakePieces(true), std::logic_error) << "a second renderer would miss what the first took";
+}
+
 TEST(DrawList2DTest, ShapesJoinEarlierBatchesOnlyPastWhatTheyDoNotOverlap) {
     const Texture icons(4, 4), glyphs(4, 4);
     DrawList2D list;

@@ -19,6 +19,17 @@ void Upload(PixelRect region, const Pixel* image, int imageWidth) {
                     image + region.y * imageWidth + region.x);
 }
 
+/// What a streamed texture has had written since the last time.
+void UploadPieces(const Texture& texture, KeptTexture& kept) {
+    const std::vector<Texture::Piece> pieces = texture.TakePieces(!std::exchange(kept.uploaded, true));
+    if (pieces.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, kept.target.image());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    for (const Texture::Piece& piece : pieces)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.region.x, piece.region.y, piece.region.width, piece.region.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, piece.rows.data());
+}
+
 }  // namespace
 
 FlatBatch::FlatBatch()
@@ -49,6 +60,10 @@ FlatPass::FlatPass(FrameCounts& counts)
 
 KeptTexture& FlatPass::Keep(const Texture& texture) {
     KeptTexture& kept = textures_[texture.shared_from_this()];
+    if (texture.streamed()) {
+        UploadPieces(texture, kept);
+        return kept;
+    }
     if (texture.pixels().empty()) return kept;
     PixelRect stale = texture.TakeChanges();
     if (!std::exchange(kept.uploaded, true)) stale = {0, 0, texture.width(), texture.height()};
@@ -60,6 +75,11 @@ KeptTexture& FlatPass::Keep(const Texture& texture) {
 }
 
 void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
+    // A streamed texture that this list leaves out may still have been written while it was painted: its pieces go
+    // up now, so that they never pile up.
+    textures_.ForEach([](const Texture& texture, KeptTexture& kept) {
+        if (texture.streamed()) UploadPieces(texture, kept);
+    });
     std::vector<uint32_t> indices;
     std::vector<GLuint> images;
     for (const DrawList2D::Batch& batch : list.batches()) {

@@ -174,6 +174,12 @@ public:
     void DropDead() {
         std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     }
+    /// Calls `visit(resource, entry)` for each entry whose resource is alive.
+    template <typename Visit>
+    void ForEach(Visit visit) {
+        for (auto& [weak, entry] : entries_)
+            if (const auto resource = weak.lock()) visit(*resource, entry);
+    }
 
 private:
     std::map<std::weak_ptr<const Resource>, Derived, std::owner_less<>> entries_;
