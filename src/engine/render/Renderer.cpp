@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include <fmt/core.h>
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Stage.h"
@@ -9,6 +12,45 @@
 #include "engine/scene/Service.h"
 
 namespace corvenly {
+
+/// With CORVENLY_PASS_TIMES set, waits for the driver after each pass and prints the milliseconds that each took,
+/// averaged over a few hundred frames. Waiting changes the total, so the figures are a profile, not a speed.
+class PassTimes {
+public:
+    void Lap(const char* pass) {
+        if (!on_) return;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        auto& total = totals_.try_emplace(pass, 0.0).first->second;
+        total += std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+    }
+    void Start() {
+        if (!on_) return;
+        glFinish();
+        last_ = std::chrono::steady_clock::now();
+    }
+    void EndFrame() {
+        if (!on_ || ++frames_ < kFrames) return;
+        std::string line = "a drawn frame's passes, ms:";
+        for (const auto& [pass, total] : totals_) line += fmt::format(" {} {:.2f}", pass, total / frames_);
+        fmt::print(stderr, "{}\n", line);
+        totals_.clear();
+        frames_ = 0;
+    }
+
+private:
+    static constexpr int kFrames = 300;
+    const bool on_ = std::getenv("CORVENLY_PASS_TIMES") != nullptr;
+    std::map<std::string, double> totals_;
+    std::chrono::steady_clock::time_point last_;
+    int frames_ = 0;
+};
+
+PassTimes& Laps() {
+    static PassTimes laps;
+    return laps;
+}
 
 class Renderer::Passes {
 public:
@@ -26,10 +68,15 @@ public:
     FrameCounts Draw(const gl::Target& destination) {
         if (std::exchange(screenSize_, destination.size()) != destination.size()) sceneTargets_.clear();
         counts_ = {};
+        Laps().Start();
         Paint(destination.size());
+        Laps().Lap("paint");
         FilmShownTextures();
+        Laps().Lap("studio");
         FilmScreen(destination);
         flat_.DrawList(list_, destination);
+        Laps().Lap("list");
+        Laps().EndFrame();
 
         meshes_.DropDead();
         shadows_.DropDead();
@@ -75,6 +122,7 @@ private:
         const gl::SceneTarget& target = SceneTargetOf(destination.size());
         for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
         Resolve(target, destination);
+        Laps().Lap("smooth");
     }
 
     /// Copies the scene into the destination of the same size: a multisampled one by resolving its samples, another
@@ -96,7 +144,9 @@ private:
     }
 
     void Film(const View& view, const gl::SceneTarget& target, bool clearColor) {
+        Laps().Lap("view");
         shadows_.DrawMask(view);
+        Laps().Lap("mask");
         // The sky, drawn after the opaque things, covers every pixel that they leave.
         const bool skyCovers = view.camera.clear == Camera::Clear::Sky && !view.studio;
         if (clearColor && !skyCovers) {
@@ -106,15 +156,22 @@ private:
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
+        Laps().Lap("clear");
         const gl::Enabled depthTest(GL_DEPTH_TEST);
         meshes_.DrawOpaque(view);
+
+        Laps().Lap("opaque");
         glDepthMask(GL_FALSE);
         shadows_.Darken(view, target.size());
+        Laps().Lap("darken");
         // Drawn late, the sky costs only the pixels that show it, and wipes any shadow beyond the ground's edge.
         if (view.camera.clear == Camera::Clear::Sky) DrawSky(view);
+        Laps().Lap("sky");
         meshes_.DrawBlended(view);
+        Laps().Lap("blended");
         flat_.DrawParticles(view);
         if (!view.studio) flat_.DrawLines(view);
+        Laps().Lap("particles");
     }
 
     void DrawSky(const View& view) {
@@ -127,7 +184,8 @@ private:
         sky_.Set("uHorizon", view.look.skyHorizon);
         sky_.Set("uBottom", view.look.skyBottom);
         sky_.Set("uHeight", std::max(view.look.skyHeight, 0.01f));
-        gl::DrawScreenTriangle(counts_);
+        sky_.Set("uCells", Vec2(kSkyCells));
+        gl::DrawScreenGrid(counts_, kSkyCells);
     }
 
     const gl::SceneTarget& SceneTargetOf(glm::ivec2 size) {
@@ -141,7 +199,10 @@ private:
     MeshPass meshes_{counts_};
     ShadowPass shadows_{counts_};
     FlatPass flat_{counts_};
-    gl::Program sky_{"screen.vert", "sky.frag"};
+    /// Rows a sixteenth of the screen apart: the gradient bends gently enough to be drawn straight between them, and
+    /// a finer grid costs more in triangles than it saves in pixels.
+    static constexpr glm::ivec2 kSkyCells{1, 16};
+    gl::Program sky_{"sky.vert", "sky.frag"};
     gl::Program smooth_{"screen.vert", "smooth.frag"};
     std::map<std::pair<int, int>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};

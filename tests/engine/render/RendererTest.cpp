@@ -175,6 +175,30 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue)) << "nothing is left of the card";
 }
 
+TEST_F(RendererTest, TheSkyBlendsFromItsTopToTheHorizonAsTheViewRayRises) {
+    Camera& camera = AddCamera({0, 1, 0});
+    camera.clear = Camera::Clear::Sky;
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.skyTop = kBlue;
+    air.skyHorizon = kWhite;
+    air.skyBottom = kGreen;
+    air.skyHeight = 0.6f;
+    air.fogColor = kClear;
+
+    const Screenshot shot = TakeScreenshot();
+    const float slope = std::tan(camera.fieldOfView * kDegToRad / 2);
+    int lastRed = -1;
+    for (float y = 1900; y >= 980; y -= 40) {
+        const float up = (y / kScreenHeight * 2 - 1) * slope;
+        const float nearness = std::max(1 - up / std::sqrt(1 + up * up) / air.skyHeight, 0.0f);
+        const Pixel seen = shot.At({kMiddle.x, y});
+        // Red runs from 0 at the top colour to all at the horizon's.
+        EXPECT_NEAR(seen.r, 255 * nearness * nearness, 8) << "at height " << y;
+        EXPECT_GE(seen.r, lastRed) << "the sky pales all the way down to the horizon, at height " << y;
+        lastRed = seen.r;
+    }
+}
+
 TEST_F(RendererTest, APreviewIsUprightAndFilmedOnlyWhileShownAndChanging) {
     const TexturePtr picture = AddCamera().FilmIntoTexture(128, 128);
     MeshRenderer& cube = AddCube({1, 1, 4}, kRed);

@@ -95,6 +95,12 @@ void DrawScreenTriangle(FrameCounts& counts) {
     Count(counts, 1);
 }
 
+void DrawScreenGrid(FrameCounts& counts, glm::ivec2 cells) {
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 6 * cells.x * cells.y);
+    Count(counts, size_t(2 * cells.x * cells.y));
+}
+
 Image::Image(glm::ivec2 size, GLenum format) {
     glBindTexture(GL_TEXTURE_2D, *this);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);

@@ -67,7 +67,8 @@ private:
     std::unordered_map<std::string_view, GLint> uniforms_;
 };
 
-/// Indexed triangles. Every draw of the renderer goes through this class or `DrawScreenTriangle`, and is counted.
+/// Indexed triangles. Every draw of the renderer goes through this class, `DrawScreenTriangle` or `DrawScreenGrid`,
+/// and is counted.
 class Geometry {
 public:
     struct Attribute {
@@ -96,6 +97,8 @@ private:
 
 /// For programs that use "screen.vert".
 void DrawScreenTriangle(FrameCounts& counts);
+/// Two triangles for each of that many cells, for a vertex shader that places them by their index.
+void DrawScreenGrid(FrameCounts& counts, glm::ivec2 cells);
 
 /// A bilinear, clamped texture; left bound when made.
 class Image : public Name<glGenTextures, glDeleteTextures> {
