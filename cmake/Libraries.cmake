@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(box2d REQUIRED)
 
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet pangocairo librsvg-2.0 openal libcurl)
-pkg_check_modules(FRAMEWORK REQUIRED IMPORTED_TARGET libcrypto libzip)
+pkg_check_modules(FRAMEWORK REQUIRED IMPORTED_TARGET libzip)
 
 add_library(engine_libraries INTERFACE)
 target_link_libraries(engine_libraries INTERFACE PkgConfig::ENGINE box2d::box2d Threads::Threads)
