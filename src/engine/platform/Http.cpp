@@ -1,12 +1,14 @@
 #include "engine/platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <list>
+#include <optional>
 #include <thread>
 
 #include "engine/platform/Device.h"
@@ -24,12 +26,76 @@ constexpr size_t kLongestUnkeptAnswer = 1 << 20;
 /// From its start, how long a post that is told to stop may take to get its body out.
 constexpr std::chrono::milliseconds kPostGrace{400};
 
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
+/// The network library's calls. It is loaded at the first request, so that a run which never goes online never
+/// maps it, nor the secure-connection, name and crypto libraries that come with it: some megabytes of memory.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_header) easyHeader;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAddHandle;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_multi_wakeup) multiWakeup;
+    decltype(&curl_multi_strerror) multiStrerror;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+};
 
-void StartCurl() {
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+/// Null when the library or one of its calls is missing.
+const Curl* LoadCurl() {
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool complete = true;
+        const auto find = [&]<class Call>(Call& call, const char* name) {
+            call = reinterpret_cast<Call>(dlsym(library, name));
+            complete &= call != nullptr;
+        };
+        Curl curl{};
+        find(curl.globalInit, "curl_global_init");
+        find(curl.easyInit, "curl_easy_init");
+        find(curl.easyCleanup, "curl_easy_cleanup");
+        find(curl.easySetopt, "curl_easy_setopt");
+        find(curl.easyGetinfo, "curl_easy_getinfo");
+        find(curl.easyHeader, "curl_easy_header");
+        find(curl.easyStrerror, "curl_easy_strerror");
+        find(curl.multiInit, "curl_multi_init");
+        find(curl.multiCleanup, "curl_multi_cleanup");
+        find(curl.multiAddHandle, "curl_multi_add_handle");
+        find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+        find(curl.multiPerform, "curl_multi_perform");
+        find(curl.multiInfoRead, "curl_multi_info_read");
+        find(curl.multiPoll, "curl_multi_poll");
+        find(curl.multiWakeup, "curl_multi_wakeup");
+        find(curl.multiStrerror, "curl_multi_strerror");
+        find(curl.slistAppend, "curl_slist_append");
+        find(curl.slistFreeAll, "curl_slist_free_all");
+        if (!complete || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+        return curl;
+    }();
+    return loaded ? &*loaded : nullptr;
 }
+
+/// Only once `LoadCurl` has succeeded.
+const Curl& curl() {
+    return *LoadCurl();
+}
+
+template <class T, auto Member>
+struct Release {
+    void operator()(T* owned) const { (curl().*Member)(owned); }
+};
+
+template <class T, auto Member>
+using Owned = std::unique_ptr<T, Release<T, Member>>;
 
 /// One request and its answer. It runs on a multi handle of its own because only that wait can be woken by a stop.
 class Exchange {
@@ -38,9 +104,9 @@ public:
         : sink_(sink), bodySize_(curl_off_t(request.body.size())) {
         SetConnectionOptions(request.timeout);
         SetRequestOptions(request);
-        curl_multi_add_handle(multi_.get(), easy_.get());
+        curl().multiAddHandle(multi_.get(), easy_.get());
     }
-    ~Exchange() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+    ~Exchange() { curl().multiRemoveHandle(multi_.get(), easy_.get()); }
 
     HttpResponse Run(const std::stop_token& stop) {
         const std::string error = Transfer(stop);
@@ -52,7 +118,7 @@ public:
 private:
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy_.get(), option, value);
+        curl().easySetopt(easy_.get(), option, value);
     }
 
     void SetConnectionOptions(std::chrono::milliseconds timeout) {
@@ -70,7 +136,7 @@ private:
     void SetRequestOptions(const HttpRequest& request) {
         Set(CURLOPT_URL, request.url.c_str());
         for (const std::string& header : request.headers)
-            headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
+            headers_.reset(curl().slistAppend(headers_.release(), header.c_str()));
         Set(CURLOPT_HTTPHEADER, headers_.get());
         if (request.rangeStart > 0) Set(CURLOPT_RANGE, fmt::format("{}-", request.rangeStart).c_str());
         if (request.method == HttpRequest::Method::Post) {
@@ -84,34 +150,34 @@ private:
 
     bool inGrace() const {
         curl_off_t sent = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl().easyGetinfo(easy_.get(), CURLINFO_SIZE_UPLOAD_T, &sent);
         return sent < bodySize_ && std::chrono::steady_clock::now() < graceEnd_;
     }
 
     /// Returns why the transfer broke off, or nothing.
     std::string Transfer(const std::stop_token& stop) {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        const std::stop_callback wake(stop, [this] { curl().multiWakeup(multi_.get()); });
         while (!stop.stop_requested() || inGrace()) {
             int left = 0;
-            if (const CURLMcode code = curl_multi_perform(multi_.get(), &left)) return curl_multi_strerror(code);
-            if (const CURLMsg* end = curl_multi_info_read(multi_.get(), &left))
-                return end->data.result == CURLE_OK ? "" : curl_easy_strerror(end->data.result);
+            if (const CURLMcode code = curl().multiPerform(multi_.get(), &left)) return curl().multiStrerror(code);
+            if (const CURLMsg* end = curl().multiInfoRead(multi_.get(), &left))
+                return end->data.result == CURLE_OK ? "" : curl().easyStrerror(end->data.result);
             const int wait = stop.stop_requested() ? kStoppingPollMilliseconds : kPollMilliseconds;
-            curl_multi_poll(multi_.get(), nullptr, 0, wait, nullptr);
+            curl().multiPoll(multi_.get(), nullptr, 0, wait, nullptr);
         }
         return "Stopped";
     }
 
     void ReadHead() {
         long status = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         response_.status = int(status);
         curl_off_t length = -1;
-        curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl().easyGetinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length >= 0) response_.contentLength = uint64_t(length);
         curl_header* range = nullptr;
         if (status == kPartialContent &&
-            curl_easy_header(easy_.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK)
+            curl().easyHeader(easy_.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK)
             std::sscanf(range->value, "bytes %" SCNu64, &response_.rangeStart);
     }
 
@@ -138,9 +204,9 @@ private:
     const curl_off_t bodySize_;
     const std::chrono::steady_clock::time_point graceEnd_ = std::chrono::steady_clock::now() + kPostGrace;
     HttpResponse response_;
-    Owned<curl_slist, curl_slist_free_all> headers_;
-    Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
-    Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+    Owned<curl_slist, &Curl::slistFreeAll> headers_;
+    Owned<CURLM, &Curl::multiCleanup> multi_{curl().multiInit()};
+    Owned<CURL, &Curl::easyCleanup> easy_{curl().easyInit()};
 };
 
 /// The web requests in flight. They are few, so each has a thread: even a TLS handshake stays out of the frame.
@@ -182,7 +248,7 @@ private:
 }  // namespace
 
 HttpResponse HttpFetch(const HttpRequest& request, std::stop_token stop, const HttpSink& sink) {
-    StartCurl();
+    if (!LoadCurl()) return {.error = "The network library cannot be loaded"};
     return Exchange(request, sink).Run(stop);
 }
 

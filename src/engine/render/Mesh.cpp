@@ -11,6 +11,9 @@ Bounds Bounds::Transformed(const Mat4& transform) const {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices, Color inside)
     : vertices_(std::move(vertices)), indices_(std::move(indices)), inside_(inside) {
+    // Built a corner at a time, the lists hold up to twice what they need, for as long as the mesh lives.
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
     static uint64_t lastId = 0;
     id_ = ++lastId;
     if (!vertices_.empty()) bounds_ = {vertices_[0].position, vertices_[0].position};

@@ -161,15 +161,16 @@ std::vector<uint8_t> Draw() {
 
 }  // namespace
 
-const std::vector<uint8_t>& pixels() {
-    static const std::vector<uint8_t> rgba = Draw();
-    return rgba;
+std::vector<uint8_t> pixels() {
+    return Draw();
 }
 
 const Texture& texture() {
     static const TexturePtr shared = [] {
-        const std::vector<uint8_t>& straight = pixels();
+        // Painted once and gone: only the premultiplied copy is kept.
+        const std::vector<uint8_t> straight = pixels();
         std::vector<Pixel> texels;
+        texels.reserve(straight.size() / 4);
         for (size_t i = 0; i < straight.size(); i += 4) {
             const auto scaled = [&](size_t channel) { return uint8_t(straight[i + channel] * straight[i + 3] / 255); };
             texels.push_back({scaled(0), scaled(1), scaled(2), straight[i + 3]});

@@ -31,8 +31,8 @@ enum class ParticleLook {
 /// The one picture that holds every look, drawn on first use.
 namespace ParticleAtlas {
 inline constexpr int kSize = 512;
-/// `kSize` x `kSize` RGBA with straight alpha; the first row is v = 0.
-const std::vector<uint8_t>& pixels();
+/// `kSize` x `kSize` RGBA with straight alpha; the first row is v = 0. Painted anew at each call.
+std::vector<uint8_t> pixels();
 /// The same, premultiplied.
 const Texture& texture();
 /// Bottom left, top left, top right, bottom right.

@@ -91,6 +91,9 @@ MeshPtr MeshFromPolygons(const std::vector<Polygon>& polygons, Color inside) {
     std::vector<uint32_t> indices;
     std::unordered_map<std::string_view, uint32_t> known;
     known.reserve(polygons.size() * 3);
+    size_t triangles = 0;
+    for (const Polygon& polygon : polygons) triangles += polygon.size() - 2;
+    indices.reserve(triangles * 3);
     const auto indexOf = [&](const Vertex& corner) {
         const std::string_view bytes(reinterpret_cast<const char*>(&corner), sizeof corner);
         const auto [entry, isNew] = known.try_emplace(bytes, uint32_t(vertices.size()));
