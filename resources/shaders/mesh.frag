@@ -1,7 +1,14 @@
+// MATTE leaves out the highlight, for meshes that have none: a software rasteriser pays for every pixel's inputs.
+#ifdef BLENDED_MATTE
+#define BLENDED
+#define MATTE
+#endif
 uniform vec4 uFogColor;
 
 in vec4 vColor;
+#ifndef MATTE
 in vec4 vGlint;
+#endif
 in float vFog;
 #ifdef BLENDED
 in float vCover;
@@ -9,8 +16,12 @@ in float vCover;
 out vec4 outColor;
 
 void main() {
+#ifdef MATTE
+    const float glint = 0.0;
+#else
     float spot = max(1.0 - dot(vGlint.xyz, vGlint.xyz), 0.0);
     float glint = spot * spot * vGlint.w;
+#endif
     float fog = clamp(vFog, 0.0, 1.0) * uFogColor.a;
 #ifdef BLENDED
     vec3 color = mix(vColor.rgb, uFogColor.rgb * vCover, fog) * vColor.a;

@@ -1,4 +1,8 @@
-// Lighting is done per vertex; only the highlight and the fog need the pixel.
+// Lighting is done per vertex; only the highlight and the fog need the pixel. MATTE leaves out the highlight.
+#ifdef BLENDED_MATTE
+#define BLENDED
+#define MATTE
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -17,7 +21,9 @@ uniform vec4 uGroundFill;
 uniform vec4 uFogRamp;  // a plane: 0 where the fog starts, 1 where it is thickest
 
 out vec4 vColor;
+#ifndef MATTE
 out vec4 vGlint;  // how far the normal is from mirroring the sun, in highlight radii; the highlight's strength
+#endif
 out float vFog;
 #ifdef BLENDED
 out float vCover;
@@ -42,13 +48,17 @@ void main() {
     float rim = edge * edge * edge * gloss * lit;
     vColor = vec4(base.rgb * mix(vec3(1.0), light, lit) + uSkyFill.rgb * rim * 0.4, base.a);
 
+#ifndef MATTE
     vec3 mirror = normalize(uTowardsSun + toEye * 1.001);
     vGlint = vec4((normal - mirror) * mix(2.2, 4.2, gloss), gloss * lit * 0.75);
+#endif
     vFog = dot(uFogRamp, world) * (1.0 - finish.z);
 #ifdef BLENDED
     // Glass is denser towards its outline, and its highlight fades only as the whole thing does.
     vColor.a = clamp(base.a * (1.0 + rim * 1.5), 0.0, 1.0);
+#ifndef MATTE
     vGlint.w *= clamp(base.a * 4.0, 0.0, 1.0);
+#endif
     vCover = 1.0 - finish.w;
 #endif
     gl_Position = uViewProjection * world;

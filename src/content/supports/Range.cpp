@@ -2,6 +2,7 @@
 
 #include "content/supports/SupportKit.h"
 #include "engine/physics3d/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "targetmode/levels/TargetManager.h"
 
 namespace corvenly {
@@ -18,6 +19,7 @@ constexpr float kLegZ = kHalfDepth - 0.15f;
 constexpr float kLegRadius = 0.11f;
 constexpr float kClothZ = -0.1f;
 constexpr float kSunburstRadius = 2.45f;
+constexpr float kAwningDrop = 0.36f, kAwningReach = 0.4f;
 constexpr Color kNight = Rgb(0x35307F), kDusk = Rgb(0x4A43A3);
 
 /// A fan of points round the lower half of a circle, or with a negative `depth` round the upper half.
@@ -45,11 +47,12 @@ void Deck(MeshBuilder& b, Color rim) {
 /// A striped, scalloped awning under the deck's front edge.
 void Awning(MeshBuilder& b, Color color) {
     constexpr int kStripes = 11;
-    constexpr float kStripe = 2 * kHalfWidth / kStripes, kDrop = 0.36f, kReach = 0.4f;
+    constexpr float kStripe = 2 * kHalfWidth / kStripes;
     for (int i = 0; i < kStripes; ++i) {
         const Color cloth = i % 2 ? kCream : color;
         const float x = kStripe * float(i) - kHalfWidth;
-        const Vec3 top{x, -kDeckThickness, kHalfDepth}, hem = top + Vec3(0, -kDrop, kReach), across = kRight * kStripe;
+        const Vec3 top{x, -kDeckThickness, kHalfDepth}, hem = top + Vec3(0, -kAwningDrop, kAwningReach),
+                                                        across = kRight * kStripe;
         b.Face({top, hem, hem + across, top + across}, cloth).TwoSided().Glow(0.2f);
         b.Sheet(HalfOval(kStripe / 2, 0.2f, 5), cloth.Shaded(0.94f)).At(hem + across / 2.0f).Glow(0.2f);
     }
@@ -194,6 +197,27 @@ std::vector<Bounds> StandBoxes(float height) {
     return boxes;
 }
 
+/// What a stand's mesh fills solid, for the drawing to leave out what stands behind: the deck, the awning, the middle
+/// of the sunburst and the booth's backcloth.
+std::vector<std::vector<Vec3>> StandSolids(const Stand& style, float height) {
+    constexpr float kBevel = 0.04f;
+    std::vector<std::vector<Vec3>> solids{
+        SolidBox({{kBevel - kHalfWidth, kBevel - kDeckThickness - 0.005f, kBevel - kHalfDepth},
+                  {kHalfWidth - kBevel, -0.005f - kBevel, kHalfDepth - kBevel}})};
+    if (style.model == Apron) return solids;
+    const Vec3 top{kHalfWidth, -kDeckThickness, kHalfDepth}, hem = top + Vec3(0, -kAwningDrop, kAwningReach);
+    solids.push_back({top, top * Vec3(-1, 1, 1), hem, hem * Vec3(-1, 1, 1)});
+    // Rectangles inside the half disc of rays.
+    const float z = -kHalfDepth - 0.02f;
+    for (Vec2 corner : {Vec2(0.85f, 0.45f), Vec2(0.45f, 0.85f)}) {
+        const Vec2 size = corner * kSunburstRadius;
+        solids.push_back({{-size.x, 0, z}, {size.x, 0, z}, {-size.x, size.y, z}, {size.x, size.y, z}});
+    }
+    if (style.model == Booth)
+        solids.push_back(SolidBox({{-kLegX, -height, kClothZ - 0.02f}, {kLegX, -0.1f, kClothZ + 0.02f}}));
+    return solids;
+}
+
 }  // namespace
 
 TargetManager& BuildTargetManager(GameObject& parent) {
@@ -206,6 +230,7 @@ TargetManager& BuildTargetManager(GameObject& parent) {
         const MeshPtr mesh = MeshOnce(name, [&](MeshBuilder& b) { style.model(b, place.y, style.color); });
         GameObject& stand = Solid(range, name, mesh, place, StandBoxes(place.y));
         stand.SetLayer("Default");  // it stops a bullet, but earns a rifle no slow motion
+        stand.Get<MeshRenderer>()->solids = StandSolids(style, place.y);
         stand.SetActive(style.permanent);
         stands.push_back(style.permanent ? nullptr : &stand);
         anchors.push_back(range.AddChild(fmt::format("line{}", i + 1), place));

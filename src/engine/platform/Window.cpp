@@ -162,8 +162,6 @@ public:
                 pacer = {};
             } else {
                 engine.Frame(seconds, [this] { Draw(); });
-                // The benchmark times the launch by this line.
-                if (!std::exchange(shown_, true)) Log::Info("The first frame is on the screen");
             }
         }
         engine.NotifyQuit();
@@ -207,8 +205,11 @@ private:
 
     void Draw() {
         const Letterbox box = letterbox();
-        renderer_.DrawOnWindow(box.origin, box.size);
-        SDL_GL_SwapWindow(window_.get());
+        renderer_.DrawOnWindow(box.origin, box.size, [this] {
+            SDL_GL_SwapWindow(window_.get());
+            // The benchmark times the launch by this line.
+            if (!std::exchange(shown_, true)) Log::Info("The first frame is on the screen");
+        });
     }
 
     void Handle(const SDL_Event& event) {

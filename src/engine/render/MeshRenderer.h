@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -18,6 +19,9 @@ public:
 
     std::shared_ptr<const Mesh> mesh;
     Material material;
+    /// Convex shapes that an opaque mesh fills solid, each given by its corners in the mesh's own space: a box, or a
+    /// flat shape such as a wall. Cameras leave out what stands wholly behind them.
+    std::vector<std::vector<Vec3>> solids;
 
     /// The upright box round the mesh as it stands in the world; the object's position when there is no mesh.
     Bounds worldBounds() const;
@@ -31,5 +35,8 @@ private:
 
     int rosterIndex_ = -1;
 };
+
+/// The corners of a box, as a solid of a mesh.
+std::vector<Vec3> SolidBox(const Bounds& box);
 
 }  // namespace corvenly

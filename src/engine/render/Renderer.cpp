@@ -62,10 +62,30 @@ public:
 
     FrameCounts DrawPicture(glm::ivec2 size) {
         if (!picture_ || picture_->size() != size) picture_.emplace(size);
-        return Draw(*picture_);
+        return Draw(*picture_, {});
     }
 
-    FrameCounts Draw(const gl::Target& destination) {
+    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {
+        const auto beforeWindow = [&] {
+            if (software_ && std::exchange(pendingPicture_, false)) present();
+            if (origin == glm::ivec2(0)) return;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        };
+        const FrameCounts counts = Draw(gl::WindowTarget(origin, size), beforeWindow);
+        if (!software_) {
+            present();
+        } else {
+            // Set the rasteriser to work on it while the next frame is thought out.
+            glFlush();
+            pendingPicture_ = true;
+        }
+        return counts;
+    }
+
+    /// `beforeDestination` runs just before the first thing is drawn into the destination.
+    FrameCounts Draw(const gl::Target& destination, const std::function<void()>& beforeDestination) {
         if (std::exchange(screenSize_, destination.size()) != destination.size()) sceneTargets_.clear();
         counts_ = {};
         Laps().Start();
@@ -73,7 +93,7 @@ public:
         Laps().Lap("paint");
         FilmShownTextures();
         Laps().Lap("studio");
-        FilmScreen(destination);
+        FilmScreen(destination, beforeDestination);
         flat_.DrawList(list_, destination);
         Laps().Lap("list");
         Laps().EndFrame();
@@ -111,16 +131,23 @@ private:
         }
     }
 
-    void FilmScreen(const gl::Target& destination) {
+    void FilmScreen(const gl::Target& destination, const std::function<void()>& beforeDestination) {
         const std::vector<Camera*> cameras = Service<Stage>().ScreenCameras();
+        const auto reachDestination = [&] {
+            if (beforeDestination) beforeDestination();
+        };
         // The list's first quad hides all behind it.
-        if (list_.coversScreen()) return;
-        if (cameras.empty()) return destination.Clear(kBlack);
+        if (list_.coversScreen()) return reachDestination();
+        if (cameras.empty()) {
+            reachDestination();
+            return destination.Clear(kBlack);
+        }
         size_t bottom = cameras.size() - 1;
         while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
 
         const gl::SceneTarget& target = SceneTargetOf(destination.size());
         for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
+        reachDestination();
         Resolve(target, destination);
         Laps().Lap("smooth");
     }
@@ -208,6 +235,7 @@ private:
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
+    bool pendingPicture_ = false;              ///< drawn on the window and not yet shown
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
@@ -218,13 +246,8 @@ FrameCounts Renderer::Draw(glm::ivec2 size) {
     return passes_->DrawPicture(size);
 }
 
-FrameCounts Renderer::DrawOnWindow(glm::ivec2 origin, glm::ivec2 size) {
-    if (origin != glm::ivec2(0)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    return passes_->Draw(gl::WindowTarget(origin, size));
+FrameCounts Renderer::DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {
+    return passes_->DrawOnWindow(origin, size, present);
 }
 
 std::vector<Pixel> Renderer::ReadPixels() const {

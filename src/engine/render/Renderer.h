@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,12 @@ public:
 
     /// Draws into a picture of its own, of that many real pixels.
     FrameCounts Draw(glm::ivec2 size);
-    /// Draws straight into the window's framebuffer, at that place and size, with black around it.
-    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size);
+    /// Draws straight into the window's framebuffer, at that place and size, with black around it. `present` shows
+    /// what the window's framebuffer holds. A graphics card is given this frame and then shown it. A software
+    /// rasteriser works through what it is given one thing after another, while the processor that gives it waits:
+    /// there the last frame is shown once this frame's scene has been handed over, so that the two work at once, and
+    /// the picture on the screen is one frame behind.
+    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present);
     /// The picture that `Draw` made, row by row from the top.
     std::vector<Pixel> ReadPixels() const;
 

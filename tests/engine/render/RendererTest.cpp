@@ -108,6 +108,39 @@ TEST_F(RendererTest, ManySmallMeshesShareACallAndUnseenOnesCostNothing) {
     EXPECT_EQ(TakeScreenshot().triangles, seen.triangles);
 }
 
+TEST_F(RendererTest, WhatStandsWhollyBehindSolidsCostsNothingAndTheRestStillShows) {
+    Camera& camera = AddCamera();
+    // A wall of two solid halves side by side, as a box and as a flat sheet: together they hide what neither does.
+    MeshRenderer& left = AddCube({-0.5f, 0, 5}, kRed);
+    left.object().SetLocalScale({1, 4, 0.2f});
+    left.solids = {SolidBox({Vec3(-0.5f), Vec3(0.5f)})};
+    MeshRenderer& right = AddCube({0.5f, 0, 5}, kRed);
+    right.object().SetLocalScale({1, 4, 0.2f});
+    right.solids = {{{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}}};
+    const int wall = TakeScreenshot().triangles;
+
+    AddCube({-0.5f, 0, 9}, kBlue);  // behind the left half
+    AddCube({0, 0.5f, 9}, kBlue);   // behind the seam
+    const Screenshot hidden = TakeScreenshot();
+    EXPECT_EQ(hidden.triangles, wall);
+    EXPECT_THAT(hidden.At(kMiddle), Shows(kRed));
+
+    // Beside the wall, in front of it, or reaching round it, a mesh is drawn.
+    AddCube({2, 0, 9}, kGreen);
+    AddCube({0.5f, -0.5f, 3}, kGreen);
+    MeshRenderer& long_ = AddCube({0, 0, 9}, kBlue);
+    long_.object().SetLocalScale({1, 12, 1});
+    const Screenshot shown = TakeScreenshot();
+    EXPECT_THAT(At(shown, camera, {2.4f, 0, 8.5f}), Shows(kGreen));
+    EXPECT_THAT(At(shown, camera, {0.5f, -0.5f, 2.5f}), Shows(kGreen));
+    EXPECT_THAT(At(shown, camera, {0, 4, 8.5f}), Shows(kBlue));
+
+    // From behind, the wall hides nothing that stands before it.
+    camera.object().SetPosition({0, 0, 14});
+    camera.object().SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(At(TakeScreenshot(), camera, {-0.5f, 0, 9.5f}), Shows(kBlue));
+}
+
 TEST_F(RendererTest, CamerasStackByDepthAndCoveredOnesAreSkipped) {
     Camera& top = AddCamera({100, 0, 0});
     top.depth = 1;

@@ -27,6 +27,11 @@ Vec4 FinishOf(const Material& material) {
     return {material.shine, material.unlit, !material.fogged, material.surface == Material::Surface::Additive};
 }
 
+/// Whether a corner shows the sun's highlight.
+bool Highlighted(Vec4 finish) {
+    return finish.x > 0 && finish.y < 1;
+}
+
 void SetView(gl::Program& program, const View& view) {
     const AtmosphereLook& look = view.look;
     program.Use().Set("uViewProjection", view.viewProjection);
@@ -57,8 +62,11 @@ MeshPass::LitGeometry::LitGeometry()
 
 MeshPass::KeptMesh::KeptMesh(const Mesh& mesh) {
     std::vector<LitVertex> vertices;
-    for (const Vertex& v : mesh.vertices())
+    for (const Vertex& v : mesh.vertices()) {
         vertices.push_back({v.position, v.normal, v.color, {v.gloss, v.glow, 0, 0}});
+        anyLit |= v.glow < 1;
+        anyGlossy |= Highlighted(vertices.back().finish);
+    }
     geometry.Upload(vertices, mesh.indices(), GL_STATIC_DRAW);
     for (size_t i = 0; i < mesh.indices().size(); ++i) {
         const Vec3 corner = vertices[mesh.indices()[i]].position;
@@ -68,7 +76,8 @@ MeshPass::KeptMesh::KeptMesh(const Mesh& mesh) {
 }
 
 void MeshPass::DrawOpaque(const View& view) {
-    std::vector<const PlacedMesh*> large;
+    // Nearest first, large meshes in their places among the shared ones, so that the depth test spares the pixels
+    // of what they hide.
     for (const PlacedMesh& placed : view.meshes) {
         if (!IsOpaque(placed)) continue;
         const bool doubleSided = placed.renderer->material.doubleSided;
@@ -76,11 +85,11 @@ void MeshPass::DrawOpaque(const View& view) {
         if (doubleSided || placed.renderer->mesh->triangleCount() <= kLargestSharedMesh)
             AppendFaces(view, placed, false);
         else
-            large.push_back(&placed);
+            runs_.push_back({indices_.size(), false, &placed});
     }
-    SetView(opaque_, view);
-    DrawShared(opaque_);
-    for (const PlacedMesh* placed : large) DrawKept(view, *placed);
+    SetView(opaque_.matte, view);
+    SetView(opaque_.glossy, view);
+    DrawShared(view, opaque_);
 }
 
 void MeshPass::DrawBlended(const View& view) {
@@ -91,8 +100,9 @@ void MeshPass::DrawBlended(const View& view) {
     }
     if (indices_.empty()) return;
     const gl::Enabled blend(GL_BLEND);
-    SetView(blended_, view);
-    DrawShared(blended_);
+    SetView(blended_.matte, view);
+    SetView(blended_.glossy, view);
+    DrawShared(view, blended_);
 }
 
 void MeshPass::AppendFaces(const View& view, const PlacedMesh& placed, bool backFaces) {
@@ -108,6 +118,7 @@ void MeshPass::AppendFaces(const View& view, const PlacedMesh& placed, bool back
     const float eyeWeight = std::abs(glm::determinant(glm::mat3(placed.toWorld))) * view.eye.w * side;
 
     appendedAs_.assign(vertices.size(), kNotAppended);
+    bool highlighted = false;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         const Vec3 a = vertices[indices[i]].position;
         const Vec3 outwards = glm::cross(vertices[indices[i + 1]].position - a, vertices[indices[i + 2]].position - a);
@@ -118,31 +129,47 @@ void MeshPass::AppendFaces(const View& view, const PlacedMesh& placed, bool back
                 appendedAs_[index] = uint32_t(vertices_.size());
                 vertices_.push_back({placed.toWorld * Vec4(v.position, 1), normalMatrix * v.normal,
                                      v.color * material.tint, glm::max(finish, Vec4(v.gloss, v.glow, 0, 0))});
+                highlighted |= Highlighted(vertices_.back().finish);
             }
             indices_.push_back(appendedAs_[index]);
         }
     }
+    if (runs_.empty() || runs_.back().highlighted != highlighted || runs_.back().kept)
+        runs_.push_back({0, highlighted});
+    runs_.back().end = indices_.size();
 }
 
-void MeshPass::DrawShared(gl::Program& program) {
-    SetModel(program, Mat4(1), kWhite, Vec4(0));
+void MeshPass::DrawShared(const View& view, Programs& programs) {
     shared_.Upload(vertices_, indices_);
-    shared_.Draw(counts_);
+    size_t first = 0;
+    for (const Run& run : runs_) {
+        if (run.kept) {
+            DrawKept(view, *run.kept);
+            continue;
+        }
+        SetModel(programs.For(run.highlighted).Use(), Mat4(1), kWhite, Vec4(0));
+        shared_.Draw(counts_, first, run.end - first);
+        first = run.end;
+    }
     vertices_.clear();
     indices_.clear();
+    runs_.clear();
 }
 
 void MeshPass::DrawKept(const View& view, const PlacedMesh& placed) {
     const MeshRenderer& renderer = *placed.renderer;
     const KeptMesh& kept = kept_[renderer.mesh];
-    SetModel(opaque_, placed.toWorld, renderer.material.tint, FinishOf(renderer.material));
+    const Vec4 finish = FinishOf(renderer.material);
+    const bool highlighted = finish.y < 1 && (finish.x > 0 ? kept.anyLit : kept.anyGlossy);
+    SetModel(opaque_.For(highlighted).Use(), placed.toWorld, renderer.material.tint, finish);
     const gl::Enabled cull(GL_CULL_FACE);
     glFrontFace(IsMirrored(placed.toWorld) == view.studio ? GL_CW : GL_CCW);
 
     const size_t total = renderer.mesh->indices().size();
     size_t first = 0;
     for (size_t run = 0; run < kept.runs.size(); ++run) {
-        if (view.Sees(kept.runs[run].Transformed(placed.toWorld))) continue;
+        const Bounds bounds = kept.runs[run].Transformed(placed.toWorld);
+        if (view.Sees(bounds) && !view.Hidden(bounds)) continue;
         kept.geometry.Draw(counts_, first, run * kRunIndices - first);
         first = std::min((run + 1) * kRunIndices, total);
     }

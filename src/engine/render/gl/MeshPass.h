@@ -28,19 +28,34 @@ private:
         explicit KeptMesh(const Mesh& mesh);
         LitGeometry geometry;
         std::vector<Bounds> runs;  ///< of each run of triangles that is culled as one
+        bool anyLit = false;       ///< has a corner that does not glow fully
+        bool anyGlossy = false;    ///< has a glossy corner that does not glow fully
+    };
+    /// A mesh's programs: with the highlight, and a cheaper one without it for meshes that have none.
+    struct Programs {
+        gl::Program glossy, matte;
+        gl::Program& For(bool highlighted) { return highlighted ? glossy : matte; }
+    };
+    /// Shared indices up to `end` that are drawn by one of the programs, in the order they were appended; or, between
+    /// them, a large mesh drawn from its own buffer.
+    struct Run {
+        size_t end;
+        bool highlighted;
+        const PlacedMesh* kept = nullptr;
     };
 
     void AppendFaces(const View& view, const PlacedMesh& placed, bool backFaces);
-    void DrawShared(gl::Program& program);
+    void DrawShared(const View& view, Programs& programs);
     void DrawKept(const View& view, const PlacedMesh& placed);
 
     FrameCounts& counts_;
-    gl::Program opaque_{"mesh.vert", "mesh.frag"};
-    gl::Program blended_{"mesh.vert", "mesh.frag", "BLENDED"};
+    Programs opaque_{{"mesh.vert", "mesh.frag"}, {"mesh.vert", "mesh.frag", "MATTE"}};
+    Programs blended_{{"mesh.vert", "mesh.frag", "BLENDED"}, {"mesh.vert", "mesh.frag", "BLENDED_MATTE"}};
     gl::Cache<Mesh, KeptMesh> kept_;
     LitGeometry shared_;
     std::vector<LitVertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<Run> runs_;
     std::vector<uint32_t> appendedAs_;
 };
 

@@ -14,7 +14,7 @@ constexpr float kFadingShare = 0.3f;  ///< of the shadow distance
 // Radii as shares of half the screen's height.
 constexpr float kSmallestDetailedCaster = 0.055f;
 constexpr float kSmallestPart = 0.004f;
-const Vec2 kBlurReach{0.9f, 0.6f};     ///< mask texels; the ground is seen foreshortened
+const Vec2 kBlurReach{0.6f, 0.4f};     ///< mask texels; the ground is seen foreshortened
 constexpr float kBlurMargin = 0.012f;  ///< of the viewport
 
 /// Where the point's shadow falls.

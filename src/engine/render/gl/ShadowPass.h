@@ -24,7 +24,7 @@ private:
     /// Limits drawing to where the shadows are.
     void Scissor(glm::ivec2 targetSize) const;
 
-    static constexpr glm::ivec2 kMaskSize{kScreenWidth / 4, kScreenHeight / 4};
+    static constexpr glm::ivec2 kMaskSize{kScreenWidth / 6, kScreenHeight / 6};
 
     FrameCounts& counts_;
     gl::Program mask_{"flat.vert", "flat.frag"};

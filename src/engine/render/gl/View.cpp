@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/render/ScreenSpace.h"
 #include "engine/render/Stage.h"
@@ -26,6 +27,49 @@ AtmosphereLook LookFor(const Camera& camera) {
     }
     look.towardsSun = Normalized(look.towardsSun);
     return look;
+}
+
+/// Corners nearer than this, in clip space, are taken to be behind the camera.
+constexpr float kNearestW = 1e-4f;
+/// The grid over the screen through which solids hide what stands behind them: cells of about ten pixels.
+constexpr glm::ivec2 kCoverCells{54, 96};
+
+float Turn(Vec2 from, Vec2 to, Vec2 point) {
+    const Vec2 a = to - from, b = point - from;
+    return a.x * b.y - a.y * b.x;
+}
+
+/// The convex outline round some points, anticlockwise, without points in the middle of its sides.
+std::vector<Vec2> Outline(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::vector<Vec2> outline;
+    for (int half = 0; half < 2; ++half) {
+        const size_t start = outline.size();
+        for (Vec2 point : points) {
+            while (outline.size() >= start + 2 && Turn(outline.end()[-2], outline.back(), point) <= 0)
+                outline.pop_back();
+            outline.push_back(point);
+        }
+        outline.pop_back();
+        std::ranges::reverse(points);
+    }
+    return outline;
+}
+
+bool Inside(const std::vector<Vec2>& outline, Vec2 point) {
+    for (size_t i = 0; i < outline.size(); ++i)
+        if (Turn(outline[i], outline[(i + 1) % outline.size()], point) < 0) return false;
+    return true;
+}
+
+/// The cell under a point of the screen, from -1 to 1 on both axes, kept on the grid.
+glm::ivec2 CellAt(Vec2 point) {
+    const Vec2 cell = glm::floor((point + 1.0f) * 0.5f * Vec2(kCoverCells));
+    return glm::clamp(glm::ivec2(glm::clamp(cell, Vec2(-1), Vec2(kCoverCells))), glm::ivec2(0), kCoverCells - 1);
+}
+
+Vec2 CellCorner(int x, int y) {
+    return Vec2(x, y) / Vec2(kCoverCells) * 2.0f - 1.0f;
 }
 
 /// For values without padding.
@@ -81,6 +125,64 @@ void View::GatherMeshes() {
     }
     std::ranges::stable_sort(meshes, {}, &PlacedMesh::distance);
     std::ranges::stable_sort(casters, {}, &PlacedMesh::distance);
+    GatherOccluders();
+    // What is hidden still costs a software rasteriser its pixels, for the depth test to throw them away.
+    std::erase_if(meshes, [this](const PlacedMesh& placed) { return Hidden(placed.bounds); });
+}
+
+void View::GatherOccluders() {
+    std::vector<Vec2> seen;
+    for (const PlacedMesh& placed : meshes) {
+        if (placed.renderer->material.surface != Material::Surface::Opaque) continue;
+        for (const std::vector<Vec3>& solid : placed.renderer->solids) {
+            seen.clear();
+            float farthest = 0;
+            bool before = true;
+            for (const Vec3 corner : solid) {
+                const Vec3 world(placed.toWorld * Vec4(corner, 1));
+                const Vec4 clip = viewProjection * Vec4(world, 1);
+                before &= clip.w > kNearestW;
+                seen.push_back(Vec2(clip) / clip.w);
+                farthest = std::max(farthest, glm::dot(world - position, forward));
+            }
+            if (!before) continue;
+            const std::vector<Vec2> outline = Outline(seen);
+            if (outline.size() < 3) continue;
+            // A cell is hidden where all four of its corners are inside the outline, which is convex.
+            Vec2 low = outline[0], high = outline[0];
+            for (Vec2 point : outline) low = glm::min(low, point), high = glm::max(high, point);
+            const glm::ivec2 from = CellAt(low), to = CellAt(high);
+            if (hiddenBeyond_.empty())
+                hiddenBeyond_.assign(size_t(kCoverCells.x * kCoverCells.y), std::numeric_limits<float>::infinity());
+            for (int y = from.y; y <= to.y; ++y)
+                for (int x = from.x; x <= to.x; ++x) {
+                    float& beyond = hiddenBeyond_[size_t(y * kCoverCells.x + x)];
+                    if (farthest < beyond && Inside(outline, CellCorner(x, y)) &&
+                        Inside(outline, CellCorner(x + 1, y)) && Inside(outline, CellCorner(x, y + 1)) &&
+                        Inside(outline, CellCorner(x + 1, y + 1)))
+                        beyond = farthest;
+                }
+        }
+    }
+}
+
+bool View::Hidden(const Bounds& world) const {
+    if (hiddenBeyond_.empty()) return false;
+    Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3 corner : SolidBox(world)) {
+        const Vec4 clip = viewProjection * Vec4(corner, 1);
+        if (!(clip.w > kNearestW)) return false;
+        const Vec2 seen = Vec2(clip) / clip.w;
+        low = glm::min(low, seen);
+        high = glm::max(high, seen);
+        nearest = std::min(nearest, glm::dot(corner - position, forward));
+    }
+    const glm::ivec2 from = CellAt(low), to = CellAt(high);
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x)
+            if (!(hiddenBeyond_[size_t(y * kCoverCells.x + x)] < nearest)) return false;
+    return true;
 }
 
 void View::GatherParticles() {

@@ -23,6 +23,8 @@ struct View {
     explicit View(const Camera& camera);
 
     bool Sees(const Bounds& world) const;
+    /// Whether an upright box in the world stands wholly behind one of the solids in view.
+    bool Hidden(const Bounds& world) const;
     /// Changes with anything that changes the picture, particles aside.
     size_t Fingerprint() const;
 
@@ -40,9 +42,13 @@ struct View {
 private:
     bool Films(const GameObject& object) const;
     void GatherMeshes();
+    void GatherOccluders();
     void GatherParticles();
 
     std::array<Vec4, 6> planes_;
+    /// For each cell of a coarse grid over the screen, rows from the bottom, the depth along `forward` beyond which a
+    /// solid hides the whole cell; empty when no solid is in view.
+    std::vector<float> hiddenBeyond_;
 };
 
 }  // namespace corvenly
