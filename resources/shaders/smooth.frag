@@ -1,11 +1,35 @@
 // Copies the scene's picture and softens the stairs of its edges, which drawing without multisampling leaves. A pixel
 // at a step of a slanted edge differs from its neighbours both across and along; it takes in a share of the neighbour
 // across the edge, as much as the edge would cover of it on average. Straight edges and thin lines stay crisp.
+// SURROUNDED lays the surround's colour on the copy; SURROUND_ONLY gives that colour alone, to be blended over a
+// picture.
+#ifdef SURROUND_ONLY
+#define SURROUNDED
+#endif
 uniform sampler2D uTexture;
-uniform vec2 uOrigin;  // where the picture starts in its target, in pixels
+uniform vec2 uOrigin;          // where the picture starts in its target, in pixels
+uniform vec2 uSurroundMiddle;  // in pixels
+// The squared radius in pixels where the colour starts, its alpha there, the rise of the alpha with the squared radius
+// (a ramp that bends a little, and costs less than one along the radius), and the alpha where it stops rising.
+uniform vec4 uSurroundRamp;
+uniform vec4 uSurroundColor;   // straight
 
 out vec4 outColor;
 
+#ifdef SURROUNDED
+float SurroundAlpha() {
+    vec2 away = gl_FragCoord.xy - uSurroundMiddle;
+    float squared = dot(away, away);
+    return squared < uSurroundRamp.x ? 0.0 : min(uSurroundRamp.y + (squared - uSurroundRamp.x) * uSurroundRamp.z, uSurroundRamp.w);
+}
+#endif
+
+#ifdef SURROUND_ONLY
+void main() {
+    float alpha = SurroundAlpha();
+    outColor = vec4(uSurroundColor.rgb * alpha, alpha);
+}
+#else
 float Brightness(vec4 color) {
     return dot(color.rgb, vec3(0.3, 0.59, 0.11));
 }
@@ -27,4 +51,8 @@ void main() {
     float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * smoothstep(0.03, 0.12, contrast);
     vec4 across = slope.y > slope.x ? upright : sideways;
     outColor = mix(middle, across, share);
+#ifdef SURROUNDED
+    outColor = mix(outColor, vec4(uSurroundColor.rgb, 1.0), SurroundAlpha());
+#endif
 }
+#endif

@@ -68,7 +68,7 @@ MeshPtr ScopeView() {
         Ring(b, 0.92f, 0.935f, kInk, kInk);
         Ring(b, 0.935f, 0.975f, kGold.Shaded(0.85f), kGold);
         Ring(b, 0.975f, 0.99f, kInk, kInk);
-        Ring(b, 0.99f, 2.3f, kInk.WithAlpha(0.72f), kInk.WithAlpha(0.9f));
+        // Beyond the last ring the world is darkened by the view's surround.
 
         // Light edges keep the hairs visible on dark targets.
         Strip(b, 0.06f, 0.92f, 0.008f, kWhite.WithAlpha(0.55f)).Around(4, kForward);

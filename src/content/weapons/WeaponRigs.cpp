@@ -1,6 +1,7 @@
 #include "content/weapons/WeaponRigs.h"
 
 #include "content/models/WeaponModels.h"
+#include "content/theme/Theme.h"
 #include "content/weapons/Bullets.h"
 #include "content/weapons/RigLayout.h"
 #include "content/weapons/RigModels.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Surround.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/AudioManager.h"
 #include "framework/data/GameTables.h"
@@ -201,6 +203,14 @@ GameObject& AddScopeView(GameObject& held) {
     flat.unlit = true;
     flat.surface = Material::Surface::Transparent;
     view.Add<MeshRenderer>(models::ScopeView(), flat);
+    // Radii in the view's own units, a half of the screen's width. The dark starts under the last ring, which is the
+    // same ink, so that no pixel between the ring's straight sides and the circle escapes both.
+    Surround& dark = view.Add<Surround>();
+    dark.from = 0.98f;
+    dark.to = 2.3f;
+    dark.color = palette::kInk;
+    dark.inner = 0.72f;
+    dark.outer = 0.9f;
     return view;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Surround.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/ShadowPass.h"
 #include "engine/scene/Service.h"
@@ -127,7 +128,7 @@ private:
             if (std::exchange(kept.filmed, fingerprint) == fingerprint && view.particles.empty()) continue;
             const gl::SceneTarget& target = SceneTargetOf(kept.target.size());
             Film(view, target, true);
-            Resolve(target, kept.target);
+            Resolve(target, kept.target, false);
         }
     }
 
@@ -148,26 +149,48 @@ private:
         const gl::SceneTarget& target = SceneTargetOf(destination.size());
         for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
         reachDestination();
-        Resolve(target, destination);
+        Resolve(target, destination, !Service<Stage>().surrounds.empty());
         Laps().Lap("smooth");
     }
 
     /// Copies the scene into the destination of the same size: a multisampled one by resolving its samples, another
     /// through the edge smoothing that stands in for them.
-    void Resolve(const gl::SceneTarget& scene, const gl::Target& destination) {
+    void Resolve(const gl::SceneTarget& scene, const gl::Target& destination, bool surrounded) {
         if (scene.multisampled()) {
             // Samples resolve only into a target of the same format at the same place, which the window may not be.
-            if (destination.framebuffer() != 0) return scene.CopyTo(destination.framebuffer());
-            if (!resolved_ || resolved_->size() != scene.size()) resolved_.emplace(scene.size());
-            scene.CopyTo(resolved_->framebuffer());
-            return resolved_->CopyTo(0, destination.origin());
+            if (destination.framebuffer() != 0) {
+                scene.CopyTo(destination.framebuffer());
+            } else {
+                if (!resolved_ || resolved_->size() != scene.size()) resolved_.emplace(scene.size());
+                scene.CopyTo(resolved_->framebuffer());
+                resolved_->CopyTo(0, destination.origin());
+            }
+            if (!surrounded) return;
+            destination.Bind();
+            SetSurround(surround_.Use(), destination);
+            const gl::Enabled blend(GL_BLEND);
+            glBindVertexArray(0);
+            return glDrawArrays(GL_TRIANGLES, 0, 3);
         }
         destination.Bind();
-        smooth_.Use().Set("uOrigin", Vec2(destination.origin()));
+        gl::Program& smooth = (surrounded ? smoothSurrounded_ : smooth_).Use();
+        if (surrounded) SetSurround(smooth, destination);
+        smooth.Set("uOrigin", Vec2(destination.origin()));
         glBindTexture(GL_TEXTURE_2D, scene.image());
         // A copy, as the resolving blit is, and so not counted among the frame's draws.
         glBindVertexArray(0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    /// The last surround enabled, on the destination.
+    static void SetSurround(gl::Program& program, const gl::Target& destination) {
+        const Surround& surround = *Service<Stage>().surrounds.back();
+        const float halfWidth = float(destination.size().x) / 2;
+        const float from = surround.from * halfWidth, to = std::max(surround.to * halfWidth, from + 1);
+        program.Set("uSurroundMiddle", Vec2(destination.origin()) + Vec2(destination.size()) / 2.0f);
+        program.Set("uSurroundRamp", Vec4(from * from, surround.inner,
+                                          (surround.outer - surround.inner) / (to * to - from * from), surround.outer));
+        program.Set("uSurroundColor", surround.color);
     }
 
     void Film(const View& view, const gl::SceneTarget& target, bool clearColor) {
@@ -231,6 +254,8 @@ private:
     static constexpr glm::ivec2 kSkyCells{1, 16};
     gl::Program sky_{"sky.vert", "sky.frag"};
     gl::Program smooth_{"screen.vert", "smooth.frag"};
+    gl::Program smoothSurrounded_{"screen.vert", "smooth.frag", "SURROUNDED"};
+    gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
     std::map<std::pair<int, int>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;

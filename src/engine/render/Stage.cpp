@@ -5,6 +5,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lines.h"
+#include "engine/render/Surround.h"
 #include "engine/scene/Service.h"
 #include "engine/scene/Time.h"
 
@@ -29,6 +30,14 @@ void Atmosphere::OnEnable() {
 
 void Atmosphere::OnDisable() {
     std::erase(Service<Stage>().atmospheres, this);
+}
+
+void Surround::OnEnable() {
+    Service<Stage>().surrounds.push_back(this);
+}
+
+void Surround::OnDisable() {
+    std::erase(Service<Stage>().surrounds, this);
 }
 
 void DrawLine(Vec3 from, Vec3 to, Color color) {

@@ -11,6 +11,7 @@ class Atmosphere;
 class Camera;
 class DrawList2D;
 class MeshRenderer;
+class Surround;
 
 /// An unordered set of components, each of which remembers its place in `rosterIndex_`.
 template <class T>
@@ -42,6 +43,7 @@ struct Stage {
     Roster<MeshRenderer> meshes;
     std::vector<Camera*> cameras;          ///< in the order they were enabled
     std::vector<Atmosphere*> atmospheres;  ///< likewise
+    std::vector<Surround*> surrounds;      ///< likewise
     std::vector<std::function<void(DrawList2D&)>> painters;
     float density = 0.5f;
     bool debugLinesShown = false;

@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Surround.h"
 #include "support/EngineTest.h"
 
 namespace corvenly {
@@ -139,6 +140,25 @@ TEST_F(RendererTest, WhatStandsWhollyBehindSolidsCostsNothingAndTheRestStillShow
     camera.object().SetPosition({0, 0, 14});
     camera.object().SetEulerAngles({0, 180, 0});
     EXPECT_THAT(At(TakeScreenshot(), camera, {-0.5f, 0, 9.5f}), Shows(kBlue));
+}
+
+TEST_F(RendererTest, ASurroundDarkensThePictureOutsideItsCircleButNotTheScreenList) {
+    AddCamera().background = kWhite;
+    AddScreenPainter([](DrawList2D& list) { AddRect(list, nullptr, {0, 0}, {100, 100}, kGreen); });
+    Surround& surround = GameObject::Create("Scope").Add<Surround>();
+    surround.from = 0.5f;
+    surround.to = 1;
+    surround.inner = 0.5f;
+    surround.outer = 1;
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_THAT(shot.At(kMiddle + Vec2(0, 260)), Shows(kWhite));
+    // The alpha rises with the squared radius: at 0.75 of the way it is 0.5 + (0.5625 - 0.25) / 0.75 * 0.5.
+    EXPECT_THAT(shot.At(kMiddle + Vec2(0, 405)), Shows(Color(0.292f, 0.292f, 0.292f)));
+    EXPECT_THAT(shot.At(kMiddle + Vec2(0, 900)), Shows(kBlack));
+    EXPECT_THAT(shot.At({50, 50}), Shows(kGreen));
+
+    surround.object().SetActive(false);
+    EXPECT_THAT(TakeScreenshot().At(kMiddle + Vec2(0, 900)), Shows(kWhite));
 }
 
 TEST_F(RendererTest, CamerasStackByDepthAndCoveredOnesAreSkipped) {
