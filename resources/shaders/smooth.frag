@@ -48,7 +48,7 @@ void main() {
     vec4 sideways = abs(steps.x) > abs(steps.y) ? left : right;
     vec4 upright = abs(steps.z) > abs(steps.w) ? down : up;
     float contrast = max(max(abs(steps.x), abs(steps.y)), max(abs(steps.z), abs(steps.w)));
-    float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * smoothstep(0.03, 0.12, contrast);
+    float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * clamp((contrast - 0.03) * 11.1, 0.0, 1.0);
     vec4 across = slope.y > slope.x ? upright : sideways;
     outColor = mix(middle, across, share);
 #ifdef SURROUNDED

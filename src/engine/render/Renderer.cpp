@@ -149,6 +149,7 @@ private:
         const gl::SceneTarget& target = SceneTargetOf(destination.size());
         for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
         reachDestination();
+        Laps().Lap("present");
         Resolve(target, destination, !Service<Stage>().surrounds.empty());
         Laps().Lap("smooth");
     }
