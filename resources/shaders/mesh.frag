@@ -1,15 +1,14 @@
-// MATTE leaves out the highlight, for meshes that have none: a software rasteriser pays for every pixel's inputs.
-#ifdef BLENDED_MATTE
-#define BLENDED
-#define MATTE
-#endif
+// MATTE leaves out the highlight, for meshes that have none, and CLEAR the fog, for meshes nearer than it starts: a
+// software rasteriser pays for every pixel's inputs.
 uniform vec4 uFogColor;
 
 in vec4 vColor;
 #ifndef MATTE
 in vec4 vGlint;
 #endif
+#ifndef CLEAR
 in float vFog;
+#endif
 #ifdef BLENDED
 in float vCover;
 #endif
@@ -22,7 +21,11 @@ void main() {
     float spot = max(1.0 - dot(vGlint.xyz, vGlint.xyz), 0.0);
     float glint = spot * spot * vGlint.w;
 #endif
+#ifdef CLEAR
+    const float fog = 0.0;
+#else
     float fog = clamp(vFog, 0.0, 1.0) * uFogColor.a;
+#endif
 #ifdef BLENDED
     vec3 color = mix(vColor.rgb, uFogColor.rgb * vCover, fog) * vColor.a;
     outColor = vec4(color + glint * (1.0 - fog), vColor.a * vCover);

@@ -1,8 +1,5 @@
-// Lighting is done per vertex; only the highlight and the fog need the pixel. MATTE leaves out the highlight.
-#ifdef BLENDED_MATTE
-#define BLENDED
-#define MATTE
-#endif
+// Lighting is done per vertex; only the highlight and the fog need the pixel. MATTE leaves out the highlight, CLEAR
+// the fog.
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -24,7 +21,9 @@ out vec4 vColor;
 #ifndef MATTE
 out vec4 vGlint;  // how far the normal is from mirroring the sun, in highlight radii; the highlight's strength
 #endif
+#ifndef CLEAR
 out float vFog;
+#endif
 #ifdef BLENDED
 out float vCover;
 #endif
@@ -52,7 +51,9 @@ void main() {
     vec3 mirror = normalize(uTowardsSun + toEye * 1.001);
     vGlint = vec4((normal - mirror) * mix(2.2, 4.2, gloss), gloss * lit * 0.75);
 #endif
+#ifndef CLEAR
     vFog = dot(uFogRamp, world) * (1.0 - finish.z);
+#endif
 #ifdef BLENDED
     // Glass is denser towards its outline, and its highlight fades only as the whole thing does.
     vColor.a = clamp(base.a * (1.0 + rim * 1.5), 0.0, 1.0);

@@ -97,7 +97,8 @@ TEST_F(RendererTest, GlassBlendsBackToFrontAndLightAdds) {
 
 TEST_F(RendererTest, ManySmallMeshesShareACallAndUnseenOnesCostNothing) {
     AddCamera().cullingMask = MaskOf({"Default"});
-    for (int i = 0; i < 300; ++i) AddCube({0, 0, 5 + i}, kRed);
+    // All nearer than the fog starts, as they are drawn with the same program.
+    for (int i = 0; i < 300; ++i) AddCube({0, 0, 5 + 0.1f * float(i)}, kRed);
     const Screenshot seen = TakeScreenshot();
     EXPECT_EQ(seen.drawCalls, 1);
     EXPECT_EQ(seen.triangles, 300 * 2);

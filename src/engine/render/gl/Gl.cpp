@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
@@ -13,11 +14,13 @@ namespace {
 /// Every GL ES 3 driver offers this many.
 constexpr int kSamples = 4;
 
-void AttachShader(GLuint program, GLenum stage, const char* file, const char* define) {
+void AttachShader(GLuint program, GLenum stage, const char* file, std::string_view defines) {
     const std::optional<std::string> body = ReadResource(fmt::format("shaders/{}", file));
     if (!body) throw std::runtime_error(fmt::format("the shader {} is missing", file));
-    const std::string source =
-        fmt::format("#version 300 es\n#define {}\nprecision highp float;\n#line 1\n{}", define, *body);
+    std::string source = "#version 300 es\n";
+    for (const auto name : std::views::split(defines, ' '))
+        if (!name.empty()) source += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
+    source += fmt::format("precision highp float;\n#line 1\n{}", *body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -43,8 +46,8 @@ void Count(FrameCounts& counts, size_t triangles) {
 Program& Program::Use() {
     if (!id_) {
         id_ = glCreateProgram();
-        AttachShader(id_, GL_VERTEX_SHADER, vertexFile_, define_);
-        AttachShader(id_, GL_FRAGMENT_SHADER, fragmentFile_, define_);
+        AttachShader(id_, GL_VERTEX_SHADER, vertexFile_, defines_);
+        AttachShader(id_, GL_FRAGMENT_SHADER, fragmentFile_, defines_);
         glLinkProgram(id_);
         GLint linked = 0;
         glGetProgramiv(id_, GL_LINK_STATUS, &linked);

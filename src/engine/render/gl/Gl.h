@@ -40,11 +40,11 @@ private:
     GLenum capability_;
 };
 
-/// Two files of `resources/shaders`, compiled on first use with `define` set.
+/// Two files of `resources/shaders`, compiled on first use with the names in `defines`, apart by spaces, defined.
 class Program {
 public:
-    Program(const char* vertexFile, const char* fragmentFile, const char* define = "PLAIN")
-        : vertexFile_(vertexFile), fragmentFile_(fragmentFile), define_(define) {}
+    Program(const char* vertexFile, const char* fragmentFile, const char* defines = "PLAIN")
+        : vertexFile_(vertexFile), fragmentFile_(fragmentFile), defines_(defines) {}
     ~Program() { glDeleteProgram(id_); }
     Program(const Program&) = delete;
 
@@ -62,7 +62,7 @@ private:
 
     const char* vertexFile_;
     const char* fragmentFile_;
-    const char* define_;
+    const char* defines_;
     GLuint id_ = 0;
     std::unordered_map<std::string_view, GLint> uniforms_;
 };

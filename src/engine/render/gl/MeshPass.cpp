@@ -32,6 +32,14 @@ bool Highlighted(Vec4 finish) {
     return finish.x > 0 && finish.y < 1;
 }
 
+/// Whether the fog reaches any part of a mesh.
+bool Fogged(const View& view, const PlacedMesh& placed) {
+    if (view.look.fogColor.a <= 0 || !placed.renderer->material.fogged) return false;
+    const float farthest = glm::dot(placed.bounds.center() - view.position, view.forward) +
+                           glm::dot(glm::abs(view.forward), placed.bounds.size() * 0.5f);
+    return farthest > view.look.fogStart;
+}
+
 void SetView(gl::Program& program, const View& view) {
     const AtmosphereLook& look = view.look;
     program.Use().Set("uViewProjection", view.viewProjection);
@@ -53,6 +61,10 @@ void SetModel(gl::Program& program, const Mat4& toWorld, Color tint, Vec4 finish
 }
 
 }  // namespace
+
+void MeshPass::Programs::SetView(const View& view) {
+    for (gl::Program* program : {&glossy, &matte, &glossyClear, &matteClear}) corvenly::SetView(*program, view);
+}
 
 MeshPass::LitGeometry::LitGeometry()
     : Geometry(sizeof(LitVertex), {{3, GL_FLOAT, offsetof(LitVertex, position)},
@@ -85,10 +97,9 @@ void MeshPass::DrawOpaque(const View& view) {
         if (doubleSided || placed.renderer->mesh->triangleCount() <= kLargestSharedMesh)
             AppendFaces(view, placed, false);
         else
-            runs_.push_back({indices_.size(), false, &placed});
+            runs_.push_back({indices_.size(), false, false, &placed});
     }
-    SetView(opaque_.matte, view);
-    SetView(opaque_.glossy, view);
+    opaque_.SetView(view);
     DrawShared(view, opaque_);
 }
 
@@ -100,8 +111,7 @@ void MeshPass::DrawBlended(const View& view) {
     }
     if (indices_.empty()) return;
     const gl::Enabled blend(GL_BLEND);
-    SetView(blended_.matte, view);
-    SetView(blended_.glossy, view);
+    blended_.SetView(view);
     DrawShared(view, blended_);
 }
 
@@ -134,8 +144,9 @@ void MeshPass::AppendFaces(const View& view, const PlacedMesh& placed, bool back
             indices_.push_back(appendedAs_[index]);
         }
     }
-    if (runs_.empty() || runs_.back().highlighted != highlighted || runs_.back().kept)
-        runs_.push_back({0, highlighted});
+    const bool fogged = Fogged(view, placed);
+    if (runs_.empty() || runs_.back().highlighted != highlighted || runs_.back().fogged != fogged || runs_.back().kept)
+        runs_.push_back({0, highlighted, fogged});
     runs_.back().end = indices_.size();
 }
 
@@ -147,7 +158,7 @@ void MeshPass::DrawShared(const View& view, Programs& programs) {
             DrawKept(view, *run.kept);
             continue;
         }
-        SetModel(programs.For(run.highlighted).Use(), Mat4(1), kWhite, Vec4(0));
+        SetModel(programs.For(run.highlighted, run.fogged).Use(), Mat4(1), kWhite, Vec4(0));
         shared_.Draw(counts_, first, run.end - first);
         first = run.end;
     }
@@ -161,7 +172,7 @@ void MeshPass::DrawKept(const View& view, const PlacedMesh& placed) {
     const KeptMesh& kept = kept_[renderer.mesh];
     const Vec4 finish = FinishOf(renderer.material);
     const bool highlighted = finish.y < 1 && (finish.x > 0 ? kept.anyLit : kept.anyGlossy);
-    SetModel(opaque_.For(highlighted).Use(), placed.toWorld, renderer.material.tint, finish);
+    SetModel(opaque_.For(highlighted, Fogged(view, placed)).Use(), placed.toWorld, renderer.material.tint, finish);
     const gl::Enabled cull(GL_CULL_FACE);
     glFrontFace(IsMirrored(placed.toWorld) == view.studio ? GL_CW : GL_CCW);
 

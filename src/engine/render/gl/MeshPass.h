@@ -31,16 +31,20 @@ private:
         bool anyLit = false;       ///< has a corner that does not glow fully
         bool anyGlossy = false;    ///< has a glossy corner that does not glow fully
     };
-    /// A mesh's programs: with the highlight, and a cheaper one without it for meshes that have none.
+    /// The programs for meshes: cheaper ones leave out the highlight for meshes that have none, and the fog for
+    /// meshes that stand nearer than it starts.
     struct Programs {
-        gl::Program glossy, matte;
-        gl::Program& For(bool highlighted) { return highlighted ? glossy : matte; }
+        gl::Program glossy, matte, glossyClear, matteClear;
+        gl::Program& For(bool highlighted, bool fogged) {
+            return highlighted ? (fogged ? glossy : glossyClear) : (fogged ? matte : matteClear);
+        }
+        void SetView(const View& view);
     };
     /// Shared indices up to `end` that are drawn by one of the programs, in the order they were appended; or, between
     /// them, a large mesh drawn from its own buffer.
     struct Run {
         size_t end;
-        bool highlighted;
+        bool highlighted, fogged;
         const PlacedMesh* kept = nullptr;
     };
 
@@ -49,8 +53,14 @@ private:
     void DrawKept(const View& view, const PlacedMesh& placed);
 
     FrameCounts& counts_;
-    Programs opaque_{{"mesh.vert", "mesh.frag"}, {"mesh.vert", "mesh.frag", "MATTE"}};
-    Programs blended_{{"mesh.vert", "mesh.frag", "BLENDED"}, {"mesh.vert", "mesh.frag", "BLENDED_MATTE"}};
+    Programs opaque_{{"mesh.vert", "mesh.frag"},
+                     {"mesh.vert", "mesh.frag", "MATTE"},
+                     {"mesh.vert", "mesh.frag", "CLEAR"},
+                     {"mesh.vert", "mesh.frag", "MATTE CLEAR"}};
+    Programs blended_{{"mesh.vert", "mesh.frag", "BLENDED"},
+                      {"mesh.vert", "mesh.frag", "BLENDED MATTE"},
+                      {"mesh.vert", "mesh.frag", "BLENDED CLEAR"},
+                      {"mesh.vert", "mesh.frag", "BLENDED MATTE CLEAR"}};
     gl::Cache<Mesh, KeptMesh> kept_;
     LitGeometry shared_;
     std::vector<LitVertex> vertices_;
