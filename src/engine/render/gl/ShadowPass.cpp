@@ -75,20 +75,14 @@ void ShadowPass::DrawMask(const View& view) {
     for (const PlacedMesh& caster : view.casters) AddCaster(view, caster);
     if (!shadedGround_) return;
 
-    sharp_.Clear(kClear);
-    {
-        const gl::Enabled blend(GL_BLEND);
-        glBlendEquation(GL_MAX);
-        mask_.Use().Set("uViewProjection", view.viewProjection);
-        batch_.Flush(counts_);
-        glBlendEquation(GL_FUNC_ADD);
-    }
-    soft_.Clear(kClear);
-    const gl::Enabled scissor(GL_SCISSOR_TEST);
-    Scissor(kMaskSize);
-    blur_.Use().Set("uReach", kBlurReach / Vec2(kMaskSize));
-    glBindTexture(GL_TEXTURE_2D, sharp_.image());
-    gl::DrawScreenTriangle(counts_);
+    // Blurred as it is read. A software rasteriser waits for everything it was given before a picture drawn in this
+    // frame is read, so the first read comes as late as it can, once the opaque meshes have been handed over.
+    mask_.Clear(kClear);
+    const gl::Enabled blend(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    maskShapes_.Use().Set("uViewProjection", view.viewProjection);
+    batch_.Flush(counts_);
+    glBlendEquation(GL_FUNC_ADD);
 }
 
 void ShadowPass::AddCaster(const View& view, const PlacedMesh& caster) {
@@ -152,7 +146,8 @@ void ShadowPass::Darken(const View& view, glm::ivec2 targetSize) {
     darken_.Use().Set("uViewProjection", view.viewProjection);
     darken_.Set("uPixelSize", 1.0f / Vec2(targetSize));
     darken_.Set("uColor", view.look.shadowColor);
-    glBindTexture(GL_TEXTURE_2D, soft_.image());
+    darken_.Set("uReach", kBlurReach / Vec2(kMaskSize));
+    glBindTexture(GL_TEXTURE_2D, mask_.image());
     batch_.Flush(counts_);
 }
 

@@ -6,7 +6,7 @@
 namespace corvenly {
 
 /// Ground shadows. The casters' outlines are flattened along the sunlight into a small mask seen through the camera;
-/// the blurred mask then darkens the ground plane wherever the depth buffer shows it.
+/// the mask, blurred as it is read, then darkens the ground plane wherever the depth buffer shows it.
 class ShadowPass {
 public:
     explicit ShadowPass(FrameCounts& counts) : counts_(counts) {}
@@ -27,11 +27,9 @@ private:
     static constexpr glm::ivec2 kMaskSize{kScreenWidth / 6, kScreenHeight / 6};
 
     FrameCounts& counts_;
-    gl::Program mask_{"flat.vert", "flat.frag"};
-    gl::Program blur_{"screen.vert", "blur.frag"};
+    gl::Program maskShapes_{"flat.vert", "flat.frag"};
     gl::Program darken_{"flat.vert", "shadow.frag"};
-    gl::ImageTarget sharp_{kMaskSize, GL_R8};
-    gl::ImageTarget soft_{kMaskSize, GL_R8};
+    gl::ImageTarget mask_{kMaskSize, GL_R8};
     gl::Cache<Mesh, ShadowShape> shapes_;
     FlatBatch batch_;
     std::vector<Vec3> flattened_;
