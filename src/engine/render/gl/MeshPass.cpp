@@ -6,7 +6,7 @@ namespace corvenly {
 namespace {
 
 constexpr int kLargestSharedMesh = 1500;  ///< triangles
-constexpr size_t kRunIndices = 3 * 400;
+constexpr size_t kRunIndices = 3 * 100;
 constexpr uint32_t kNotAppended = ~0u;
 
 bool IsOpaque(const PlacedMesh& placed) {
