@@ -1,9 +1,11 @@
 #include "engine/render/gl/View.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
+#include <optional>
 
 #include "engine/render/ScreenSpace.h"
 #include "engine/render/Stage.h"
@@ -56,10 +58,18 @@ std::vector<Vec2> Outline(std::vector<Vec2> points) {
     return outline;
 }
 
-bool Inside(const std::vector<Vec2>& outline, Vec2 point) {
-    for (size_t i = 0; i < outline.size(); ++i)
-        if (Turn(outline[i], outline[(i + 1) % outline.size()], point) < 0) return false;
-    return true;
+/// Where a level line crosses a convex outline, from its least to its greatest x; none where it misses.
+std::optional<Vec2> SpanAt(const std::vector<Vec2>& outline, float y) {
+    Vec2 span(std::numeric_limits<float>::max(), -std::numeric_limits<float>::max());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (std::min(a.y, b.y) > y || std::max(a.y, b.y) < y) continue;
+        const float x = a.y == b.y ? a.x : a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+        const float other = a.y == b.y ? b.x : x;
+        span = {std::min({span.x, x, other}), std::max({span.y, x, other})};
+    }
+    if (span.x > span.y) return std::nullopt;
+    return span;
 }
 
 /// The cell under a point of the screen, from -1 to 1 on both axes, kept on the grid.
@@ -148,20 +158,27 @@ void View::GatherOccluders() {
             if (!before) continue;
             const std::vector<Vec2> outline = Outline(seen);
             if (outline.size() < 3) continue;
-            // A cell is hidden where all four of its corners are inside the outline, which is convex.
+            // A cell is hidden where all four of its corners are inside the outline: as the outline is convex, where
+            // its sides lie within the outline's span along both lines of the grid that bound it.
             Vec2 low = outline[0], high = outline[0];
             for (Vec2 point : outline) low = glm::min(low, point), high = glm::max(high, point);
             const glm::ivec2 from = CellAt(low), to = CellAt(high);
             if (hiddenBeyond_.empty())
                 hiddenBeyond_.assign(size_t(kCoverCells.x * kCoverCells.y), std::numeric_limits<float>::infinity());
-            for (int y = from.y; y <= to.y; ++y)
-                for (int x = from.x; x <= to.x; ++x) {
-                    float& beyond = hiddenBeyond_[size_t(y * kCoverCells.x + x)];
-                    if (farthest < beyond && Inside(outline, CellCorner(x, y)) &&
-                        Inside(outline, CellCorner(x + 1, y)) && Inside(outline, CellCorner(x, y + 1)) &&
-                        Inside(outline, CellCorner(x + 1, y + 1)))
-                        beyond = farthest;
+            std::optional<Vec2> below = SpanAt(outline, CellCorner(0, from.y).y);
+            for (int y = from.y; y <= to.y; ++y) {
+                const std::optional<Vec2> above = SpanAt(outline, CellCorner(0, y + 1).y);
+                if (below && above) {
+                    const float left = std::max(below->x, above->x), right = std::min(below->y, above->y);
+                    const int first = int(std::ceil((left + 1) * 0.5f * float(kCoverCells.x)));
+                    const int last = int(std::floor((right + 1) * 0.5f * float(kCoverCells.x))) - 1;
+                    for (int x = std::max(first, 0); x <= std::min(last, kCoverCells.x - 1); ++x) {
+                        float& beyond = hiddenBeyond_[size_t(y * kCoverCells.x + x)];
+                        beyond = std::min(beyond, farthest);
+                    }
                 }
+                below = above;
+            }
         }
     }
 }
