@@ -235,8 +235,16 @@ private:
         sky_.Set("uHorizon", view.look.skyHorizon);
         sky_.Set("uBottom", view.look.skyBottom);
         sky_.Set("uHeight", std::max(view.look.skyHeight, 0.01f));
-        sky_.Set("uCells", Vec2(kSkyCells));
-        gl::DrawScreenGrid(counts_, kSkyCells);
+        // Where solids stand, the rows are cut into cells, and those that solids hide are left out.
+        const glm::ivec2 cells(view.covers() ? kSkyColumns : 1, kSkyRows);
+        sky_.Set("uCells", Vec2(cells));
+        int first = 0;
+        for (int cell = 0; cell <= cells.x * cells.y; ++cell) {
+            const Vec2 low = Vec2(cell % cells.x, cell / cells.x) / Vec2(cells) * 2.0f - 1.0f;
+            if (cell < cells.x * cells.y && !view.Covered(low, low + 2.0f / Vec2(cells))) continue;
+            gl::DrawScreenGrid(counts_, first, cell - first);
+            first = cell + 1;
+        }
     }
 
     const gl::SceneTarget& SceneTargetOf(glm::ivec2 size) {
@@ -251,8 +259,8 @@ private:
     ShadowPass shadows_{counts_};
     FlatPass flat_{counts_};
     /// Rows a sixteenth of the screen apart: the gradient bends gently enough to be drawn straight between them, and
-    /// a finer grid costs more in triangles than it saves in pixels.
-    static constexpr glm::ivec2 kSkyCells{1, 16};
+    /// a finer grid costs more in triangles than it saves in pixels. Cells a ninth of the screen across.
+    static constexpr int kSkyRows = 16, kSkyColumns = 9;
     gl::Program sky_{"sky.vert", "sky.frag"};
     gl::Program smooth_{"screen.vert", "smooth.frag"};
     gl::Program smoothSurrounded_{"screen.vert", "smooth.frag", "SURROUNDED"};

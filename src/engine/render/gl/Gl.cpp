@@ -99,9 +99,14 @@ void DrawScreenTriangle(FrameCounts& counts) {
 }
 
 void DrawScreenGrid(FrameCounts& counts, glm::ivec2 cells) {
+    DrawScreenGrid(counts, 0, cells.x * cells.y);
+}
+
+void DrawScreenGrid(FrameCounts& counts, int first, int count) {
+    if (count <= 0) return;
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 6 * cells.x * cells.y);
-    Count(counts, size_t(2 * cells.x * cells.y));
+    glDrawArrays(GL_TRIANGLES, 6 * first, 6 * count);
+    Count(counts, size_t(2 * count));
 }
 
 Image::Image(glm::ivec2 size, GLenum format) {

@@ -99,6 +99,8 @@ private:
 void DrawScreenTriangle(FrameCounts& counts);
 /// Two triangles for each of that many cells, for a vertex shader that places them by their index.
 void DrawScreenGrid(FrameCounts& counts, glm::ivec2 cells);
+/// Of such a grid, `count` cells from `first`, counted along the rows from the lower left.
+void DrawScreenGrid(FrameCounts& counts, int first, int count);
 
 /// A bilinear, clamped texture; left bound when made.
 class Image : public Name<glGenTextures, glDeleteTextures> {

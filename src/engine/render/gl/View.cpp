@@ -183,6 +183,15 @@ void View::GatherOccluders() {
     }
 }
 
+bool View::Covered(Vec2 low, Vec2 high) const {
+    if (hiddenBeyond_.empty()) return false;
+    const glm::ivec2 from = CellAt(low), to = CellAt(high - 1e-6f);
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x)
+            if (std::isinf(hiddenBeyond_[size_t(y * kCoverCells.x + x)])) return false;
+    return true;
+}
+
 bool View::Hidden(const Bounds& world) const {
     if (hiddenBeyond_.empty()) return false;
     Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());

@@ -25,6 +25,10 @@ struct View {
     bool Sees(const Bounds& world) const;
     /// Whether an upright box in the world stands wholly behind one of the solids in view.
     bool Hidden(const Bounds& world) const;
+    /// Whether solids hide all of a part of the screen, from -1 to 1 on both axes, however far.
+    bool Covered(Vec2 low, Vec2 high) const;
+    /// Whether solids hide any of the screen.
+    bool covers() const { return !hiddenBeyond_.empty(); }
     /// Changes with anything that changes the picture, particles aside.
     size_t Fingerprint() const;
 
