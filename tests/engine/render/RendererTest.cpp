@@ -143,6 +143,22 @@ TEST_F(RendererTest, WhatStandsWhollyBehindSolidsCostsNothingAndTheRestStillShow
     EXPECT_THAT(At(TakeScreenshot(), camera, {-0.5f, 0, 9.5f}), Shows(kBlue));
 }
 
+TEST_F(RendererTest, ASolidCutByTheNearPlaneHidesOnlyWhatItsDrawnPartHides) {
+    Camera& camera = AddCamera();
+    // A sheet that rises away from the camera from just before its near plane: the corners before the plane would
+    // cover the lower half of the screen, where nothing of the sheet is drawn.
+    MeshRenderer& sheet = AddCube({0, 0.975f, 2.05f}, kRed);
+    sheet.object().SetLocalScale({4, 0.01f, 4.406f});
+    sheet.object().SetEulerAngles({-27.73f, 0, 0});
+    sheet.solids = {SolidBox({Vec3(-0.5f), Vec3(0.5f)})};
+    AddCube({0, -0.5f, 6}, kBlue);
+    AddCube({0, 2.8f, 8}, kGreen);
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_THAT(At(shot, camera, {0, -0.5f, 5.5f}), Shows(kBlue));
+    EXPECT_THAT(At(shot, camera, {0, 2, 4}), Shows(kRed));
+    EXPECT_THAT(At(shot, camera, {0, 2.8f, 7.5f}), Shows(kRed));
+}
+
 TEST_F(RendererTest, ASurroundDarkensThePictureOutsideItsCircleButNotTheScreenList) {
     AddCamera().background = kWhite;
     AddScreenPainter([](DrawList2D& list) { AddRect(list, nullptr, {0, 0}, {100, 100}, kGreen); });

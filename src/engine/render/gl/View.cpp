@@ -151,7 +151,8 @@ void View::GatherOccluders() {
             for (const Vec3 corner : solid) {
                 const Vec3 world(placed.toWorld * Vec4(corner, 1));
                 const Vec4 clip = viewProjection * Vec4(world, 1);
-                before &= clip.w > kNearestW;
+                // A solid cut by the near plane is drawn smaller than its corners' outline: it hides nothing.
+                before &= clip.w > kNearestW && clip.z + clip.w > 0;
                 seen.push_back(Vec2(clip) / clip.w);
                 farthest = std::max(farthest, glm::dot(world - position, forward));
             }
