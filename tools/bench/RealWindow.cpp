@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -144,6 +146,22 @@ double ProcessorSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+/// The time that the software rasteriser's threads have run, which a drawn frame waits for when they are the busiest.
+double RasterSeconds() {
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (!name.starts_with("llvmpipe")) continue;
+        std::ifstream stat(task.path() / "schedstat");
+        double ns = 0;
+        stat >> ns;
+        total += ns * 1e-9;
+    }
+    return total;
+}
+
 /// Clicks a button by its name, as a player would.
 void Click(std::string_view name) {
     const TapPoint found = FindTapPoint(name);
@@ -191,6 +209,7 @@ private:
         frames_ = 0;
         const Clock::time_point start = Clock::now();
         const double processorStart = ProcessorSeconds();
+        const double rasterStart = RasterSeconds();
         if (drawn) {
             const auto counted = [this] { return frames_ >= kDrawnFrames; };
             co_await Until(counted);
@@ -200,8 +219,11 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         figure = drawn ? seconds / frames_ : frames_ / seconds;
         if (drawn)
-            fmt::print(stderr, "a drawn frame takes {:.2f} ms, and {:.2f} ms of processor time in all threads\n",
-                       seconds * 1000 / frames_, (ProcessorSeconds() - processorStart) * 1000 / frames_);
+            fmt::print(stderr,
+                       "a drawn frame takes {:.2f} ms, and {:.2f} ms of processor time in all threads, {:.2f} ms of "
+                       "it in the rasteriser's\n",
+                       seconds * 1000 / frames_, (ProcessorSeconds() - processorStart) * 1000 / frames_,
+                       (RasterSeconds() - rasterStart) * 1000 / frames_);
         Mouse("mouseup 1");  // the X server outlives this game
         std::raise(SIGTERM);
     }

@@ -31,13 +31,17 @@ public:
         glFinish();
         last_ = std::chrono::steady_clock::now();
     }
-    void EndFrame() {
-        if (!on_ || ++frames_ < kFrames) return;
+    void EndFrame(const FrameCounts& counts) {
+        if (!on_) return;
+        drawCalls_ += counts.drawCalls;
+        triangles_ += counts.triangles;
+        if (++frames_ < kFrames) return;
         std::string line = "a drawn frame's passes, ms:";
         for (const auto& [pass, total] : totals_) line += fmt::format(" {} {:.2f}", pass, total / frames_);
-        fmt::print(stderr, "{}\n", line);
+        fmt::print(stderr, "{}; {} draws, {} triangles\n", line, drawCalls_ / frames_, triangles_ / frames_);
         totals_.clear();
-        frames_ = 0;
+        frames_ = drawCalls_ = 0;
+        triangles_ = 0;
     }
 
 private:
@@ -45,7 +49,8 @@ private:
     const bool on_ = std::getenv("CORVENLY_PASS_TIMES") != nullptr;
     std::map<std::string, double> totals_;
     std::chrono::steady_clock::time_point last_;
-    int frames_ = 0;
+    int frames_ = 0, drawCalls_ = 0;
+    long triangles_ = 0;
 };
 
 PassTimes& Laps() {
@@ -97,7 +102,7 @@ public:
         FilmScreen(destination, beforeDestination);
         flat_.DrawList(list_, destination);
         Laps().Lap("list");
-        Laps().EndFrame();
+        Laps().EndFrame(counts_);
 
         meshes_.DropDead();
         shadows_.DropDead();

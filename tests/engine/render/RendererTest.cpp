@@ -221,6 +221,27 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndFogHidesTheDistance) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue));
 }
 
+TEST_F(RendererTest, AShadowThatFallsWhollyBehindASolidCostsNothing) {
+    Camera& camera = AddCamera({0, 2, -10});
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.towardsSun = {1, 1, 0};
+    air.shadowColor = kBlack;
+    air.fogColor = kClear;
+    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    MeshRenderer& wall = AddCube({-10, 1.5f, 0}, kRed);
+    wall.object().SetLocalScale({20, 3, 0.2f});
+    // A pole that shows above the wall, its shadow on the ground behind it; a block whose shadow is in sight.
+    AddCube({-3, 3, 5}, kGreen).object().SetLocalScale({0.5f, 6, 0.5f});
+    AddCube({3, 0.5f, 5}, kGreen);
+    const int seen = TakeScreenshot().triangles;
+
+    wall.solids = {SolidBox({Vec3(-0.5f), Vec3(0.5f)})};
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_LT(shot.triangles, seen);
+    EXPECT_THAT(At(shot, camera, {2, 0, 5}), Shows(kBlack));
+    EXPECT_THAT(At(shot, camera, {-3, 5.5f, 4.7f}), Shows(kGreen));
+}
+
 TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
     Camera& camera = AddCamera({0, 0, -10});
     camera.clear = Camera::Clear::Sky;

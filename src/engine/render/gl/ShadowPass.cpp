@@ -29,8 +29,12 @@ Bounds Flatten(const Bounds& box, const AtmosphereLook& look) {
     return foot.Including({Flatten({box.min.x, box.max.y, box.min.z}, look), Flatten(box.max, look)});
 }
 
+/// Whether the box's shadow falls where the camera sees the ground: in view and, blur and all, not wholly behind a
+/// solid.
 bool CastsIntoView(const View& view, const Bounds& box) {
-    return box.max.y > view.look.groundHeight + 2 * kLift && view.Sees(Flatten(box, view.look));
+    if (box.max.y <= view.look.groundHeight + 2 * kLift) return false;
+    const Bounds shadow = Flatten(box, view.look);
+    return view.Sees(shadow) && !view.Hidden(shadow, Vec2(2 * kBlurMargin));
 }
 
 float ApparentRadius(const View& view, const Bounds& box) {

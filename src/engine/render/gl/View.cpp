@@ -193,7 +193,7 @@ bool View::Covered(Vec2 low, Vec2 high) const {
     return true;
 }
 
-bool View::Hidden(const Bounds& world) const {
+bool View::Hidden(const Bounds& world, Vec2 margin) const {
     if (hiddenBeyond_.empty()) return false;
     Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     float nearest = std::numeric_limits<float>::max();
@@ -205,7 +205,7 @@ bool View::Hidden(const Bounds& world) const {
         high = glm::max(high, seen);
         nearest = std::min(nearest, glm::dot(corner - position, forward));
     }
-    const glm::ivec2 from = CellAt(low), to = CellAt(high);
+    const glm::ivec2 from = CellAt(low - margin), to = CellAt(high + margin);
     for (int y = from.y; y <= to.y; ++y)
         for (int x = from.x; x <= to.x; ++x)
             if (!(hiddenBeyond_[size_t(y * kCoverCells.x + x)] < nearest)) return false;

@@ -23,8 +23,9 @@ struct View {
     explicit View(const Camera& camera);
 
     bool Sees(const Bounds& world) const;
-    /// Whether an upright box in the world stands wholly behind one of the solids in view.
-    bool Hidden(const Bounds& world) const;
+    /// Whether an upright box in the world stands wholly behind one of the solids in view, also where it is seen
+    /// grown by `margin` on the screen, from -1 to 1 on both axes.
+    bool Hidden(const Bounds& world, Vec2 margin = {}) const;
     /// Whether solids hide all of a part of the screen, from -1 to 1 on both axes, however far.
     bool Covered(Vec2 low, Vec2 high) const;
     /// Whether solids hide any of the screen.
