@@ -1,3 +1,4 @@
+// Pictures have one level, so they are read at it: a software sampler then works out no level of detail.
 uniform sampler2D uTexture;
 
 in vec2 vUv;
@@ -6,7 +7,7 @@ out vec4 outColor;
 
 void main() {
 #ifdef TEXTURED
-    outColor = texture(uTexture, vUv) * vColor;
+    outColor = textureLod(uTexture, vUv, 0.0) * vColor;
 #else
     outColor = vColor;
 #endif

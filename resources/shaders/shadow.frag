@@ -1,4 +1,5 @@
-// Darkens the ground by a mask that was drawn through the same camera, softened by four reads about each pixel.
+// Darkens the ground by a mask that was drawn through the same camera, softened by four reads about each pixel, at
+// the mask's one level.
 uniform sampler2D uTexture;
 uniform vec2 uPixelSize;
 uniform vec2 uReach;  // in the mask's coordinates
@@ -9,7 +10,7 @@ out vec4 outColor;
 void main() {
     vec2 uv = gl_FragCoord.xy * uPixelSize;
     vec2 across = vec2(uReach.x, -uReach.y);
-    float shade = 0.25 * (texture(uTexture, uv + uReach).r + texture(uTexture, uv - uReach).r +
-                          texture(uTexture, uv + across).r + texture(uTexture, uv - across).r);
+    float shade = 0.25 * (textureLod(uTexture, uv + uReach, 0.0).r + textureLod(uTexture, uv - uReach, 0.0).r +
+                          textureLod(uTexture, uv + across, 0.0).r + textureLod(uTexture, uv - across, 0.0).r);
     outColor = vec4(uColor.rgb, 1.0) * (uColor.a * shade);
 }

@@ -35,12 +35,13 @@ float Brightness(vec4 color) {
 }
 
 void main() {
+    // At the one level the picture has, which spares a software sampler working one out.
     vec2 uv = (gl_FragCoord.xy - uOrigin) / vec2(textureSize(uTexture, 0));
-    vec4 middle = texture(uTexture, uv);
-    vec4 left = textureOffset(uTexture, uv, ivec2(-1, 0));
-    vec4 right = textureOffset(uTexture, uv, ivec2(1, 0));
-    vec4 down = textureOffset(uTexture, uv, ivec2(0, -1));
-    vec4 up = textureOffset(uTexture, uv, ivec2(0, 1));
+    vec4 middle = textureLod(uTexture, uv, 0.0);
+    vec4 left = textureLodOffset(uTexture, uv, 0.0, ivec2(-1, 0));
+    vec4 right = textureLodOffset(uTexture, uv, 0.0, ivec2(1, 0));
+    vec4 down = textureLodOffset(uTexture, uv, 0.0, ivec2(0, -1));
+    vec4 up = textureLodOffset(uTexture, uv, 0.0, ivec2(0, 1));
     float here = Brightness(middle);
     vec4 steps = vec4(Brightness(left), Brightness(right), Brightness(down), Brightness(up)) - here;
     vec2 slope = abs(vec2(steps.y - steps.x, steps.w - steps.z));
