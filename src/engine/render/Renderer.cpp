@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Stage.h"
@@ -131,7 +132,7 @@ private:
             const View view(*camera);
             const size_t fingerprint = view.Fingerprint();
             if (std::exchange(kept.filmed, fingerprint) == fingerprint && view.particles.empty()) continue;
-            const gl::SceneTarget& target = SceneTargetOf(kept.target.size());
+            const gl::SceneTarget& target = SceneTargetOf(kept.target.size(), true);
             Film(view, target, true);
             Resolve(target, kept.target, false);
         }
@@ -151,7 +152,7 @@ private:
         size_t bottom = cameras.size() - 1;
         while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
 
-        const gl::SceneTarget& target = SceneTargetOf(destination.size());
+        const gl::SceneTarget& target = SceneTargetOf(destination.size(), false);
         for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
         reachDestination();
         Laps().Lap("present");
@@ -252,8 +253,9 @@ private:
         }
     }
 
-    const gl::SceneTarget& SceneTargetOf(glm::ivec2 size) {
-        return sceneTargets_.try_emplace({size.x, size.y}, size, !software_).first->second;
+    /// A studio's picture is see-through where nothing stands, the screen's never.
+    const gl::SceneTarget& SceneTargetOf(glm::ivec2 size, bool seeThrough) {
+        return sceneTargets_.try_emplace({size.x, size.y, seeThrough}, size, !software_, seeThrough).first->second;
     }
 
     /// Multisampling costs a software rasteriser four times the pixels, so there the edges are smoothed afterwards.
@@ -270,7 +272,7 @@ private:
     gl::Program smooth_{"screen.vert", "smooth.frag"};
     gl::Program smoothSurrounded_{"screen.vert", "smooth.frag", "SURROUNDED"};
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
-    std::map<std::pair<int, int>, gl::SceneTarget> sceneTargets_;
+    std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window

@@ -149,7 +149,7 @@ ImageTarget::ImageTarget(glm::ivec2 size, GLenum format) : Target(size), image_(
     Clear(kClear);
 }
 
-SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled) : Target(size) {
+SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough) : Target(size) {
     const int samples = multisampled ? kSamples : 0;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -159,7 +159,7 @@ SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled) : Target(size) {
     if (multisampled) {
         attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     } else {
-        image_.emplace(size);
+        image_.emplace(size, seeThrough ? GL_RGBA8 : GL_RGB8);
         // Read texel by texel, which a software sampler does faster unfiltered.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

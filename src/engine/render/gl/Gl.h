@@ -152,7 +152,8 @@ public:
 /// A target with a depth buffer. Multisampled, it is copied out with `CopyTo`; otherwise its picture can be sampled.
 class SceneTarget : public Target {
 public:
-    SceneTarget(glm::ivec2 size, bool multisampled);
+    /// Without `seeThrough`, drawn in software, the picture keeps no alpha, which its copy then reads for nothing.
+    SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough);
     bool multisampled() const { return !image_; }
     /// Only when not multisampled.
     GLuint image() const { return *image_; }
