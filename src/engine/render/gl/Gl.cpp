@@ -165,7 +165,8 @@ SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough) : 
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *image_, 0);
     }
-    attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // Floating depth is as fine as 24 bits at every distance, and a software rasteriser tests it unconverted.
+    attach(depth_, GL_DEPTH_COMPONENT32F, GL_DEPTH_ATTACHMENT);
 }
 
 bool DrawsInSoftware() {
