@@ -30,28 +30,41 @@ void main() {
     outColor = vec4(uSurroundColor.rgb * alpha, alpha);
 }
 #else
-float Brightness(vec4 color) {
+// OPAQUE copies a picture without alpha, and leaves it out of the reads.
+#ifdef OPAQUE
+#define Colour vec3
+#define PICTURE rgb
+#else
+#define Colour vec4
+#define PICTURE rgba
+#endif
+
+float Brightness(Colour color) {
     return dot(color.rgb, vec3(0.3, 0.59, 0.11));
 }
 
 void main() {
     // At the one level the picture has, which spares a software sampler working one out.
     vec2 uv = (gl_FragCoord.xy - uOrigin) / vec2(textureSize(uTexture, 0));
-    vec4 middle = textureLod(uTexture, uv, 0.0);
-    vec4 left = textureLodOffset(uTexture, uv, 0.0, ivec2(-1, 0));
-    vec4 right = textureLodOffset(uTexture, uv, 0.0, ivec2(1, 0));
-    vec4 down = textureLodOffset(uTexture, uv, 0.0, ivec2(0, -1));
-    vec4 up = textureLodOffset(uTexture, uv, 0.0, ivec2(0, 1));
+    Colour middle = textureLod(uTexture, uv, 0.0).PICTURE;
+    Colour left = textureLodOffset(uTexture, uv, 0.0, ivec2(-1, 0)).PICTURE;
+    Colour right = textureLodOffset(uTexture, uv, 0.0, ivec2(1, 0)).PICTURE;
+    Colour down = textureLodOffset(uTexture, uv, 0.0, ivec2(0, -1)).PICTURE;
+    Colour up = textureLodOffset(uTexture, uv, 0.0, ivec2(0, 1)).PICTURE;
     float here = Brightness(middle);
     vec4 steps = vec4(Brightness(left), Brightness(right), Brightness(down), Brightness(up)) - here;
     vec2 slope = abs(vec2(steps.y - steps.x, steps.w - steps.z));
     // Which neighbour on each axis is the other side: the one that differs more.
-    vec4 sideways = abs(steps.x) > abs(steps.y) ? left : right;
-    vec4 upright = abs(steps.z) > abs(steps.w) ? down : up;
+    Colour sideways = abs(steps.x) > abs(steps.y) ? left : right;
+    Colour upright = abs(steps.z) > abs(steps.w) ? down : up;
     float contrast = max(max(abs(steps.x), abs(steps.y)), max(abs(steps.z), abs(steps.w)));
     float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * clamp((contrast - 0.03) * 11.1, 0.0, 1.0);
-    vec4 across = slope.y > slope.x ? upright : sideways;
+    Colour across = slope.y > slope.x ? upright : sideways;
+#ifdef OPAQUE
+    outColor = vec4(mix(middle, across, share), 1.0);
+#else
     outColor = mix(middle, across, share);
+#endif
 #ifdef SURROUNDED
     outColor = mix(outColor, vec4(uSurroundColor.rgb, 1.0), SurroundAlpha());
 #endif

@@ -180,7 +180,7 @@ private:
             return glDrawArrays(GL_TRIANGLES, 0, 3);
         }
         destination.Bind();
-        gl::Program& smooth = (surrounded ? smoothSurrounded_ : smooth_).Use();
+        gl::Program& smooth = (scene.seeThrough() ? smoothSeeThrough_ : surrounded ? smoothSurrounded_ : smooth_).Use();
         if (surrounded) SetSurround(smooth, destination);
         smooth.Set("uOrigin", Vec2(destination.origin()));
         glBindTexture(GL_TEXTURE_2D, scene.image());
@@ -269,8 +269,9 @@ private:
     /// a finer grid costs more in triangles than it saves in pixels. Cells a ninth of the screen across.
     static constexpr int kSkyRows = 16, kSkyColumns = 9;
     gl::Program sky_{"sky.vert", "sky.frag"};
-    gl::Program smooth_{"screen.vert", "smooth.frag"};
-    gl::Program smoothSurrounded_{"screen.vert", "smooth.frag", "SURROUNDED"};
+    gl::Program smooth_{"screen.vert", "smooth.frag", "OPAQUE"};
+    gl::Program smoothSurrounded_{"screen.vert", "smooth.frag", "OPAQUE SURROUNDED"};
+    gl::Program smoothSeeThrough_{"screen.vert", "smooth.frag"};
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
     std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};

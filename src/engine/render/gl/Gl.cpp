@@ -149,7 +149,7 @@ ImageTarget::ImageTarget(glm::ivec2 size, GLenum format) : Target(size), image_(
     Clear(kClear);
 }
 
-SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough) : Target(size) {
+SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough) : Target(size), seeThrough_(seeThrough) {
     const int samples = multisampled ? kSamples : 0;
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);

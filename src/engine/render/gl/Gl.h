@@ -155,12 +155,14 @@ public:
     /// Without `seeThrough`, drawn in software, the picture keeps no alpha, which its copy then reads for nothing.
     SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough);
     bool multisampled() const { return !image_; }
+    bool seeThrough() const { return seeThrough_; }
     /// Only when not multisampled.
     GLuint image() const { return *image_; }
 
 private:
     Name<glGenRenderbuffers, glDeleteRenderbuffers> color_, depth_;
     std::optional<Image> image_;
+    bool seeThrough_;
 };
 
 /// True when the context draws on the processor rather than on a graphics card, where multisampling costs as much
