@@ -2,7 +2,11 @@
 // software rasteriser pays for every pixel's inputs.
 uniform vec4 uFogColor;
 
+#ifdef BLENDED
 in vec4 vColor;
+#else
+in vec3 vColor;
+#endif
 #ifndef MATTE
 in vec4 vGlint;
 #endif

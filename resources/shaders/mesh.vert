@@ -17,7 +17,12 @@ uniform vec4 uSkyFill;
 uniform vec4 uGroundFill;
 uniform vec4 uFogRamp;  // a plane: 0 where the fog starts, 1 where it is thickest
 
+// Opaque meshes need no alpha, and a software rasteriser pays for every input it carries to the pixels.
+#ifdef BLENDED
 out vec4 vColor;
+#else
+out vec3 vColor;
+#endif
 #ifndef MATTE
 out vec4 vGlint;  // how far the normal is from mirroring the sun, in highlight radii; the highlight's strength
 #endif
@@ -45,7 +50,12 @@ void main() {
     light *= mix(hue, vec3(1.0), min(0.35 + 0.65 * light.g, 1.0));
     float edge = 1.0 - abs(dot(normal, toEye));
     float rim = edge * edge * edge * gloss * lit;
-    vColor = vec4(base.rgb * mix(vec3(1.0), light, lit) + uSkyFill.rgb * rim * 0.4, base.a);
+    vec3 color = base.rgb * mix(vec3(1.0), light, lit) + uSkyFill.rgb * rim * 0.4;
+#ifdef BLENDED
+    vColor = vec4(color, base.a);
+#else
+    vColor = color;
+#endif
 
 #ifndef MATTE
     vec3 mirror = normalize(uTowardsSun + toEye * 1.001);

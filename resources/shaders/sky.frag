@@ -1,6 +1,6 @@
-in vec4 vColor;
+in vec3 vColor;
 out vec4 outColor;
 
 void main() {
-    outColor = vColor;
+    outColor = vec4(vColor, 1.0);
 }

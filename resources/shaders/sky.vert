@@ -10,7 +10,7 @@ uniform vec4 uHorizon;
 uniform vec4 uBottom;
 uniform float uHeight;
 
-out vec4 vColor;
+out vec3 vColor;  // opaque, and one input fewer for a software rasteriser to carry
 
 void main() {
     // Two triangles a cell: corners 0, 1, 2 and 0, 2, 3 counted from the lower left.
@@ -22,6 +22,6 @@ void main() {
 
     vec3 ray = uAhead + clip.x * uRight + clip.y * uUp;
     float nearness = max(1.0 - abs(ray.y) * inversesqrt(dot(ray, ray)) / uHeight, 0.0);
-    vColor = vec4(mix(ray.y > 0.0 ? uTop.rgb : uBottom.rgb, uHorizon.rgb, nearness * nearness), 1.0);
+    vColor = mix(ray.y > 0.0 ? uTop.rgb : uBottom.rgb, uHorizon.rgb, nearness * nearness);
     gl_Position = vec4(clip, 1.0, 1.0);
 }
