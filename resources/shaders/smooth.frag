@@ -2,7 +2,7 @@
 // at a step of a slanted edge differs from its neighbours both across and along; it takes in a share of the neighbour
 // across the edge, as much as the edge would cover of it on average. Straight edges and thin lines stay crisp.
 // SURROUNDED lays the surround's colour on the copy; SURROUND_ONLY gives that colour alone, to be blended over a
-// picture.
+// picture. PLAIN_COPY leaves the edges as they are, for where the surround hides them.
 #ifdef SURROUND_ONLY
 #define SURROUNDED
 #endif
@@ -47,6 +47,10 @@ void main() {
     // At the one level the picture has, which spares a software sampler working one out.
     vec2 uv = (gl_FragCoord.xy - uOrigin) / vec2(textureSize(uTexture, 0));
     Colour middle = textureLod(uTexture, uv, 0.0).PICTURE;
+#ifdef PLAIN_COPY
+    Colour across = middle;
+    const float share = 0.0;
+#else
     Colour left = textureLodOffset(uTexture, uv, 0.0, ivec2(-1, 0)).PICTURE;
     Colour right = textureLodOffset(uTexture, uv, 0.0, ivec2(1, 0)).PICTURE;
     Colour down = textureLodOffset(uTexture, uv, 0.0, ivec2(0, -1)).PICTURE;
@@ -60,6 +64,7 @@ void main() {
     float contrast = max(max(abs(steps.x), abs(steps.y)), max(abs(steps.z), abs(steps.w)));
     float share = 0.5 * min(slope.x, slope.y) / max(max(slope.x, slope.y), 1e-4) * clamp((contrast - 0.03) * 11.1, 0.0, 1.0);
     Colour across = slope.y > slope.x ? upright : sideways;
+#endif
 #ifdef OPAQUE
     outColor = vec4(mix(middle, across, share), 1.0);
 #else

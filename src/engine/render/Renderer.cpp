@@ -180,13 +180,53 @@ private:
             return glDrawArrays(GL_TRIANGLES, 0, 3);
         }
         destination.Bind();
+        glBindTexture(GL_TEXTURE_2D, scene.image());
+        // Copies, as the resolving blit is, and so not counted among the frame's draws.
+        glBindVertexArray(0);
+        if (surrounded && !scene.seeThrough() && Service<Stage>().surrounds.back()->inner >= kHidesStairs)
+            return SmoothInsideSurround(destination);
         gl::Program& smooth = (scene.seeThrough() ? smoothSeeThrough_ : surrounded ? smoothSurrounded_ : smooth_).Use();
         if (surrounded) SetSurround(smooth, destination);
         smooth.Set("uOrigin", Vec2(destination.origin()));
-        glBindTexture(GL_TEXTURE_2D, scene.image());
-        // A copy, as the resolving blit is, and so not counted among the frame's draws.
-        glBindVertexArray(0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+
+    /// Where the surround's colour covers most of the picture, the stairs of its edges hardly show through, and the
+    /// picture is copied there as it is: the edges are smoothed only in the bands of whole tiles that meet the
+    /// surround's clear circle. The rasteriser fills a tile that a draw covers whole without testing its pixels.
+    void SmoothInsideSurround(const gl::Target& destination) {
+        const glm::ivec2 size = destination.size();
+        const Vec2 middle = Vec2(size) / 2.0f;
+        // A pixel and a half beyond the circle, for the neighbours that smoothing reads.
+        const float radius = Service<Stage>().surrounds.back()->from * middle.x + 1.5f;
+        std::vector<glm::ivec4> copied, smoothed;  // left, bottom, right, top, in the destination's pixels
+        for (int bottom = 0; bottom < size.y; bottom += kTile) {
+            const int top = std::min(bottom + kTile, size.y);
+            const float nearest = std::clamp(middle.y, float(bottom), float(top)) - middle.y;
+            const float reach = radius * radius - nearest * nearest;
+            if (reach <= 0) {
+                copied.push_back({0, bottom, size.x, top});
+                continue;
+            }
+            const float half = std::sqrt(reach);
+            const int left = std::max(int(std::floor((middle.x - half) / kTile)) * kTile, 0);
+            const int right = std::min(int(std::ceil((middle.x + half) / kTile)) * kTile, size.x);
+            smoothed.push_back({left, bottom, right, top});
+            if (left > 0) copied.push_back({0, bottom, left, top});
+            if (right < size.x) copied.push_back({right, bottom, size.x, top});
+        }
+        const gl::Enabled scissor(GL_SCISSOR_TEST);
+        for (auto [program, pieces] :
+             {std::pair(&copySurrounded_, &copied), std::pair(&smoothSurrounded_, &smoothed)}) {
+            program->Use();
+            SetSurround(*program, destination);
+            program->Set("uOrigin", Vec2(destination.origin()));
+            for (const glm::ivec4& piece : *pieces) {
+                glScissor(destination.origin().x + piece.x, destination.origin().y + piece.y, piece.z - piece.x,
+                          piece.w - piece.y);
+                glDrawArrays(GL_TRIANGLES, 0, 3);
+            }
+        }
     }
 
     /// The last surround enabled, on the destination.
@@ -272,6 +312,10 @@ private:
     gl::Program smooth_{"screen.vert", "smooth.frag", "OPAQUE"};
     gl::Program smoothSurrounded_{"screen.vert", "smooth.frag", "OPAQUE SURROUNDED"};
     gl::Program smoothSeeThrough_{"screen.vert", "smooth.frag"};
+    /// The surround's alpha from which the edges under it are left unsmoothed, and the size of its bands.
+    static constexpr float kHidesStairs = 0.7f;
+    static constexpr int kTile = 64;  ///< pixels, the software rasteriser's
+    gl::Program copySurrounded_{"screen.vert", "smooth.frag", "OPAQUE SURROUNDED PLAIN_COPY"};
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
     std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};

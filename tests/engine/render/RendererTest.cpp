@@ -266,6 +266,53 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue)) << "nothing is left of the card";
 }
 
+TEST_F(RendererTest, UnderADeepSurroundEdgesAreCopiedAsTheyAreAndInsideItsCircleSmoothed) {
+    Camera& camera = AddCamera({0, 0, -10});
+    camera.clear = Camera::Clear::Sky;
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.skyTop = air.skyHorizon = air.skyBottom = kBlue;
+    air.fogColor = kClear;
+    MeshRenderer& card = AddCube({0, 0, 0}, kWhite);
+    card.object().SetLocalScale({1.5f, 30, 0.1f});
+    card.object().SetLocalEulerAngles({0, 0, 10});
+    // A frame that leaves red wherever the next one draws nothing.
+    bool covered = true;
+    AddScreenPainter([&](DrawList2D& list) {
+        if (covered) AddRect(list, nullptr, {0, 0}, {1080, 1920}, kRed);
+    });
+    TakeScreenshot();
+    covered = false;
+
+    Surround& surround = GameObject::Create("Scope").Add<Surround>();
+    surround.from = 0.5f;
+    surround.inner = surround.outer = 0.8f;
+    // Inside the circle, from the middle to 250 pixels aside at this height; under the dark, across the whole row.
+    const auto span = [](float y) {
+        return y < kMiddle.y + 200 ? std::pair(kMiddle.x - 190, kMiddle.x + 190) : std::pair(0.0f, float(kScreenWidth));
+    };
+    const auto between = [&](const Screenshot& shot, float y) {
+        std::vector<int> reds;
+        for (float x = span(y).first; x < span(y).second; ++x) reds.push_back(shot.At({x, y}).r);
+        std::ranges::sort(reds);
+        const auto [first, last] = std::ranges::unique(reds);
+        return std::distance(reds.begin(), first) - 2;  // red values other than the card's and the sky's
+    };
+    const Screenshot deep = TakeScreenshot();
+    for (float x = 4; x < kScreenWidth; x += 8)
+        for (float y = 4; y < kScreenHeight; y += 8) {
+            const Pixel pixel = deep.At({x, y});
+            ASSERT_FALSE(pixel.r > 200 && pixel.b < 50) << "left undrawn at " << x << ", " << y;
+        }
+    EXPECT_GE(between(deep, kMiddle.y + 100), 1) << "smoothed inside the circle";
+    EXPECT_EQ(between(deep, kMiddle.y + 700), 0) << "copied under the dark";
+
+    surround.inner = surround.outer = 0.6f;
+    const Screenshot shallow = TakeScreenshot();
+    EXPECT_GE(between(shallow, kMiddle.y + 700), 1) << "smoothed under a dark that lets them show";
+    for (float x = span(kMiddle.y).first; x < span(kMiddle.y).second; ++x)
+        ASSERT_EQ(deep.At({x, kMiddle.y + 100}).r, shallow.At({x, kMiddle.y + 100}).r) << "at " << x;
+}
+
 TEST_F(RendererTest, TheSkyBlendsFromItsTopToTheHorizonAsTheViewRayRises) {
     Camera& camera = AddCamera({0, 1, 0});
     camera.clear = Camera::Clear::Sky;
