@@ -94,7 +94,16 @@ void Flush() {
 #if defined(__SANITIZE_ADDRESS__)
 /// The leak checker lists the leaks that it was told to overlook on the error stream, where they would read as the
 /// program's own lines.
+///
+/// It is also told to keep no record of its own of the blocks of thread-local storage that libraries loaded at run time
+/// get (intercept_tls_get_addr=0). To learn a new block's size, that record takes a block that starts 16 bytes past a
+/// page boundary for the layout of an old C library and reads the 16 bytes before it as the block's size and start.
+/// Today's C library takes these blocks from malloc, so those 16 bytes are the sanitizer's own header of a heap block:
+/// the 24-byte block of the display driver's compiler, landing there, was recorded as starting at the id of the stack
+/// that allocated it, a few thousand, and the checker's tracer faulted on that address at exit. Nothing is scanned
+/// less without the record: the C library's loader allocates these blocks, and the checker already takes every block
+/// that the loader allocated as reachable and scans what it holds.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
