@@ -153,7 +153,15 @@ private:
         while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
 
         const gl::SceneTarget& target = SceneTargetOf(destination.size(), false);
-        for (size_t i = bottom; i < cameras.size(); ++i) Film(View(*cameras[i]), target, i == bottom);
+        for (size_t i = bottom; i < cameras.size(); ++i) {
+            View view(*cameras[i]);
+            if (const Surround* surround = DeepSurround()) {
+                // Shadows that fall only under the dark are left out, as its edges are left unsmoothed.
+                view.clearHigh = surround->from * Vec2(1, float(destination.size().x) / float(destination.size().y));
+                view.clearLow = -view.clearHigh;
+            }
+            Film(view, target, i == bottom);
+        }
         reachDestination();
         Laps().Lap("present");
         Resolve(target, destination, !Service<Stage>().surrounds.empty());
@@ -183,8 +191,7 @@ private:
         glBindTexture(GL_TEXTURE_2D, scene.image());
         // Copies, as the resolving blit is, and so not counted among the frame's draws.
         glBindVertexArray(0);
-        if (surrounded && !scene.seeThrough() && Service<Stage>().surrounds.back()->inner >= kHidesStairs)
-            return SmoothInsideSurround(destination);
+        if (surrounded && !scene.seeThrough() && DeepSurround()) return SmoothInsideSurround(destination);
         gl::Program& smooth = (scene.seeThrough() ? smoothSeeThrough_ : surrounded ? smoothSurrounded_ : smooth_).Use();
         if (surrounded) SetSurround(smooth, destination);
         smooth.Set("uOrigin", Vec2(destination.origin()));
@@ -227,6 +234,13 @@ private:
                 glDrawArrays(GL_TRIANGLES, 0, 3);
             }
         }
+    }
+
+    /// In software, the surround on the screen when its dark hides most of the picture: what lies under it only is
+    /// drawn plainly.
+    const Surround* DeepSurround() const {
+        const auto& surrounds = Service<Stage>().surrounds;
+        return software_ && !surrounds.empty() && surrounds.back()->inner >= kHidesStairs ? surrounds.back() : nullptr;
     }
 
     /// The last surround enabled, on the destination.

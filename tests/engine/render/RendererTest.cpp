@@ -242,6 +242,30 @@ TEST_F(RendererTest, AShadowThatFallsWhollyBehindASolidCostsNothing) {
     EXPECT_THAT(At(shot, camera, {-3, 5.5f, 4.7f}), Shows(kGreen));
 }
 
+TEST_F(RendererTest, AShadowThatFallsOnlyUnderADeepSurroundCostsNothing) {
+    Camera& camera = AddCamera({0, 6, -10});
+    camera.object().LookAt({});
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.towardsSun = {1, 1, 0};
+    air.shadowColor = kBlack;
+    air.fogColor = kClear;
+    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    // A block in the middle of the view, and one whose shadow falls by the screen's left edge.
+    AddCube({0, 0.5f, 0}, kGreen);
+    AddCube({-3.5f, 0.5f, 0}, kGreen);
+    const int shadowed = TakeScreenshot().triangles;
+
+    Surround& surround = GameObject::Create("Scope").Add<Surround>();
+    surround.from = 0.5f;
+    surround.inner = surround.outer = 0.8f;
+    const Screenshot shot = TakeScreenshot();
+    EXPECT_LT(shot.triangles, shadowed);
+    EXPECT_THAT(At(shot, camera, {-1, 0, 0}), Shows(kBlack)) << "the shadow in the clear circle stays";
+
+    surround.inner = surround.outer = 0.6f;
+    EXPECT_EQ(TakeScreenshot().triangles, shadowed) << "a dark that lets the ground show keeps its shadows";
+}
+
 TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
     Camera& camera = AddCamera({0, 0, -10});
     camera.clear = Camera::Clear::Sky;

@@ -29,12 +29,13 @@ Bounds Flatten(const Bounds& box, const AtmosphereLook& look) {
     return foot.Including({Flatten({box.min.x, box.max.y, box.min.z}, look), Flatten(box.max, look)});
 }
 
-/// Whether the box's shadow falls where the camera sees the ground: in view and, blur and all, not wholly behind a
-/// solid.
+/// Whether the box's shadow falls where the camera sees the ground: in view and, blur and all, neither wholly behind a
+/// solid nor under a surround's dark.
 bool CastsIntoView(const View& view, const Bounds& box) {
     if (box.max.y <= view.look.groundHeight + 2 * kLift) return false;
     const Bounds shadow = Flatten(box, view.look);
-    return view.Sees(shadow) && !view.Hidden(shadow, Vec2(2 * kBlurMargin));
+    const Vec2 blur(2 * kBlurMargin);
+    return view.Sees(shadow) && !view.Hidden(shadow, blur) && view.ShowsClearly(shadow, blur);
 }
 
 float ApparentRadius(const View& view, const Bounds& box) {

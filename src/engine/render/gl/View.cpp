@@ -193,23 +193,36 @@ bool View::Covered(Vec2 low, Vec2 high) const {
     return true;
 }
 
-bool View::Hidden(const Bounds& world, Vec2 margin) const {
-    if (hiddenBeyond_.empty()) return false;
+std::optional<std::pair<Vec2, Vec2>> View::Seen(const Bounds& world) const {
     Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    float nearest = std::numeric_limits<float>::max();
     for (const Vec3 corner : SolidBox(world)) {
         const Vec4 clip = viewProjection * Vec4(corner, 1);
-        if (!(clip.w > kNearestW)) return false;
+        if (!(clip.w > kNearestW)) return std::nullopt;
         const Vec2 seen = Vec2(clip) / clip.w;
         low = glm::min(low, seen);
         high = glm::max(high, seen);
-        nearest = std::min(nearest, glm::dot(corner - position, forward));
     }
-    const glm::ivec2 from = CellAt(low - margin), to = CellAt(high + margin);
+    return std::pair(low, high);
+}
+
+bool View::Hidden(const Bounds& world, Vec2 margin) const {
+    if (hiddenBeyond_.empty()) return false;
+    const auto seen = Seen(world);
+    if (!seen) return false;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec3 corner : SolidBox(world)) nearest = std::min(nearest, glm::dot(corner - position, forward));
+    const glm::ivec2 from = CellAt(seen->first - margin), to = CellAt(seen->second + margin);
     for (int y = from.y; y <= to.y; ++y)
         for (int x = from.x; x <= to.x; ++x)
             if (!(hiddenBeyond_[size_t(y * kCoverCells.x + x)] < nearest)) return false;
     return true;
+}
+
+bool View::ShowsClearly(const Bounds& world, Vec2 margin) const {
+    if (clearLow == Vec2(-1) && clearHigh == Vec2(1)) return true;
+    const auto seen = Seen(world);
+    return !seen || (glm::all(glm::lessThan(seen->first - margin, clearHigh)) &&
+                     glm::all(glm::greaterThan(seen->second + margin, clearLow)));
 }
 
 void View::GatherParticles() {

@@ -26,6 +26,8 @@ struct View {
     /// Whether an upright box in the world stands wholly behind one of the solids in view, also where it is seen
     /// grown by `margin` on the screen, from -1 to 1 on both axes.
     bool Hidden(const Bounds& world, Vec2 margin = {}) const;
+    /// Whether a box in the world, grown by `margin` on the screen, reaches the part of the screen that shows clearly.
+    bool ShowsClearly(const Bounds& world, Vec2 margin = {}) const;
     /// Whether solids hide all of a part of the screen, from -1 to 1 on both axes, however far.
     bool Covered(Vec2 low, Vec2 high) const;
     /// Whether solids hide any of the screen.
@@ -43,9 +45,13 @@ struct View {
     std::vector<PlacedMesh> meshes;                ///< in view, nearest first
     std::vector<PlacedMesh> casters;               ///< may throw a shadow into view, nearest first
     std::vector<const ParticleSystem*> particles;  ///< furthest first
+    /// The part of the screen, from -1 to 1 on both axes, beyond which a surround's dark hides most of the picture.
+    Vec2 clearLow{-1}, clearHigh{1};
 
 private:
     bool Films(const GameObject& object) const;
+    /// Where on the screen a box in the world is seen, from -1 to 1 on both axes; nothing where it reaches behind.
+    std::optional<std::pair<Vec2, Vec2>> Seen(const Bounds& world) const;
     void GatherMeshes();
     void GatherOccluders();
     void GatherParticles();
