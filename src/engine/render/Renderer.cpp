@@ -160,7 +160,9 @@ private:
                 view.clearHigh = surround->from * Vec2(1, float(destination.size().x) / float(destination.size().y));
                 view.clearLow = -view.clearHigh;
             }
-            Film(view, target, i == bottom);
+            // Each camera over the bottom one keeps to a nearer share of the depth range, in place of clearing it.
+            const float share = 1.0f / kDepthShares, over = float(cameras.size() - 1 - i);
+            Film(view, target, i == bottom, {over * share, i == bottom ? 1 : (over + 1) * share});
         }
         reachDestination();
         Laps().Lap("present");
@@ -254,19 +256,21 @@ private:
         program.Set("uSurroundColor", surround.color);
     }
 
-    void Film(const View& view, const gl::SceneTarget& target, bool clearColor) {
+    /// The first film into a target clears it; a later one draws nearer than what is there, within `depths`.
+    void Film(const View& view, const gl::SceneTarget& target, bool first, Vec2 depths = {0, 1}) {
         Laps().Lap("view");
         shadows_.DrawMask(view);
         Laps().Lap("mask");
         // The sky, drawn after the opaque things, covers every pixel that they leave.
         const bool skyCovers = view.camera.clear == Camera::Clear::Sky && !view.studio;
-        if (clearColor && !skyCovers) {
+        if (first && !skyCovers) {
             target.Clear(view.studio ? view.camera.background : view.camera.background.WithAlpha(1));
         } else {
             target.Bind();
             glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            if (first) glClear(GL_DEPTH_BUFFER_BIT);
         }
+        glDepthRangef(depths.x, depths.y);
         Laps().Lap("clear");
         const gl::Enabled depthTest(GL_DEPTH_TEST);
         meshes_.DrawOpaque(view);
@@ -282,6 +286,7 @@ private:
         Laps().Lap("blended");
         flat_.DrawParticles(view);
         if (!view.studio) flat_.DrawLines(view);
+        glDepthRangef(0, 1);
         Laps().Lap("particles");
     }
 
@@ -329,6 +334,8 @@ private:
     /// The surround's alpha from which the edges under it are left unsmoothed, and the size of its bands.
     static constexpr float kHidesStairs = 0.7f;
     static constexpr int kTile = 64;  ///< pixels, the software rasteriser's
+    /// Of the depth range, for the cameras over the bottom one: a few in front of a world that keeps nearly all of it.
+    static constexpr int kDepthShares = 64;
     gl::Program copySurrounded_{"screen.vert", "smooth.frag", "OPAQUE SURROUNDED PLAIN_COPY"};
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
     std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
