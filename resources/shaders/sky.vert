@@ -9,6 +9,7 @@ uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uBottom;
 uniform float uHeight;
+uniform uint uHidden[8];  // a bit for each cell that solids hide, counted from the lower left
 
 out vec3 vColor;  // opaque, and one input fewer for a software rasteriser to carry
 
@@ -23,5 +24,7 @@ void main() {
     vec3 ray = uAhead + clip.x * uRight + clip.y * uUp;
     float nearness = max(1.0 - abs(ray.y) * inversesqrt(dot(ray, ray)) / uHeight, 0.0);
     vColor = mix(ray.y > 0.0 ? uTop.rgb : uBottom.rgb, uHorizon.rgb, nearness * nearness);
-    gl_Position = vec4(clip, 1.0, 1.0);
+    // A hidden cell's corners all fall on one point, which covers no pixel.
+    bool hidden = ((uHidden[cell / 32] >> uint(cell % 32)) & 1u) != 0u;
+    gl_Position = hidden ? vec4(0.0, 0.0, 1.0, 1.0) : vec4(clip, 1.0, 1.0);
 }

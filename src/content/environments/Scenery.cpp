@@ -95,7 +95,15 @@ void Scenery::Ground(Color color, const std::function<void(MeshBuilder&)>& paint
         Strip(b, {-450, -450}, {450, 40}, color, 0);
         paint(b);
     });
-    Place(mesh, {}).Yaw(0).material.castsShadow = false;
+    Prop& ground = Place(mesh, {}).Yaw(0);
+    ground.material.castsShadow = false;
+    // Solid ahead of the lookout, wherever it looks within its field of regard: a wedge that starts in front of the
+    // camera, as a solid that reaches behind it hides nothing.
+    const float near = kLookout.z - 3, far = -440, spread = std::tan(30 * kDegToRad) * (kLookout.z - far);
+    ground.solids = {{{kLookout.x - 2, 0, near},
+                      {kLookout.x + 2, 0, near},
+                      {kLookout.x - spread, 0, far},
+                      {kLookout.x + spread, 0, far}}};
 }
 
 void Scenery::Litter(const std::vector<MeshPtr>& meshes, int count, float laneHalfWidth) {
@@ -141,7 +149,7 @@ void Scenery::Raise(GameObject& root) const {
         GameObject& object = root.AddChild("Prop", prop.position);
         object.SetLocalRotation(prop.rotation);
         object.SetLocalScale(prop.scale);
-        object.Add<MeshRenderer>(prop.mesh, prop.material);
+        object.Add<MeshRenderer>(prop.mesh, prop.material).solids = prop.solids;
         if (prop.period > 0) Animate(object, prop);
     }
     for (const auto& [style, position] : emitters_) root.AddChild("Emitter", position).Add<ParticleSystem>(style);

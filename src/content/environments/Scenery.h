@@ -28,6 +28,7 @@ struct Prop {
     Quat rotation = kNoRotation;
     Vec3 scale{1};
     Material material{.shine = 0};
+    std::vector<std::vector<Vec3>> solids;  ///< in its own space, for its mesh renderer
 
     float period = 0;  ///< seconds for one round of the motions below; 0 stands still
     float phase = 0;   ///< in rounds

@@ -19,6 +19,7 @@ constexpr float kLegZ = kHalfDepth - 0.15f;
 constexpr float kLegRadius = 0.11f;
 constexpr float kClothZ = -0.1f;
 constexpr float kSunburstRadius = 2.45f;
+constexpr int kRays = 11;
 constexpr float kAwningDrop = 0.36f, kAwningReach = 0.4f;
 constexpr Color kNight = Rgb(0x35307F), kDusk = Rgb(0x4A43A3);
 
@@ -73,7 +74,6 @@ void Pennants(MeshBuilder& b, Color color) {
 
 /// A dark sunburst at the back of the deck, against which the targets stand out.
 void Sunburst(MeshBuilder& b, Color rim) {
-    constexpr int kRays = 11;
     const Vec3 middle{0, 0, -kHalfDepth - 0.02f};
     const std::vector<Vec3> edge = ArcPath(kSunburstRadius, 0, 180, kRays);
     for (size_t i = 0; i < kRays; ++i)
@@ -207,12 +207,10 @@ std::vector<std::vector<Vec3>> StandSolids(const Stand& style, float height) {
     if (style.model == Apron) return solids;
     const Vec3 top{kHalfWidth, -kDeckThickness, kHalfDepth}, hem = top + Vec3(0, -kAwningDrop, kAwningReach);
     solids.push_back({top, top * Vec3(-1, 1, 1), hem, hem * Vec3(-1, 1, 1)});
-    // Rectangles inside the half disc of rays.
-    const float z = -kHalfDepth - 0.02f;
-    for (Vec2 corner : {Vec2(0.85f, 0.45f), Vec2(0.45f, 0.85f)}) {
-        const Vec2 size = corner * kSunburstRadius;
-        solids.push_back({{-size.x, 0, z}, {size.x, 0, z}, {-size.x, size.y, z}, {size.x, size.y, z}});
-    }
+    // The half disc of rays, corner for corner.
+    std::vector<Vec3> rays = ArcPath(kSunburstRadius, 0, 180, kRays);
+    for (Vec3& corner : rays) corner.z = -kHalfDepth - 0.02f;
+    solids.push_back(std::move(rays));
     if (style.model == Booth)
         solids.push_back(SolidBox({{-kLegX, -height, kClothZ - 0.02f}, {kLegX, -0.1f, kClothZ + 0.02f}}));
     return solids;

@@ -303,13 +303,19 @@ private:
         // Where solids stand, the rows are cut into cells, and those that solids hide are left out.
         const glm::ivec2 cells(view.covers() ? kSkyColumns : 1, kSkyRows);
         sky_.Set("uCells", Vec2(cells));
-        int first = 0;
-        for (int cell = 0; cell <= cells.x * cells.y; ++cell) {
+        // In one draw: the cells that solids hide collapse to nothing.
+        std::array<GLuint, (kSkyColumns * kSkyRows + 31) / 32> hidden{};
+        int shown = 0;
+        for (int cell = 0; cell < cells.x * cells.y; ++cell) {
             const Vec2 low = Vec2(cell % cells.x, cell / cells.x) / Vec2(cells) * 2.0f - 1.0f;
-            if (cell < cells.x * cells.y && !view.Covered(low, low + 2.0f / Vec2(cells))) continue;
-            gl::DrawScreenGrid(counts_, first, cell - first);
-            first = cell + 1;
+            if (view.Covered(low, low + 2.0f / Vec2(cells)))
+                hidden[size_t(cell / 32)] |= 1u << (cell % 32);
+            else
+                ++shown;
         }
+        if (shown == 0) return;
+        sky_.Set("uHidden", hidden);
+        gl::DrawScreenGrid(counts_, cells.x * cells.y, shown);
     }
 
     /// A studio's picture is see-through where nothing stands, the screen's never.

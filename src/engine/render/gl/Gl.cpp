@@ -98,15 +98,11 @@ void DrawScreenTriangle(FrameCounts& counts) {
     Count(counts, 1);
 }
 
-void DrawScreenGrid(FrameCounts& counts, glm::ivec2 cells) {
-    DrawScreenGrid(counts, 0, cells.x * cells.y);
-}
-
-void DrawScreenGrid(FrameCounts& counts, int first, int count) {
-    if (count <= 0) return;
+void DrawScreenGrid(FrameCounts& counts, int cells, int shown) {
+    if (cells <= 0) return;
     glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 6 * first, 6 * count);
-    Count(counts, size_t(2 * count));
+    glDrawArrays(GL_TRIANGLES, 0, 6 * cells);
+    Count(counts, size_t(2 * shown));
 }
 
 Image::Image(glm::ivec2 size, GLenum format) {

@@ -56,6 +56,9 @@ public:
     void Set(const char* name, Vec4 value) { glUniform4fv(Locate(name), 1, &value.x); }
     void Set(const char* name, Color value) { glUniform4f(Locate(name), value.r, value.g, value.b, value.a); }
     void Set(const char* name, const Mat4& value) { glUniformMatrix4fv(Locate(name), 1, GL_FALSE, &value[0].x); }
+    void Set(const char* name, std::span<const GLuint> values) {
+        glUniform1uiv(Locate(name), GLsizei(values.size()), values.data());
+    }
 
 private:
     GLint Locate(const char* name);
@@ -97,10 +100,9 @@ private:
 
 /// For programs that use "screen.vert".
 void DrawScreenTriangle(FrameCounts& counts);
-/// Two triangles for each of that many cells, for a vertex shader that places them by their index.
-void DrawScreenGrid(FrameCounts& counts, glm::ivec2 cells);
-/// Of such a grid, `count` cells from `first`, counted along the rows from the lower left.
-void DrawScreenGrid(FrameCounts& counts, int first, int count);
+/// Two triangles for each of that many cells, for a vertex shader that places them by their index, counted along the
+/// rows from the lower left; of them, `shown` are counted among the frame's triangles, the others being left empty.
+void DrawScreenGrid(FrameCounts& counts, int cells, int shown);
 
 /// A bilinear, clamped texture; left bound when made.
 class Image : public Name<glGenTextures, glDeleteTextures> {
