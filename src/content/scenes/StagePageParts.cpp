@@ -27,17 +27,33 @@ void BuildLevelCell(GameObject& root) {
 }
 
 /// Seen from the side, a little from the front, and about as wide as the picture.
+/// Builds a weapon's model under its object the first time the page shows it: a player looks at few of them, and a
+/// model built is kept for as long as the game runs.
+class WeaponModel final : public Component {
+public:
+    int index = 0;
+
+private:
+    void OnEnable() override {
+        if (std::exchange(built_, true)) return;
+        const MeshPtr& mesh = models::Weapon(index).whole;
+        const Bounds bounds = mesh->bounds();
+        const bool pistol = bounds.size().z < 0.52f;
+        // The page enlarges a pistol when it shows it.
+        const float scale = pistol ? 0.8f : std::min(1.12f / bounds.size().z, 0.38f / bounds.size().y);
+        GameObject& turned = object().AddChild("Turned");
+        turned.SetLocalEulerAngles({-5, 104, 0});
+        turned.SetLocalScale(scale);
+        turned.AddChild("Mesh", -bounds.center()).Add<MeshRenderer>(mesh);
+    }
+
+    bool built_ = false;
+};
+
 void AddWeaponModel(GameObject& parent, int index) {
-    const MeshPtr& mesh = models::Weapon(index).whole;
-    const Bounds bounds = mesh->bounds();
-    const bool pistol = bounds.size().z < 0.52f;
-    // The page enlarges a pistol when it shows it.
-    const float scale = pistol ? 0.8f : std::min(1.12f / bounds.size().z, 0.38f / bounds.size().y);
-    GameObject& turned = parent.AddChild(std::to_string(index)).AddChild("Turned");
-    turned.SetLocalEulerAngles({-5, 104, 0});
-    turned.SetLocalScale(scale);
-    turned.AddChild("Mesh", -bounds.center()).Add<MeshRenderer>(mesh);
-    turned.parent()->SetActive(false);
+    GameObject& model = parent.AddChild(std::to_string(index));
+    model.SetActive(false);
+    model.Add<WeaponModel>().index = index;
 }
 
 void BuildWeaponStudio(GameObject& studio, StagePage& page) {
