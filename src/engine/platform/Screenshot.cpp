@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/platform/DriverSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Service.h"
@@ -33,10 +32,7 @@ public:
     }
 
 private:
-    static EGLDisplay OpenDisplay() {
-        PrepareDisplayDriver();
-        return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
-    }
+    static EGLDisplay OpenDisplay() { return eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr); }
 
     EGLDisplay display_;
     EGLContext context_ = EGL_NO_CONTEXT;

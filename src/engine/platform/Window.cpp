@@ -11,7 +11,6 @@
 
 #include "engine/platform/AppPresence.h"
 #include "engine/platform/Browser.h"
-#include "engine/platform/DriverSettings.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WindowInput.h"
@@ -68,7 +67,6 @@ private:
     /// Names the drivers to try, since SDL would otherwise fall back to one that shows nothing, and probing for a
     /// Wayland session that is not there prints a line of its own.
     static bool Start() {
-        PrepareDisplayDriver();
         const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;

@@ -46,6 +46,17 @@ protected:
         object.SetPosition(position);
         return object.Add<MeshRenderer>(mesh, material);
     }
+    /// A white card, turned about the line of sight, ahead of a camera that sees a blue sky behind it.
+    static MeshRenderer& AddCardInTheSky(Vec3 size, float degrees) {
+        AddCamera({0, 0, -10}).clear = Camera::Clear::Sky;
+        auto& air = GameObject::Create("Air").Add<Atmosphere>();
+        air.skyTop = air.skyHorizon = air.skyBottom = kBlue;
+        air.fogColor = kClear;
+        MeshRenderer& card = AddCube({0, 0, 0}, kWhite);
+        card.object().SetLocalScale(size);
+        card.object().SetLocalEulerAngles({0, 0, degrees});
+        return card;
+    }
     static MeshRenderer& AddCube(Vec3 position, Color color) {
         return Place(MeshOnce([](MeshBuilder& b) { b.Box(Vec3(1), kWhite); }), position,
                      {.tint = color, .unlit = true});
@@ -267,14 +278,7 @@ TEST_F(RendererTest, AShadowThatFallsOnlyUnderADeepSurroundCostsNothing) {
 }
 
 TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
-    Camera& camera = AddCamera({0, 0, -10});
-    camera.clear = Camera::Clear::Sky;
-    auto& air = GameObject::Create("Air").Add<Atmosphere>();
-    air.skyTop = air.skyHorizon = air.skyBottom = kBlue;
-    air.fogColor = kClear;
-    MeshRenderer& card = AddCube({0, 0, 0}, kWhite);
-    card.object().SetLocalScale({6, 6, 0.1f});
-    card.object().SetLocalEulerAngles({0, 0, 20});
+    MeshRenderer& card = AddCardInTheSky({6, 6, 0.1f}, 20);
 
     // Along a row that crosses the slanted side, some pixels are neither the card nor the sky.
     const Screenshot shot = TakeScreenshot();
@@ -291,14 +295,7 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
 }
 
 TEST_F(RendererTest, UnderADeepSurroundEdgesAreCopiedAsTheyAreAndInsideItsCircleSmoothed) {
-    Camera& camera = AddCamera({0, 0, -10});
-    camera.clear = Camera::Clear::Sky;
-    auto& air = GameObject::Create("Air").Add<Atmosphere>();
-    air.skyTop = air.skyHorizon = air.skyBottom = kBlue;
-    air.fogColor = kClear;
-    MeshRenderer& card = AddCube({0, 0, 0}, kWhite);
-    card.object().SetLocalScale({1.5f, 30, 0.1f});
-    card.object().SetLocalEulerAngles({0, 0, 10});
+    AddCardInTheSky({1.5f, 30, 0.1f}, 10);
     // A frame that leaves red wherever the next one draws nothing.
     bool covered = true;
     AddScreenPainter([&](DrawList2D& list) {
