@@ -7,20 +7,24 @@
 #define SURROUNDED
 #endif
 uniform sampler2D uTexture;
-uniform vec2 uOrigin;          // where the picture starts in its target, in pixels
 uniform vec2 uSurroundMiddle;  // in pixels
 // The squared radius in pixels where the colour starts, its alpha there, the rise of the alpha with the squared radius
 // (a ramp that bends a little, and costs less than one along the radius), and the alpha where it stops rising.
 uniform vec4 uSurroundRamp;
 uniform vec4 uSurroundColor;   // straight
+// Inside the circle: the squared radius where the rim's shade starts, the rise of its alpha with the squared radius,
+// the alpha that it rises to, and the squared radius where it stops.
+uniform vec4 uRimRamp;
 
+in vec2 vUv;  // the picture's own coordinates, which spare a software rasteriser a division at every pixel
 out vec4 outColor;
 
 #ifdef SURROUNDED
 float SurroundAlpha() {
     vec2 away = gl_FragCoord.xy - uSurroundMiddle;
     float squared = dot(away, away);
-    return squared < uSurroundRamp.x ? 0.0 : min(uSurroundRamp.y + (squared - uSurroundRamp.x) * uSurroundRamp.z, uSurroundRamp.w);
+    float rim = squared < uRimRamp.w ? max((squared - uRimRamp.x) * uRimRamp.y, 0.0) : 0.0;
+    return squared < uSurroundRamp.x ? rim : min(uSurroundRamp.y + (squared - uSurroundRamp.x) * uSurroundRamp.z, uSurroundRamp.w);
 }
 #endif
 
@@ -45,16 +49,15 @@ float Brightness(Colour color) {
 
 void main() {
     // At the one level the picture has, which spares a software sampler working one out.
-    vec2 uv = (gl_FragCoord.xy - uOrigin) / vec2(textureSize(uTexture, 0));
-    Colour middle = textureLod(uTexture, uv, 0.0).PICTURE;
+    Colour middle = textureLod(uTexture, vUv, 0.0).PICTURE;
 #ifdef PLAIN_COPY
     Colour across = middle;
     const float share = 0.0;
 #else
-    Colour left = textureLodOffset(uTexture, uv, 0.0, ivec2(-1, 0)).PICTURE;
-    Colour right = textureLodOffset(uTexture, uv, 0.0, ivec2(1, 0)).PICTURE;
-    Colour down = textureLodOffset(uTexture, uv, 0.0, ivec2(0, -1)).PICTURE;
-    Colour up = textureLodOffset(uTexture, uv, 0.0, ivec2(0, 1)).PICTURE;
+    Colour left = textureLodOffset(uTexture, vUv, 0.0, ivec2(-1, 0)).PICTURE;
+    Colour right = textureLodOffset(uTexture, vUv, 0.0, ivec2(1, 0)).PICTURE;
+    Colour down = textureLodOffset(uTexture, vUv, 0.0, ivec2(0, -1)).PICTURE;
+    Colour up = textureLodOffset(uTexture, vUv, 0.0, ivec2(0, 1)).PICTURE;
     float here = Brightness(middle);
     vec4 steps = vec4(Brightness(left), Brightness(right), Brightness(down), Brightness(up)) - here;
     vec2 slope = abs(vec2(steps.y - steps.x, steps.w - steps.z));

@@ -60,21 +60,27 @@ MeshPtr ForeHand() {
     });
 }
 
-MeshPtr ScopeView() {
+MeshPtr ScopeRings() {
     return MeshOnce([](MeshBuilder& b) {
         using palette::kGold;
         using palette::kInk;
-        Ring(b, 0.76f, 0.92f, kInk.WithAlpha(0), kInk.WithAlpha(0.4f));
         Ring(b, 0.92f, 0.935f, kInk, kInk);
         Ring(b, 0.935f, 0.975f, kGold.Shaded(0.85f), kGold);
         Ring(b, 0.975f, 0.99f, kInk, kInk);
-        // Beyond the last ring the world is darkened by the view's surround.
+        // Beyond the last ring the world is darkened by the view's surround, and inside the first one shaded by its
+        // rim.
+    });
+}
 
+MeshPtr ScopeHairs() {
+    return MeshOnce([](MeshBuilder& b) {
+        using palette::kInk;
         // Light edges keep the hairs visible on dark targets.
         Strip(b, 0.06f, 0.92f, 0.008f, kWhite.WithAlpha(0.55f)).Around(4, kForward);
         Strip(b, 0.06f, 0.92f, 0.004f, kInk).Around(4, kForward);
         Strip(b, 0.6f, 0.92f, 0.014f, kInk).Around(4, kForward);
         for (const float mark : {0.2f, 0.33f, 0.46f}) Strip(b, mark, mark + 0.008f, 0.028f, kInk).Around(4, kForward);
+        // One over the other in the same plane, which only see-through faces draw in their order.
         b.Disc(0.02f, kWhite, 16);
         b.Disc(0.013f, Rgb(0xff2a3c), 16);
     });

@@ -201,11 +201,17 @@ GameObject& AddScopeView(GameObject& held) {
     view.SetLocalScale(std::tan(kHandsFov / 2 * kDegToRad) * kScreenWidth / kScreenHeight);
     Material flat = kHeld;
     flat.unlit = true;
+    // Only the hairs are see-through: solid rings cost a software rasteriser less than blended ones.
+    view.AddChild("Rings").Add<MeshRenderer>(models::ScopeRings(), flat);
     flat.surface = Material::Surface::Transparent;
-    view.Add<MeshRenderer>(models::ScopeView(), flat);
+    view.Add<MeshRenderer>(models::ScopeHairs(), flat);
     // Radii in the view's own units, a half of the screen's width. The dark starts under the last ring, which is the
-    // same ink, so that no pixel between the ring's straight sides and the circle escapes both.
+    // same ink, so that no pixel between the ring's straight sides and the circle escapes both; the rim's shade
+    // ends under the first.
     Surround& dark = view.Add<Surround>();
+    dark.rimFrom = 0.76f;
+    dark.rimTo = 0.92f;
+    dark.rim = 0.4f;
     dark.from = 0.98f;
     dark.to = 2.3f;
     dark.color = palette::kInk;

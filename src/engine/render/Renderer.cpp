@@ -196,7 +196,6 @@ private:
         if (surrounded && !scene.seeThrough() && DeepSurround()) return SmoothInsideSurround(destination);
         gl::Program& smooth = (scene.seeThrough() ? smoothSeeThrough_ : surrounded ? smoothSurrounded_ : smooth_).Use();
         if (surrounded) SetSurround(smooth, destination);
-        smooth.Set("uOrigin", Vec2(destination.origin()));
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
@@ -229,7 +228,6 @@ private:
              {std::pair(&copySurrounded_, &copied), std::pair(&smoothSurrounded_, &smoothed)}) {
             program->Use();
             SetSurround(*program, destination);
-            program->Set("uOrigin", Vec2(destination.origin()));
             for (const glm::ivec4& piece : *pieces) {
                 glScissor(destination.origin().x + piece.x, destination.origin().y + piece.y, piece.z - piece.x,
                           piece.w - piece.y);
@@ -254,6 +252,9 @@ private:
         program.Set("uSurroundRamp", Vec4(from * from, surround.inner,
                                           (surround.outer - surround.inner) / (to * to - from * from), surround.outer));
         program.Set("uSurroundColor", surround.color);
+        const float rimFrom = surround.rimFrom * halfWidth, rimTo = std::max(surround.rimTo * halfWidth, rimFrom + 1);
+        program.Set("uRimRamp", Vec4(rimFrom * rimFrom, surround.rim / (rimTo * rimTo - rimFrom * rimFrom),
+                                     surround.rim, rimTo * rimTo));
     }
 
     /// The first film into a target clears it; a later one draws nearer than what is there, within `depths`.

@@ -14,6 +14,9 @@ public:
     Color color = kBlack;
     float from = 1, to = 2;
     float inner = 0.5f, outer = 0.8f;
+    /// A fainter shade of the same colour inside the circle, as a lens darkens towards its rim: its alpha rises from 0
+    /// at `rimFrom` to `rim` at `rimTo`, and is 0 again from there to `from`, which a scope's rings cover.
+    float rimFrom = 1, rimTo = 1, rim = 0;
 
 private:
     void OnEnable() override;

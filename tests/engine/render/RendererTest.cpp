@@ -170,7 +170,7 @@ TEST_F(RendererTest, ASolidCutByTheNearPlaneHidesOnlyWhatItsDrawnPartHides) {
     EXPECT_THAT(At(shot, camera, {0, 2.8f, 7.5f}), Shows(kRed));
 }
 
-TEST_F(RendererTest, ASurroundDarkensThePictureOutsideItsCircleButNotTheScreenList) {
+TEST_F(RendererTest, ASurroundDarkensThePictureOutsideItsCircleAndShadesItsRimButNotTheScreenList) {
     AddCamera().background = kWhite;
     AddScreenPainter([](DrawList2D& list) { AddRect(list, nullptr, {0, 0}, {100, 100}, kGreen); });
     Surround& surround = GameObject::Create("Scope").Add<Surround>();
@@ -178,7 +178,12 @@ TEST_F(RendererTest, ASurroundDarkensThePictureOutsideItsCircleButNotTheScreenLi
     surround.to = 1;
     surround.inner = 0.5f;
     surround.outer = 1;
+    surround.rimFrom = 0.2f;
+    surround.rimTo = 0.4f;
+    surround.rim = 0.5f;
     const Screenshot shot = TakeScreenshot();
+    // The rim's shade: at 0.3, (0.09 - 0.04) / 0.12 * 0.5; none from 0.4 on, up to the surround.
+    EXPECT_THAT(shot.At(kMiddle + Vec2(0, 162)), Shows(Color(0.792f, 0.792f, 0.792f)));
     EXPECT_THAT(shot.At(kMiddle + Vec2(0, 260)), Shows(kWhite));
     // The alpha rises with the squared radius: at 0.75 of the way it is 0.5 + (0.5625 - 0.25) / 0.75 * 0.5.
     EXPECT_THAT(shot.At(kMiddle + Vec2(0, 405)), Shows(Color(0.292f, 0.292f, 0.292f)));
