@@ -2,7 +2,8 @@
 // at a step of a slanted edge differs from its neighbours both across and along; it takes in a share of the neighbour
 // across the edge, as much as the edge would cover of it on average. Straight edges and thin lines stay crisp.
 // SURROUNDED lays the surround's colour on the copy; SURROUND_ONLY gives that colour alone, to be blended over a
-// picture. PLAIN_COPY leaves the edges as they are, for where the surround hides them.
+// picture. PLAIN_COPY leaves the edges as they are, for where the surround hides them, and SURROUND_AT_CORNERS takes
+// the surround's alpha from the vertices.
 #ifdef SURROUND_ONLY
 #define SURROUNDED
 #endif
@@ -19,7 +20,12 @@ uniform vec4 uRimRamp;
 in vec2 vUv;  // the picture's own coordinates, which spare a software rasteriser a division at every pixel
 out vec4 outColor;
 
-#ifdef SURROUNDED
+#ifdef SURROUND_AT_CORNERS
+in float vSurround;  // where the dark covers all, from the corners of the cells that "surround.vert" draws
+float SurroundAlpha() {
+    return vSurround;
+}
+#elif defined(SURROUNDED)
 float SurroundAlpha() {
     vec2 away = gl_FragCoord.xy - uSurroundMiddle;
     float squared = dot(away, away);

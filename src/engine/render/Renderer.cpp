@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <tuple>
@@ -201,33 +202,60 @@ private:
 
     /// Where the surround's colour covers most of the picture, the stairs of its edges hardly show through, and the
     /// picture is copied there as it is: the edges are smoothed only in the bands of whole tiles that meet the
-    /// surround's clear circle. The rasteriser fills a tile that a draw covers whole without testing its pixels.
+    /// surround's clear circle. The rasteriser fills a tile that a draw covers whole without testing its pixels. Under
+    /// the dark, whose alpha rises smoothly, the copy takes it from the tiles' corners; in the tiles that no colour
+    /// reaches, the smoothing leaves it out.
     void SmoothInsideSurround(const gl::Target& destination) {
+        const Surround& surround = *Service<Stage>().surrounds.back();
         const glm::ivec2 size = destination.size();
         const Vec2 middle = Vec2(size) / 2.0f;
+        // Tiles of the rasteriser's size, or of a few of them on a large screen, as many as one draw can hide.
+        int tile = kTile;
+        while (((size.x + tile - 1) / tile) * ((size.y + tile - 1) / tile) > kMostSurroundCells) tile += kTile;
+        const glm::ivec2 cells = (size + tile - 1) / tile;
         // A pixel and a half beyond the circle, for the neighbours that smoothing reads.
-        const float radius = Service<Stage>().surrounds.back()->from * middle.x + 1.5f;
-        std::vector<glm::ivec4> copied, smoothed;  // left, bottom, right, top, in the destination's pixels
-        for (int bottom = 0; bottom < size.y; bottom += kTile) {
-            const int top = std::min(bottom + kTile, size.y);
+        const float radius = surround.from * middle.x + 1.5f;
+        // Within this radius the picture has no colour laid on.
+        const float clear = (surround.rim > 0 ? std::min(surround.rimFrom, surround.from) : surround.from) * middle.x;
+        std::array<GLuint, kMostSurroundCells / 32> underDark{};  // a bit for each cell that is not copied
+        std::vector<glm::ivec4> plain, surrounded;  // left, bottom, right, top, in the destination's pixels
+        const auto farthest = [&](int from, int to, float centre) {
+            return std::max(std::abs(float(from) - centre), std::abs(float(to) - centre));
+        };
+        for (int row = 0; row < cells.y; ++row) {
+            const int bottom = row * tile, top = std::min(bottom + tile, size.y);
             const float nearest = std::clamp(middle.y, float(bottom), float(top)) - middle.y;
             const float reach = radius * radius - nearest * nearest;
-            if (reach <= 0) {
-                copied.push_back({0, bottom, size.x, top});
-                continue;
-            }
+            if (reach <= 0) continue;
             const float half = std::sqrt(reach);
-            const int left = std::max(int(std::floor((middle.x - half) / kTile)) * kTile, 0);
-            const int right = std::min(int(std::ceil((middle.x + half) / kTile)) * kTile, size.x);
-            smoothed.push_back({left, bottom, right, top});
-            if (left > 0) copied.push_back({0, bottom, left, top});
-            if (right < size.x) copied.push_back({right, bottom, size.x, top});
+            const int first = std::max(int(std::floor((middle.x - half) / float(tile))), 0);
+            const int last = std::min(int(std::ceil((middle.x + half) / float(tile))), cells.x);
+            const float up = farthest(bottom, top, middle.y);
+            for (int column = first; column < last; ++column) {
+                const int cell = row * cells.x + column;
+                underDark[size_t(cell / 32)] |= 1u << (cell % 32);
+                const int left = column * tile, right = std::min(left + tile, size.x);
+                const float across = farthest(left, right, middle.x);
+                auto& pieces = across * across + up * up <= clear * clear ? plain : surrounded;
+                // Neighbouring tiles of a kind are one piece.
+                if (!pieces.empty() && pieces.back().y == bottom && pieces.back().z == left)
+                    pieces.back().z = right;
+                else
+                    pieces.push_back({left, bottom, right, top});
+            }
         }
+        copyUnderDark_.Use();
+        SetSurround(copyUnderDark_, destination);
+        copyUnderDark_.Set("uSize", Vec2(size));
+        copyUnderDark_.Set("uTile", float(tile));
+        copyUnderDark_.Set("uHidden", underDark);
+        glDrawArrays(GL_TRIANGLES, 0, 6 * cells.x * cells.y);
+
         const gl::Enabled scissor(GL_SCISSOR_TEST);
-        for (auto [program, pieces] :
-             {std::pair(&copySurrounded_, &copied), std::pair(&smoothSurrounded_, &smoothed)}) {
+        for (auto [program, pieces] : {std::pair(&smooth_, &plain), std::pair(&smoothSurrounded_, &surrounded)}) {
+            if (pieces->empty()) continue;
             program->Use();
-            SetSurround(*program, destination);
+            if (program == &smoothSurrounded_) SetSurround(*program, destination);
             for (const glm::ivec4& piece : *pieces) {
                 glScissor(destination.origin().x + piece.x, destination.origin().y + piece.y, piece.z - piece.x,
                           piece.w - piece.y);
@@ -343,7 +371,9 @@ private:
     static constexpr int kTile = 64;  ///< pixels, the software rasteriser's
     /// Of the depth range, for the cameras over the bottom one: a few in front of a world that keeps nearly all of it.
     static constexpr int kDepthShares = 64;
-    gl::Program copySurrounded_{"screen.vert", "smooth.frag", "OPAQUE SURROUNDED PLAIN_COPY"};
+    gl::Program copyUnderDark_{"surround.vert", "smooth.frag", "OPAQUE SURROUNDED PLAIN_COPY SURROUND_AT_CORNERS"};
+    /// The cells of the copy under a surround's dark that one draw can leave out.
+    static constexpr int kMostSurroundCells = 512;
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
     std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};

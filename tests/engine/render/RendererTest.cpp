@@ -190,6 +190,13 @@ TEST_F(RendererTest, ASurroundDarkensThePictureOutsideItsCircleAndShadesItsRimBu
     EXPECT_THAT(shot.At(kMiddle + Vec2(0, 900)), Shows(kBlack));
     EXPECT_THAT(shot.At({50, 50}), Shows(kGreen));
 
+    // A dark deep enough to hide the stairs of edges takes the same alpha, across and along the rows.
+    surround.inner = 0.75f;
+    const Screenshot deep = TakeScreenshot();
+    EXPECT_THAT(deep.At(kMiddle + Vec2(0, 405)), Shows(Color(0.146f, 0.146f, 0.146f)));
+    EXPECT_THAT(deep.At(kMiddle + Vec2(300, -300)), Shows(Color(0.128f, 0.128f, 0.128f)));
+    EXPECT_THAT(deep.At(kMiddle + Vec2(0, 162)), Shows(Color(0.792f, 0.792f, 0.792f)));
+
     surround.object().SetActive(false);
     EXPECT_THAT(TakeScreenshot().At(kMiddle + Vec2(0, 900)), Shows(kWhite));
 }
