@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -87,7 +88,14 @@ int WidthFor(int height) {
     return height * kScreenWidth / kScreenHeight;
 }
 
+/// Blocks from this size up are mapped each on its own and go back to the system when freed. Left to itself, the
+/// allocator raises this bound each time a large block is freed, and the holes that the display driver's passing
+/// buffers leave keep the heap high for good; the driver's blocks for a frame's work, a little smaller, stay in the
+/// heap, where they are reused.
+constexpr int kOwnMappingFrom = 80 * 1024;
+
 SDL_Window* OpenWindow(const std::string& title) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

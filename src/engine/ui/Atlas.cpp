@@ -90,13 +90,21 @@ Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
     if (size.y > kTallestShelf || size.x > kPageSide) return OpenShelf(OpenPage(size), kind, size.y);
 
     const int height = ShelfHeight(size.y);
-    Shelf* stalest = nullptr;
+    // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than
+    // a shelf of its own across the page.
+    Shelf *lowest = nullptr, *stalest = nullptr;
     for (Page& page : pages_)
         for (Shelf& shelf : page.shelves) {
-            if (shelf.kind != kind || shelf.height != height || page.texture->width() != kPageSide) continue;
-            if (shelf.usedWidth + size.x <= kPageSide) return shelf;
-            if (shelf.lastDrawn < (stalest ? stalest->lastDrawn : frame_ - 1)) stalest = &shelf;
+            if (shelf.kind != kind || shelf.height < height || shelf.height > 2 * height ||
+                page.texture->width() != kPageSide)
+                continue;
+            if (shelf.usedWidth + size.x <= kPageSide) {
+                if (!lowest || shelf.height < lowest->height) lowest = &shelf;
+            } else if (shelf.height == height && shelf.lastDrawn < (stalest ? stalest->lastDrawn : frame_ - 1)) {
+                stalest = &shelf;
+            }
         }
+    if (lowest) return *lowest;
     if (stalest && kind == Kind::Text) {
         Empty(*stalest);
         return *stalest;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/UiTest.h"
@@ -101,6 +103,18 @@ TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
         atlas.Get("title", Atlas::Kind::Text, {300, 60}, [&](cairo_t*) { ++titleRasters; });
     }
     EXPECT_EQ(titleRasters, 1);
+    EXPECT_EQ(atlas.capacity(), Atlas::kPageSide * Atlas::kPageSide);
+}
+
+TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
+    Atlas atlas;
+    atlas.BeginFrame();
+    // Twenty-one heights in a mixed order, as a screen's pictures and texts come: two fifths of a page in all.
+    for (int i = 0; i < 21; ++i) {
+        const int height = 16 + (i * 8 % 21) * 6;
+        for (const auto kind : {Atlas::Kind::Sprite, Atlas::Kind::Text})
+            atlas.Get(fmt::format("{} {}", i, int(kind)), kind, {120, height}, [](cairo_t*) {});
+    }
     EXPECT_EQ(atlas.capacity(), Atlas::kPageSide * Atlas::kPageSide);
 }
 

@@ -62,8 +62,13 @@ void SetModel(gl::Program& program, const Mat4& toWorld, Color tint, Vec4 finish
 
 }  // namespace
 
-void MeshPass::Programs::SetView(const View& view) {
-    for (gl::Program* program : {&glossy, &matte, &glossyClear, &matteClear}) corvenly::SetView(*program, view);
+gl::Program& MeshPass::Programs::Use(bool highlighted, bool fogged) {
+    const size_t which = size_t(highlighted) * 2 + size_t(fogged);
+    gl::Program& program = highlighted ? (fogged ? glossy : glossyClear) : (fogged ? matte : matteClear);
+    if (viewed[which]) return program.Use();
+    viewed[which] = true;
+    corvenly::SetView(program, *view);
+    return program;
 }
 
 MeshPass::LitGeometry::LitGeometry()
@@ -158,7 +163,7 @@ void MeshPass::DrawShared(const View& view, Programs& programs) {
             DrawKept(view, *run.kept);
             continue;
         }
-        SetModel(programs.For(run.highlighted, run.fogged).Use(), Mat4(1), kWhite, Vec4(0));
+        SetModel(programs.Use(run.highlighted, run.fogged), Mat4(1), kWhite, Vec4(0));
         shared_.Draw(counts_, first, run.end - first);
         first = run.end;
     }
@@ -172,7 +177,7 @@ void MeshPass::DrawKept(const View& view, const PlacedMesh& placed) {
     const KeptMesh& kept = kept_[renderer.mesh];
     const Vec4 finish = FinishOf(renderer.material);
     const bool highlighted = finish.y < 1 && (finish.x > 0 ? kept.anyLit : kept.anyGlossy);
-    SetModel(opaque_.For(highlighted, Fogged(view, placed)).Use(), placed.toWorld, renderer.material.tint, finish);
+    SetModel(opaque_.Use(highlighted, Fogged(view, placed)), placed.toWorld, renderer.material.tint, finish);
     const gl::Enabled cull(GL_CULL_FACE);
     glFrontFace(IsMirrored(placed.toWorld) == view.studio ? GL_CW : GL_CCW);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/View.h"
 
@@ -33,12 +35,18 @@ private:
     };
     /// The programs for meshes: cheaper ones leave out the highlight for meshes that have none, and the fog for
     /// meshes that stand nearer than it starts.
+    /// A program is built the first time a pass draws with it, so the variants that a scene never needs cost no memory.
     struct Programs {
         gl::Program glossy, matte, glossyClear, matteClear;
-        gl::Program& For(bool highlighted, bool fogged) {
-            return highlighted ? (fogged ? glossy : glossyClear) : (fogged ? matte : matteClear);
+        const View* view = nullptr;
+        std::array<bool, 4> viewed{};  ///< of each program, whether it has this pass's view
+
+        /// The program, in use and with the view of this pass set.
+        gl::Program& Use(bool highlighted, bool fogged);
+        void SetView(const View& passView) {
+            view = &passView;
+            viewed = {};
         }
-        void SetView(const View& view);
     };
     /// Shared indices up to `end` that are drawn by one of the programs, in the order they were appended; or, between
     /// them, a large mesh drawn from its own buffer.
