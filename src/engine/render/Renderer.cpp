@@ -357,8 +357,8 @@ private:
     FrameCounts counts_;
     DrawList2D list_;
     MeshPass meshes_{counts_};
-    ShadowPass shadows_{counts_};
     FlatPass flat_{counts_};
+    ShadowPass shadows_{counts_, flat_.plainProgram()};
     /// Rows a sixteenth of the screen apart: the gradient bends gently enough to be drawn straight between them, and
     /// a finer grid costs more in triangles than it saves in pixels. Cells a ninth of the screen across.
     static constexpr int kSkyRows = 16, kSkyColumns = 9;

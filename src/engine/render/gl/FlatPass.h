@@ -51,6 +51,8 @@ public:
     /// Brings the copy up to date. Making one changes the bound target.
     KeptTexture& Keep(const Texture& texture);
     void DropDead() { textures_.DropDead(); }
+    /// For shapes of one colour a corner, which other passes draw with too.
+    gl::Program& plainProgram() { return plain_; }
 
 private:
     GLuint particleAtlas();

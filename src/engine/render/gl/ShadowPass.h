@@ -9,7 +9,8 @@ namespace corvenly {
 /// the mask, blurred as it is read, then darkens the ground plane wherever the depth buffer shows it.
 class ShadowPass {
 public:
-    explicit ShadowPass(FrameCounts& counts) : counts_(counts) {}
+    /// `maskShapes` is a program for shapes of one colour a corner.
+    ShadowPass(FrameCounts& counts, gl::Program& maskShapes) : counts_(counts), maskShapes_(maskShapes) {}
 
     /// Before the scene's target is bound.
     void DrawMask(const View& view);
@@ -27,7 +28,7 @@ private:
     static constexpr glm::ivec2 kMaskSize{kScreenWidth / 6, kScreenHeight / 6};
 
     FrameCounts& counts_;
-    gl::Program maskShapes_{"flat.vert", "flat.frag"};
+    gl::Program& maskShapes_;
     gl::Program darken_{"flat.vert", "shadow.frag"};
     gl::ImageTarget mask_{kMaskSize, GL_R8};
     gl::Cache<Mesh, ShadowShape> shapes_;
