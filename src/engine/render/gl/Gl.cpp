@@ -52,6 +52,15 @@ Program& Program::Use() {
         GLint linked = 0;
         glGetProgramiv(id_, GL_LINK_STATUS, &linked);
         if (!linked) throw std::runtime_error(fmt::format("{} and {} do not link", vertexFile_, fragmentFile_));
+        // The stages, already marked for deletion, go once they are detached: a linked program needs them no more,
+        // and a driver keeps each one's compiled form while it is attached. Programs are built seldom, so the
+        // compiler's own tables are let go too; the software driver keeps about 2 MB of them otherwise, and sets them
+        // up again in a millisecond or two.
+        GLuint stages[2];
+        GLsizei count = 0;
+        glGetAttachedShaders(id_, 2, &count, stages);
+        for (GLsizei i = 0; i < count; ++i) glDetachShader(id_, stages[i]);
+        glReleaseShaderCompiler();
     }
     glUseProgram(id_);
     return *this;
