@@ -2,7 +2,7 @@
 // software rasteriser pays for every pixel's inputs.
 uniform vec4 uFogColor;
 
-#ifdef BLENDED
+#if defined(BLENDED) || !defined(CLEAR)
 in vec4 vColor;
 #else
 in vec3 vColor;
@@ -10,7 +10,7 @@ in vec3 vColor;
 #ifndef MATTE
 in vec4 vGlint;
 #endif
-#ifndef CLEAR
+#if !defined(CLEAR) && defined(BLENDED)
 in float vFog;
 #endif
 #ifdef BLENDED
@@ -28,7 +28,11 @@ void main() {
 #ifdef CLEAR
     const float fog = 0.0;
 #else
+#ifdef BLENDED
     float fog = clamp(vFog, 0.0, 1.0) * uFogColor.a;
+#else
+    float fog = clamp(vColor.a, 0.0, 1.0) * uFogColor.a;
+#endif
 #endif
 #ifdef BLENDED
     vec3 color = mix(vColor.rgb, uFogColor.rgb * vCover, fog) * vColor.a;

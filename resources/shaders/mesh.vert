@@ -17,8 +17,10 @@ uniform vec4 uSkyFill;
 uniform vec4 uGroundFill;
 uniform vec4 uFogRamp;  // a plane: 0 where the fog starts, 1 where it is thickest
 
-// Opaque meshes need no alpha, and a software rasteriser pays for every input it carries to the pixels.
-#ifdef BLENDED
+// Opaque meshes need no alpha, and a software rasteriser pays for every input it carries to the pixels: where an
+// opaque mesh is fogged, the fog rides in its colour's fourth channel, which a software rasteriser sets up with the
+// colour for each triangle.
+#if defined(BLENDED) || !defined(CLEAR)
 out vec4 vColor;
 #else
 out vec3 vColor;
@@ -26,7 +28,7 @@ out vec3 vColor;
 #ifndef MATTE
 out vec4 vGlint;  // how far the normal is from mirroring the sun, in highlight radii; the highlight's strength
 #endif
-#ifndef CLEAR
+#if !defined(CLEAR) && defined(BLENDED)
 out float vFog;
 #endif
 #ifdef BLENDED
@@ -53,6 +55,8 @@ void main() {
     vec3 color = base.rgb * mix(vec3(1.0), light, lit) + uSkyFill.rgb * rim * 0.4;
 #ifdef BLENDED
     vColor = vec4(color, base.a);
+#elif !defined(CLEAR)
+    vColor = vec4(color, dot(uFogRamp, world) * (1.0 - finish.z));
 #else
     vColor = color;
 #endif
@@ -61,7 +65,7 @@ void main() {
     vec3 mirror = normalize(uTowardsSun + toEye * 1.001);
     vGlint = vec4((normal - mirror) * mix(2.2, 4.2, gloss), gloss * lit * 0.75);
 #endif
-#ifndef CLEAR
+#if !defined(CLEAR) && defined(BLENDED)
     vFog = dot(uFogRamp, world) * (1.0 - finish.z);
 #endif
 #ifdef BLENDED
