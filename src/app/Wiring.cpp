@@ -1,14 +1,14 @@
 #include "app/Wiring.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/GameLink.h"
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardBoxPanel.h"
-#include "menus/rewards/Unclaimed.h"
 #include "sdk/Sdk.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/results/LevelResult.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
@@ -10,9 +12,7 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
 #include "planemode/SpwanSCENE.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -5,6 +5,8 @@
 
 #include "app/Game.h"
 #include "ballmode/BallLevelTest.h"
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "driver/bots/PlaneBot.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/Ui.h"
@@ -18,11 +20,9 @@
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
 #include "menus/rewards/SuccessPanel.h"
-#include "menus/rewards/Unclaimed.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponOffers.h"
 #include "support/VirtualDisplay.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

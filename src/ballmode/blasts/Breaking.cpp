@@ -8,8 +8,8 @@
 #include "ballmode/hud/PlayStarFly.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "ballmode/pieces/StoneTYPE.h"
+#include "core/state/GameManager.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

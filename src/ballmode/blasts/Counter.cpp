@@ -4,11 +4,11 @@
 #include "ballmode/field/Sounds.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/state/GameManager.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

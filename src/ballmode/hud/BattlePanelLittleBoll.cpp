@@ -6,6 +6,7 @@
 #include "ballmode/hud/PlayStarFly.h"
 #include "ballmode/hud/StartOffer.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
@@ -13,7 +14,6 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,9 +1,9 @@
 #include "ballmode/lottery/RewardGroup.h"
 
+#include "core/state/GameManager.h"
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/TransformExtensions.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

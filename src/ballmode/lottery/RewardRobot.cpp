@@ -4,12 +4,12 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/lottery/RewardGroup.h"
+#include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Prelude.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -2,6 +2,9 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/results/LevelResult.h"
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
@@ -9,10 +12,7 @@
 #include "framework/ui/AddMoneyTween.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
-#include "menus/rewards/Unclaimed.h"
 #include "menus/stages/StagePage.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

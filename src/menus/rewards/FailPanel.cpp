@@ -1,13 +1,13 @@
 #include "menus/rewards/FailPanel.h"
 
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {

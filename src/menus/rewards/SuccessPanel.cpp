@@ -1,5 +1,8 @@
 #include "menus/rewards/SuccessPanel.h"
 
+#include "core/results/LevelResult.h"
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
@@ -9,9 +12,6 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
-#include "menus/rewards/Unclaimed.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,10 +1,10 @@
 #include "menus/stages/BallRow.h"
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Random.h"
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

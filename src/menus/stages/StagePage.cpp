@@ -3,6 +3,7 @@
 #include <charconv>
 #include <functional>
 
+#include "core/state/GameManager.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -15,7 +16,6 @@
 #include "menus/stages/LevelItem.h"
 #include "targetmode/eastereggs/EasterEggsManager.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,5 +1,6 @@
 #include "menus/stages/StagePanel.h"
 
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
@@ -13,7 +14,6 @@
 #include "menus/hub/UIController.h"
 #include "menus/trophies/TrophyPanel.h"
 #include "targetmode/eastereggs/AnimalController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

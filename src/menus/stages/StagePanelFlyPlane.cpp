@@ -1,10 +1,10 @@
 #include "menus/stages/StagePanelFlyPlane.h"
 
+#include "core/state/GameManager.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
 #include "menus/stages/BallRow.h"
 #include "planemode/SpwanSCENE.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

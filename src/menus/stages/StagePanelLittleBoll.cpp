@@ -1,6 +1,7 @@
 #include "menus/stages/StagePanelLittleBoll.h"
 
 #include "ballmode/field/Banners.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/BallRow.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

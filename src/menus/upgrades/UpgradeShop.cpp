@@ -1,6 +1,7 @@
 #include "menus/upgrades/UpgradeShop.h"
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,5 +1,6 @@
 #include "targetmode/hud/BattlePanel.h"
 
+#include "core/state/GameManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
@@ -7,7 +8,6 @@
 #include "framework/services/MaxAdManager.h"
 #include "framework/ui/UIManager.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleTools.h"
 
 namespace corvenly {

@@ -1,3 +1,4 @@
+#include "core/state/GameManager.h"
 #include "engine/physics3d/Physics.h"
 #include "framework/core/AudioManager.h"
 #include "framework/data/DataManager.h"
@@ -6,7 +7,6 @@
 #include "targetmode/eastereggs/EasterEggsManager.h"
 #include "targetmode/hud/BattlePanel.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleControl.h"
 #include "targetmode/supports/SupportInfo.h"
 #include "targetmode/weapons/BreakScript.h"

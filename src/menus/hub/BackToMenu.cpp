@@ -1,11 +1,11 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/render/Camera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/services/MaxAdManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
 #include "targetmode/eastereggs/AnimalController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

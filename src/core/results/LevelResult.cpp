@@ -1,5 +1,6 @@
-#include "menus/rewards/LevelResult.h"
+#include "core/results/LevelResult.h"
 
+#include "core/state/GameManager.h"
 #include "engine/ui/Image.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
@@ -7,7 +8,6 @@
 #include "menus/trophies/TrophyPanel.h"
 #include "targetmode/hud/BattlePanel.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly::LevelResult {
 

@@ -1,3 +1,4 @@
+#include "core/state/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -6,7 +7,6 @@
 #include "framework/save/SaveData.h"
 #include "targetmode/hud/BattlePanel.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleTools.h"
 #include "targetmode/weapons/BulletScript.h"
 #include "targetmode/weapons/CameraControl.h"

@@ -1,7 +1,7 @@
 // The pop-up of the ball mode's lottery machine. `objtrans` is the machine; its parent is what is shown and hidden.
 #include "ballmode/lottery/RewardRobot.h"
+#include "core/state/GameManager.h"
 #include "engine/tween/Tween.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

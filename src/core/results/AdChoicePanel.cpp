@@ -1,11 +1,11 @@
-#include "menus/rewards/AdChoicePanel.h"
+#include "core/results/AdChoicePanel.h"
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {

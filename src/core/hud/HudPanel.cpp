@@ -1,5 +1,6 @@
-#include "targetmode/hud/HudPanel.h"
+#include "core/hud/HudPanel.h"
 
+#include "core/state/GameManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/trophies/TrophyPanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
