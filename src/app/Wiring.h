@@ -4,5 +4,7 @@ namespace corvenly {
 
 /// Gives the framework its link to the game state and the menus, for this run.
 void WireFramework();
+/// Gives the menus and the modes their link to one another, for this run.
+void WireModes();
 
 }  // namespace corvenly

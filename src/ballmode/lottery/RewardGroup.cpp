@@ -1,5 +1,6 @@
 #include "ballmode/lottery/RewardGroup.h"
 
+#include "ballmode/lottery/Lottery.h"
 #include "core/state/GameManager.h"
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"
@@ -25,7 +26,7 @@ Routine RewardGroup::StartRotate(int steps, bool isLastRwardGroup) {
     if (!isLastRwardGroup) co_return;
 
     co_await Seconds(kResultSeconds);
-    GameManager::Instance().OBJ2SMALL(*object().parent());
+    OBJ2SMALL(GameManager::Instance(), *object().parent());
 }
 
 Routine RewardGroup::Step(float seconds, float secondSymbolSeconds) {

@@ -1,13 +1,12 @@
 #include "core/results/LevelResult.h"
 
+#include "core/ModeLink.h"
+#include "core/hud/HudPanel.h"
 #include "core/state/GameManager.h"
 #include "engine/ui/Image.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
-#include "menus/hub/UIController.h"
-#include "menus/trophies/TrophyPanel.h"
-#include "targetmode/hud/BattlePanel.h"
-#include "targetmode/levels/TargetManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace corvenly::LevelResult {
 
@@ -36,17 +35,19 @@ bool CompleteLevel() {
 
 void HandOverTrophy() {
     if (!GameManager::Instance().GetTrophy) return;
-    const int trophy = TargetManager::Instance().TrophyID - 1;
-    UIController::Instance().ShowTrophy(trophy);
-    if (BattlePanel* hud = BattlePanel::Find()) hud->rawImage_Trophy->object().SetActive(false);
-    TrophyPanel::GetTrophy(trophy);
+    ModeLink& modes = ModeLink::Instance();
+    const int trophy = modes.levelTrophy() - 1;
+    modes.ShowTrophy(trophy);
+    if (auto* hud = UIManager::Instance().GetUI<HudPanel>(UIPanelType::BattlePanel))
+        hud->rawImage_Trophy->object().SetActive(false);
+    modes.GrantTrophy(trophy);
 }
 
 void PayCoins(int level, bool doubled) {
     constexpr int kBurstCoins = 5;
     const int times = doubled ? 2 : 1;
     const int coins = CoinsFor(level) * times;
-    UIController::Instance().AddMoney(coins, false, kBurstCoins * times);
+    ModeLink::Instance().AddMoney(coins, kBurstCoins * times);
     // "Settlement, double" and "settlement, single".
     LogServerManager::Instance().LogMoneyChange(coins, doubled ? "结算双倍" : "结算单倍");
 }

@@ -1,4 +1,4 @@
-#include "ballmode/hud/AddBulletTween.h"
+#include "core/ModeLink.h"
 #include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
@@ -71,7 +71,7 @@ AddMoneyTween& MenuHub::ShowWalletBurst(int count) {
 }
 
 void MenuHub::AddBulletNumber(int count) {
-    TakeBurst(item_AddBulletTween).Need<AddBulletTween>().itemCount = count;
+    ModeLink::Instance().SizeShotBurst(TakeBurst(item_AddBulletTween), count);
     bulletflywords->SetWord(std::to_string(count));
 }
 

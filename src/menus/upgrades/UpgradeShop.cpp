@@ -1,6 +1,6 @@
 #include "menus/upgrades/UpgradeShop.h"
 
-#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/ModeLink.h"
 #include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -85,8 +85,7 @@ void UpgradeShop::Buy(Upgrade upgrade, GameObject& pressed) {
     UIController::Instance().ShowCurrentMoney(left);
     Raise(upgrade, 1);
     AudioManager::Instance().PlaySound(AudioType::点击升级);
-    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
-    field.ShowMenuEffect(field.levelUp, pressed.position());
+    ModeLink::Instance().ShowUpgradeEffect(pressed.position());
 }
 
 void UpgradeShop::Raise(Upgrade upgrade, int levels) {

@@ -1,5 +1,6 @@
 #include "menus/weapons/WeaponOffers.h"
 
+#include "core/ModeLink.h"
 #include "core/state/GameManager.h"
 #include "core/state/WeaponCards.h"
 #include "engine/render/Camera.h"
@@ -95,7 +96,7 @@ void WeaponOfferPanel::OwnAndSelect() const {
 }
 
 void WeaponOfferPanel::SwapIntoBattle() const {
-    if (InBattle()) GameManager::Instance().ChangeWeapon(WeaponIndex);
+    if (InBattle()) ModeLink::Instance().ChangeWeapon(WeaponIndex);
 }
 
 // The offers

@@ -1,5 +1,6 @@
 #include "targetmode/hud/BattlePanel.h"
 
+#include "core/ModeLink.h"
 #include "core/state/GameManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
@@ -54,7 +55,7 @@ void BattlePanel::btn_BackClick() {
     AudioManager::Instance().StopSound(AudioType::环境音);
     MaxAdManager::Instance().ShowBannerBottomAd(false);
     AudioManager::Instance().ChangeBgm(AudioType::主界面BGM);
-    game().BackToMain_LittleBoll(false, true);
+    ModeLink::Instance().BackToMenu(false, true);
 }
 
 // The decision

@@ -1,3 +1,5 @@
+#include "targetmode/state/Battle.h"
+
 #include "core/state/GameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -19,109 +21,79 @@ namespace {
 constexpr float kLoadDelay = 0.1f;  ///< until a new rig gets its shots
 constexpr float kFlyInSeconds = 1;
 constexpr float kStepUpSeconds = 0.3f;  ///< the gun camera's way to the eye
-constexpr int kLastLevelWithoutOffer = 10;
+
+void MakeRig(GameManager& game, int weaponIndex) {
+    const WeaponData& row = DataManager::Instance().list_WeaponData.at(size_t(weaponIndex));
+    game.gunObj =
+        Instantiate(LoadTemplate(fmt::format("Prefabs/Weapons/{}", weaponIndex)), &game.sceneCamera->object());
+    // Also for a swapped weapon: the lines are laid out to be seen from this one place.
+    game.gunObj->SetLocalPosition(game.gunObj->localPosition() + Vec3(0, game.gunMoveUp, game.gunMoveForward));
+    game.cameraControl = game.gunObj->Need<CameraControl>();
+    game.script_nowWeapon = game.gunObj->GetInChildren<WeaponScript>(true);
+    game.script_nowWeapon->id = weaponIndex;
+    game.script_nowWeapon->mData = row;
+}
+
+void HandViewToRig(GameManager& game) {
+    game.sceneCamera->SetEnabled(false);
+    game.cameraControl->SetEnabled(true);
+    TweenLocalMove(game.script_nowWeapon->gunCamera->object(), Vec3(0), kStepUpSeconds);
+    game.gunObj->SetActive(true);
+}
+
+void RemoveRig(GameManager& game) {
+    game.pendingLoad.Stop();
+    if (game.gunObj) game.gunObj->SetActive(false);
+    Destroy(std::exchange(game.gunObj, {}));
+    // A volley that is cut short has no last bullet to give the aim back.
+    game.CantMoveScreen = false;
+}
 
 }  // namespace
 
-void GameManager::InitPlayerController(int weaponIndex) {
-    ClearBattle();
-    GetTrophy = false;
+void InitPlayerController(GameManager& game, int weaponIndex) {
+    ClearBattle(game);
+    game.GetTrophy = false;
     PoleTools::Instance().trophyBroken = false;
-    LevelScore = TargetManager::Instance().GetLevelGrade();
+    game.LevelScore = TargetManager::Instance().GetLevelGrade();
     AudioManager::Instance().PlaySound(AudioType::Ready);
 
-    MakeRig(weaponIndex);
+    MakeRig(game, weaponIndex);
     const auto& cards = SaveData::Instance().AllGotcardsData;
-    if (const auto card = cards.find(script_nowWeapon->mData.Name); card != cards.end())
-        script_nowWeapon->nowCardData = card->second;
-    pendingLoad = StartWaitToDo(kLoadDelay, [this] {
-        SetBulletNumber(script_nowWeapon->fullLoad());
-        if (nowLevel > kLastLevelWithoutOffer) CheckTryWeaponPanel();
-    });
+    if (const auto card = cards.find(game.script_nowWeapon->mData.Name); card != cards.end())
+        game.script_nowWeapon->nowCardData = card->second;
+    game.pendingLoad =
+        game.StartWaitToDo(kLoadDelay, [&game] { game.SetBulletNumber(game.script_nowWeapon->fullLoad()); });
 
-    TweenMove(sceneCamera->object(), kBattleView, kFlyInSeconds).OnComplete([this] {
+    TweenMove(game.sceneCamera->object(), GameManager::kBattleView, kFlyInSeconds).OnComplete([&game] {
         AudioManager::Instance().PlaySound(AudioType::Go);
-        HandViewToRig();
+        HandViewToRig(game);
     });
     AudioManager::Instance().MuteBgm(true);
-    SetNowScore(0);
+    game.SetNowScore(0);
 }
 
-void GameManager::ChangeWeapon(int weaponIndex) {
-    RemoveRig();
-    MakeRig(weaponIndex);
-    const LevelData& row = DataManager::Instance().list_LevelData.at(size_t(nowLevel));
-    const int shots = script_nowWeapon->mData.Bullet * row.BulletCount;
-    pendingLoad = StartWaitToDo(kLoadDelay, [this, shots] { SetBulletNumber(shots); });
-    HandViewToRig();
+void ChangeWeapon(GameManager& game, int weaponIndex) {
+    RemoveRig(game);
+    MakeRig(game, weaponIndex);
+    const LevelData& row = DataManager::Instance().list_LevelData.at(size_t(game.nowLevel));
+    const int shots = game.script_nowWeapon->mData.Bullet * row.BulletCount;
+    game.pendingLoad = game.StartWaitToDo(kLoadDelay, [&game, shots] { game.SetBulletNumber(shots); });
+    HandViewToRig(game);
 }
 
-void GameManager::MakeRig(int weaponIndex) {
-    const WeaponData& row = DataManager::Instance().list_WeaponData.at(size_t(weaponIndex));
-    gunObj = Instantiate(LoadTemplate(fmt::format("Prefabs/Weapons/{}", weaponIndex)), &sceneCamera->object());
-    // Also for a swapped weapon: the lines are laid out to be seen from this one place.
-    gunObj->SetLocalPosition(gunObj->localPosition() + Vec3(0, gunMoveUp, gunMoveForward));
-    cameraControl = gunObj->Need<CameraControl>();
-    script_nowWeapon = gunObj->GetInChildren<WeaponScript>(true);
-    script_nowWeapon->id = weaponIndex;
-    script_nowWeapon->mData = row;
-}
-
-void GameManager::HandViewToRig() {
-    sceneCamera->SetEnabled(false);
-    cameraControl->SetEnabled(true);
-    TweenLocalMove(script_nowWeapon->gunCamera->object(), Vec3(0), kStepUpSeconds);
-    gunObj->SetActive(true);
-}
-
-void GameManager::RemoveRig() {
-    pendingLoad.Stop();
-    if (gunObj) gunObj->SetActive(false);
-    Destroy(std::exchange(gunObj, {}));
-    // A volley that is cut short has no last bullet to give the aim back.
-    CantMoveScreen = false;
-}
-
-void GameManager::ClearBattle() {
-    RemoveRig();
-    for (BulletScript* bullet : object().GetAllInChildren<BulletScript>(true)) bullet->Recall();
+void ClearBattle(GameManager& game) {
+    RemoveRig(game);
+    for (BulletScript* bullet : game.object().GetAllInChildren<BulletScript>(true)) bullet->Recall();
     if (BattlePanel* hud = BattlePanel::Find()) hud->Dismiss();
     if (ParticleManager* effects = ParticleManager::Existing()) effects->ClearUnpooled();
-    isPause = false;
-    ShowSlowCamera = false;
+    game.isPause = false;
+    game.ShowSlowCamera = false;
     Time::SetScale(1);
-    if (nomalFixedUpdate > 0) Time::SetFixedStep(nomalFixedUpdate);
-    if (!sceneCamera) return;
-    KillTweens(sceneCamera->object());
-    sceneCamera->SetEnabled(true);
-}
-
-void GameManager::AddBullet(int count) {
-    if (BattlePanel* hud = BattlePanel::Find()) hud->AddBullet(count);
-}
-
-void GameManager::SetRecoverSpeed(const std::string& str) {
-    if (cameraControl) cameraControl->SetRecoverSpeed(str);
-}
-
-void GameManager::SetMinXValue(const std::string& str) {
-    if (cameraControl) cameraControl->SetMinXValue(str);
-}
-
-void GameManager::SetMaxXValue(const std::string& str) {
-    if (cameraControl) cameraControl->SetMaxXValue(str);
-}
-
-void GameManager::SetMinYValue(const std::string& str) {
-    if (cameraControl) cameraControl->SetMinYValue(str);
-}
-
-void GameManager::SetMaxYValue(const std::string& str) {
-    if (cameraControl) cameraControl->SetMaxYValue(str);
-}
-
-void GameManager::SetMoveScale(const std::string& str) {
-    if (cameraControl) cameraControl->SetMoveScale(str);
+    if (game.nomalFixedUpdate > 0) Time::SetFixedStep(game.nomalFixedUpdate);
+    if (!game.sceneCamera) return;
+    KillTweens(game.sceneCamera->object());
+    game.sceneCamera->SetEnabled(true);
 }
 
 }  // namespace corvenly

@@ -61,7 +61,8 @@ void LogTargetCount() {
 void GrantSupply() {
     GameManager& game = GameManager::Instance();
     const LevelData& row = DataManager::Instance().list_LevelData.at(size_t(game.nowLevel));
-    game.AddBullet(int(float(game.script_nowWeapon->mData.Bullet * row.BulletCount) * kSupplyShare));
+    const int shots = int(float(game.script_nowWeapon->mData.Bullet * row.BulletCount) * kSupplyShare);
+    if (BattlePanel* hud = BattlePanel::Find()) hud->AddBullet(shots);
 }
 
 /// Lets out what a broken target holds.
