@@ -6,8 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/Singleton.h"
+#include "framework/data/TargetKinds.h"
 #include "framework/save/SaveRecords.h"
-#include "targetmode/supports/TargetKinds.h"
 #include "targetmode/weapons/EParticleType.h"
 
 namespace corvenly {
