@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "framework/core/NamedEnum.h"
 
 namespace corvenly {
 
 // clang-format off
-/// What there is to shoot at; the save file keeps the number.
+/// What there is to shoot at; a stored layout keeps its `slotcode`.
 NAMED_ENUM(ETargetType,
     Default = -1,
     保龄球瓶,  // 0: bowling pin
@@ -60,19 +62,52 @@ NAMED_ENUM(EDamBoardType,
 );
 // clang-format on
 
-/// The codes of a stored layout: a target's is its kind, a board's is `kFirstBoard` plus its kind.
+inline constexpr int kTargetKinds = EnumEnd<ETargetType>();
+inline constexpr int kBoardKinds = EnumEnd<EDamBoardType>();
+
+/// Whether a table of kinds has one row for each, in the order of the enumeration: each row names its `kind`, so that
+/// a kind that was added without its row fails a `static_assert`.
+template <class Row, size_t rows>
+constexpr bool OneRowForEachKind(const std::array<Row, rows>& table, int kinds) {
+    for (size_t i = 0; i < rows; ++i)
+        if (int(table[i].kind) != int(i)) return false;
+    return int(rows) == kinds;
+}
+
+/// The codes of a stored layout. A save keeps the layout of every level it has seen, so a code means the same kind
+/// whatever is added later: the first 36 target kinds keep their numbers, the boards follow them, and target kinds
+/// added after those take the codes past the trophy's.
 namespace slotcode {
 
 inline constexpr int kHidden = -1;
 inline constexpr int kFirstBoard = 36;
-inline constexpr int kBoardKinds = 8;
 inline constexpr int kTrophy = 100;
+inline constexpr int kLaterTargets = kTrophy + 1;  ///< the code of target kind 36
+static_assert(kTargetKinds >= kFirstBoard && kFirstBoard + kBoardKinds <= kTrophy, "a kind would take another's code");
 
+constexpr int Of(ETargetType kind) {
+    return int(kind) < kFirstBoard ? int(kind) : kLaterTargets + int(kind) - kFirstBoard;
+}
+constexpr int Of(EDamBoardType kind) {
+    return kFirstBoard + int(kind);
+}
 constexpr bool IsTarget(int code) {
-    return code >= 0 && code < kFirstBoard;
+    return (code >= 0 && code < kFirstBoard) || (code >= kLaterTargets && code < Of(ETargetType(kTargetKinds)));
 }
 constexpr bool IsBoard(int code) {
-    return code >= kFirstBoard && code < kFirstBoard + kBoardKinds;
+    return code >= kFirstBoard && code < Of(EDamBoardType(kBoardKinds));
+}
+/// Of a code that `IsTarget`.
+constexpr ETargetType TargetOf(int code) {
+    return ETargetType(code < kFirstBoard ? code : code - kLaterTargets + kFirstBoard);
+}
+/// Of a code that `IsBoard`.
+constexpr EDamBoardType BoardOf(int code) {
+    return EDamBoardType(code - kFirstBoard);
+}
+/// Whether a stored layout may hold the code.
+constexpr bool IsKnown(int code) {
+    return code == kHidden || code == kTrophy || IsTarget(code) || IsBoard(code);
 }
 
 }  // namespace slotcode
