@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Math.h"
+#include "framework/core/Installed.h"
 
 namespace corvenly {
 
@@ -12,11 +13,10 @@ struct BallLevelData;
 
 /// What the play folders ask of one another. Each of them stands on the core alone, so a call from one into another
 /// goes through here. The application installs one for each run, before the scene is built.
-class ModeLink {
+class ModeLink : public Installed<ModeLink> {
 public:
-    /// Throws when none was installed.
-    static ModeLink& Instance();
-    static void Install(std::unique_ptr<ModeLink> link);
+    static constexpr const char* kName = "ModeLink";
+
     virtual ~ModeLink() = default;
 
     // Answered by the target mode

@@ -7,22 +7,22 @@
 namespace corvenly {
 namespace {
 
+/// Adds the code of each kind of `Kind` to `codes`, checking that it is new, of its sort alone, and reads back.
+template <class Kind>
+void CollectCodes(std::set<int>& codes, bool (*isOfSort)(int), bool (*isOfOther)(int), Kind (*kindOf)(int)) {
+    for (const Kind kind : EnumValues<Kind>()) {
+        if (kind == Kind::Default) continue;
+        const int code = slotcode::Of(kind);
+        EXPECT_TRUE(codes.insert(code).second) << EnumName(kind);
+        EXPECT_TRUE(isOfSort(code) && !isOfOther(code)) << code;
+        EXPECT_EQ(kindOf(code), kind);
+    }
+}
+
 TEST(SlotCodes, EachKindHasACodeOfItsOwnThatReadsBackAsIt) {
     std::set<int> codes{slotcode::kHidden, slotcode::kTrophy};
-    for (const ETargetType kind : EnumValues<ETargetType>()) {
-        if (kind == ETargetType::Default) continue;
-        const int code = slotcode::Of(kind);
-        EXPECT_TRUE(codes.insert(code).second) << EnumName(kind);
-        EXPECT_TRUE(slotcode::IsTarget(code) && !slotcode::IsBoard(code)) << code;
-        EXPECT_EQ(slotcode::TargetOf(code), kind);
-    }
-    for (const EDamBoardType kind : EnumValues<EDamBoardType>()) {
-        if (kind == EDamBoardType::Default) continue;
-        const int code = slotcode::Of(kind);
-        EXPECT_TRUE(codes.insert(code).second) << EnumName(kind);
-        EXPECT_TRUE(slotcode::IsBoard(code) && !slotcode::IsTarget(code)) << code;
-        EXPECT_EQ(slotcode::BoardOf(code), kind);
-    }
+    CollectCodes(codes, slotcode::IsTarget, slotcode::IsBoard, slotcode::TargetOf);
+    CollectCodes(codes, slotcode::IsBoard, slotcode::IsTarget, slotcode::BoardOf);
     for (int code = slotcode::kHidden - 1; code <= slotcode::kLaterTargets + kTargetKinds; ++code)
         EXPECT_EQ(slotcode::IsKnown(code), codes.contains(code)) << code;
 }
