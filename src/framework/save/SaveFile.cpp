@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Service.h"
 #include "engine/scene/Time.h"
 #include "framework/core/GameDefines.h"
 #include "framework/core/StartError.h"
@@ -138,7 +139,8 @@ bool SaveFile::Read() {
     }
     record_ = std::move(read.record);
     std::vector<std::string> changed = std::move(read.replaced);
-    std::ranges::move(BringIntoRange(record_, PackagedTables()), std::back_inserter(changed));
+    std::ranges::move(BringIntoRange(record_, PackagedTables(), FindService<WaitingRewardBounds>(), read.cut),
+                      std::back_inserter(changed));
     if (!changed.empty()) KeepDamaged(*content, changed);
     return true;
 }

@@ -59,9 +59,8 @@ TEST(SaveRecord, WildValuesAreBroughtIntoRangeAndNamed) {
         EXPECT_THAT(notes, ::testing::Contains(::testing::StartsWith(member)));
     EXPECT_EQ(record.money(), 1'000'000'000);
     EXPECT_EQ(record.CurrentMoney, 0);
-    // Beyond the table, as a build with a longer one could have written, and far from overflowing.
-    EXPECT_GE(record.completeLevel, int(tables.list_LevelData.size()));
-    EXPECT_LT(record.completeLevel, 100 * int(tables.list_LevelData.size()));
+    // Beyond what any table could hold, it is the last level with stars.
+    EXPECT_EQ(record.completeLevel, 3);
     EXPECT_EQ(record.country(), 0);
     EXPECT_EQ(record.BgmVolume, 1);
     EXPECT_GT(record.totalRank, 0);
