@@ -201,9 +201,10 @@ public:
     Broken() : runtime_error("the text is not JSON") {}
 };
 
-/// More entries than this in one list or map are more than any record holds; the rest are dropped unread, so that a
-/// wild file cannot fill the memory.
-constexpr size_t kMostEntries = 1 << 16;
+/// More elements and entries than this, in all the lists, maps and records of a record together, are more than any
+/// record holds: a long player's has a few tens of thousands. The rest are dropped unread, so that the memory a file
+/// takes stays a few times its size.
+constexpr size_t kMostEntries = 1 << 18;
 /// Deeper than any record nests, and far from the end of the stack.
 constexpr int kDeepest = 256;
 
@@ -523,17 +524,17 @@ private:
         Fill(*card);
     }
 
-    /// Calls `entry` for each element or entry of the list or map that opens here; `Stop` past the most a record
-    /// holds, which drops the rest with a note.
+    /// Calls `entry` for each element or entry of the list, map or record that opens here, up to the most that a
+    /// record holds; the rest are dropped with a note.
     template <class Entry>
     void Entries(char open, const char* expected, Entry&& entry) {
         if (Peek() != open) Mismatch(expected);
         ++at_;
         const char close = open == '[' ? ']' : '}';
-        size_t count = 0, dropped = 0;
+        size_t dropped = 0;
         if (Peek() == close) return void(++at_);
         for (;;) {
-            if (count++ < kMostEntries)
+            if (entries_++ < kMostEntries)
                 entry();
             else
                 ++dropped, open == '{' ? (StringToken(), Take(':'), Skip()) : Skip();
@@ -542,8 +543,8 @@ private:
         }
         ++at_;
         if (dropped > 0)
-            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a record holds, dropped)", where_, dropped,
-                                         kMostEntries));
+            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)",
+                                         where_.empty() ? "the record" : where_, dropped, kMostEntries));
     }
 
     template <class T>
@@ -713,6 +714,7 @@ private:
 
     std::string_view text_;
     size_t at_ = 0;
+    size_t entries_ = 0;  ///< elements and entries read so far
     std::vector<std::string> notes_;
     std::map<std::string, std::string> cut_;
     /// Where in the record the value being read stands, as the notes name it.

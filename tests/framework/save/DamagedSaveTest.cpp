@@ -112,8 +112,7 @@ const Damage kDamages[] = {
          return record.dump();
      },
      {{"DeepLinkUri", ""}},
-     {"DeepLinkUri (100011 bytes", "AllGotcardsNumber (234464 entries beyond the 65536",
-      "AllGotcardsNumber (65472 entries"},
+     {"DeepLinkUri (100011 bytes", "AllGotcardsNumber ("},
      {"AllGotcardsNumber"}},
     {"members of a newer build, at the top and inside a layout, a card and the waiting rewards",
      [](const std::string& json) {
