@@ -204,7 +204,8 @@ public:
 /// More elements and entries than this, in all the lists, maps and records of a record together, are more than any
 /// record holds: a long player's has a few tens of thousands. The rest are dropped unread, so that the memory a file
 /// takes stays a few times its size.
-constexpr size_t kMostEntries = 1 << 18;
+constexpr size_t kMostEntries = 1 << 19;
+constexpr size_t kLeastKept = 4096;
 /// Deeper than any record nests, and far from the end of the stack.
 constexpr int kDeepest = 256;
 
@@ -524,33 +525,41 @@ private:
         Fill(*card);
     }
 
-    /// Calls `entry` for each element or entry of the list, map or record that opens here, up to the most that a
-    /// record holds; the rest are dropped with a note.
+    /// Calls `entry` for each element or entry of the list, map or record that opens here. Those of a list or a map
+    /// count towards the most that a record holds, and beyond it the rest are dropped with a note; a list or map that
+    /// is a member of a record, and not inside another list or map, still keeps its first `kLeastKept`, so that a wild
+    /// one cannot cost the others. The members of a record are all read.
     template <class Entry>
-    void Entries(char open, const char* expected, Entry&& entry) {
+    void Entries(char open, const char* expected, bool counted, Entry&& entry) {
         if (Peek() != open) Mismatch(expected);
         ++at_;
         const char close = open == '[' ? ']' : '}';
-        size_t dropped = 0;
+        const size_t least = inEntry_ == 0 ? kLeastKept : 0;
+        size_t kept = 0, dropped = 0;
         if (Peek() == close) return void(++at_);
+        ++inEntry_;
         for (;;) {
-            if (entries_++ < kMostEntries)
+            if (!counted || entries_ < kMostEntries || kept < least) {
+                entries_ += counted ? 1 : 0;
+                ++kept;
                 entry();
-            else
+            } else {
                 ++dropped, open == '{' ? (StringToken(), Take(':'), Skip()) : Skip();
+            }
             if (Peek() == close) break;
             Take(',');
         }
+        --inEntry_;
         ++at_;
         if (dropped > 0)
-            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)",
-                                         where_.empty() ? "the record" : where_, dropped, kMostEntries));
+            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)", where_,
+                                         dropped, kMostEntries));
     }
 
     template <class T>
     void Fill(std::vector<T>& list) {
         list.clear();
-        Entries('[', "not a list", [&] {
+        Entries('[', "not a list", true, [&] {
             T item{};
             if (!IsNull()) ReadPart(item, fmt::format("{}[{}]", where_, list.size()), "read as zero");
             list.push_back(std::move(item));
@@ -560,7 +569,7 @@ private:
     template <class Key, class T>
     void Fill(std::map<Key, T>& map) {
         map.clear();
-        Entries('{', "not an object", [&] {
+        Entries('{', "not an object", true, [&] {
             const std::string_view token = StringToken();
             Take(':');
             const std::optional<std::string> text = Unquoted(token);
@@ -645,7 +654,9 @@ private:
             return known;
         };
 
-        Entries('{', "not an object", [&] {
+        // A record's entries are read inside whatever holds the record.
+        const int outerEntry = std::exchange(inEntry_, inEntry_ - 1);
+        Entries('{', "not an object", false, [&] {
             const std::string_view token = StringToken();
             Take(':');
             const std::optional<std::string> key = Unquoted(token);
@@ -657,6 +668,12 @@ private:
             const size_t from = (Peek(), at_);
             Skip();
             const std::string_view text = text_.substr(from, at_ - from);
+            if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
+                return notes_.push_back(
+                    fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "
+                                "dropped)",
+                                Inside(), Quoted(*key), kMostEntries));
+            ++entries_;
             const auto same = std::ranges::find(others, *key, &Other::key);
             if (same != others.end()) {
                 notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
@@ -666,6 +683,7 @@ private:
             }
         });
 
+        inEntry_ = outerEntry;
         size_t index = 0;
         SaveMembers::Visit(value, [&](const char* key, auto&& member) {
             Found& state = found[index++];
@@ -715,6 +733,7 @@ private:
     std::string_view text_;
     size_t at_ = 0;
     size_t entries_ = 0;  ///< elements and entries read so far
+    int inEntry_ = 0;     ///< how many lists and maps the value being read stands in
     std::vector<std::string> notes_;
     std::map<std::string, std::string> cut_;
     /// Where in the record the value being read stands, as the notes name it.
