@@ -1,12 +1,22 @@
 #include "app/Wiring.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "content/homepages/HomePages.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/GameLink.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/GameTables.h"
 #include "framework/save/SaveData.h"
+#include "framework/save/SaveRepair.h"
+#include "framework/ui/AddMoneyTween.h"
 #include "menus/hub/UIController.h"
+#include "menus/rewards/LevelResult.h"
 #include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/RewardWheel.h"
 #include "menus/rewards/Unclaimed.h"
+#include "menus/upgrades/RatePanel.h"
 #include "sdk/Sdk.h"
 #include "targetmode/state/GameManager.h"
 
@@ -48,6 +58,23 @@ AdCopy LocalAdCopy() {
 }
 
 }  // namespace
+
+void BoundWaitingRewards() {
+    const int lastLevel = std::max(int(PackagedTables().list_LevelData.size()) - 1, 0);
+    // The online earnings of a whole day on the menu.
+    constexpr int kDay = 24 * 3600;
+    const int revenue =
+        GameManager::kFirstRevenue + GameManager::kRevenueStep * int(kDay / GameManager::kRevenueSeconds);
+    PendingRewards most;
+    most.LevelCoins = LevelResult::CoinsFor(lastLevel);
+    most.LevelBoxes = most.AskedBoxes = std::numeric_limits<int>::max();
+    most.WalletCash = AddMoneyTween::BallLevelReward(lastLevel, AddMoneyTween::kBallLevel);
+    most.WheelCoins = std::ranges::max(RewardWheel::kPrizes, {}, &RewardWheel::Prize::coins).coins;
+    most.RevenueCoins = revenue;
+    most.BoxCards.resize(size_t(std::max(RewardBoxPanel::kMostCards, LargestCardPack())));
+    most.RateCash = RatePanel::kReward;
+    ProvideService<WaitingRewardBounds>(std::move(most));
+}
 
 void WireFramework() {
     GameLink::Install(std::make_unique<Link>());
