@@ -12,6 +12,7 @@ namespace corvenly {
 Game::Game(const GameSettings& settings) : engine_(settings.engine), mode_(settings.mode) {
     PackagedTables();
     ConfigManager::getInstance();
+    BoundWaitingRewards();
     SaveManager::Open();
 
     ProvideSdks(settings.sdk);

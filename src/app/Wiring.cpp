@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include <algorithm>
+#include <limits>
 #include "ballmode/field/Banners.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/AddBulletTween.h"
@@ -7,15 +9,24 @@
 #include "core/results/Unclaimed.h"
 #include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
+
+#include "content/homepages/HomePages.h"
+#include "core/results/LevelResult.h"
+#include "core/results/Unclaimed.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/GameLink.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/GameTables.h"
 #include "framework/save/SaveData.h"
+#include "framework/save/SaveRepair.h"
+#include "framework/ui/AddMoneyTween.h"
 #include "menus/hub/BackToMenu.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardBoxPanel.h"
+#include "menus/rewards/RewardWheel.h"
 #include "menus/stages/StagePage.h"
 #include "menus/trophies/TrophyPanel.h"
+#include "menus/upgrades/RatePanel.h"
 #include "planemode/SpwanSCENE.h"
 #include "sdk/Sdk.h"
 #include "targetmode/eastereggs/AnimalController.h"
@@ -117,6 +128,23 @@ AdCopy LocalAdCopy() {
 }
 
 }  // namespace
+
+void BoundWaitingRewards() {
+    const int lastLevel = std::max(int(PackagedTables().list_LevelData.size()) - 1, 0);
+    // The online earnings of a whole day on the menu.
+    constexpr int kDay = 24 * 3600;
+    const int revenue =
+        GameManager::kFirstRevenue + GameManager::kRevenueStep * int(kDay / GameManager::kRevenueSeconds);
+    PendingRewards most;
+    most.LevelCoins = LevelResult::CoinsFor(lastLevel);
+    most.LevelBoxes = most.AskedBoxes = std::numeric_limits<int>::max();
+    most.WalletCash = AddMoneyTween::BallLevelReward(lastLevel, AddMoneyTween::kBallLevel);
+    most.WheelCoins = std::ranges::max(RewardWheel::kPrizes, {}, &RewardWheel::Prize::coins).coins;
+    most.RevenueCoins = revenue;
+    most.BoxCards.resize(size_t(std::max(RewardBoxPanel::kMostCards, LargestCardPack())));
+    most.RateCash = RatePanel::kReward;
+    ProvideService<WaitingRewardBounds>(std::move(most));
+}
 
 void WireFramework() {
     GameLink::Install(std::make_unique<Link>());

@@ -5,6 +5,8 @@
 namespace corvenly {
 
 void BuildShopPage(const HomePage& page);
+/// The most cards that one pack of the shop holds.
+int LargestCardPack();
 
 /// `aims` adds the aiming sensitivity, which only the target mode's guns heed.
 void BuildSettingsPage(const HomePage& page, bool aims);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/cards/CardKit.h"
 #include "content/homepages/HomePages.h"
 #include "menus/settings/ShopPanel.h"
@@ -32,6 +34,14 @@ constexpr Pack kPacks[] = {
     {"buyRedCard", TextId("1587"), "shop/pack_red", Hue::Red, 18, 3200, &ShopPanel::redCardNuber,
      &ShopPanel::costMoney4red, &ShopPanel::redCardCost, &ShopPanel::buyRedCard},
 };
+
+}  // namespace
+
+int LargestCardPack() {
+    return std::ranges::max(kPacks, {}, &Pack::cards).cards;
+}
+
+namespace {
 
 /// A title, the goods in a glow, and how much of them there is. The foot is left for a button.
 kit::Node AddStall(const kit::Node& body, Hue hue, float width, TextId title, Art goods, Art unit, std::string amount) {

@@ -7,13 +7,7 @@
 #include "sdk/Sdk.h"
 
 namespace corvenly {
-namespace {
-
-constexpr int kFirstRevenue = 200;
-constexpr int kRevenueStep = 60;
-constexpr float kRevenueSeconds = 60;
-
-}  // namespace
+namespace {}  // namespace
 
 void GameManager::OnCreate() {
     Log::Info("AAAAAAAAAAAAAAAAA");

@@ -70,8 +70,11 @@ public:
 
     // Menus and ads (the ways back to the menu are the menus' own)
 
-    int WhitchAd = 0;            ///< the reason of the pending rewarded ad, 1 to 15
-    int OnlineRevenue = 0;       ///< coins earned by being here
+    int WhitchAd = 0;       ///< the reason of the pending rewarded ad, 1 to 15
+    int OnlineRevenue = 0;  ///< coins earned by being here
+    /// The online earnings start at `kFirstRevenue` and grow by `kRevenueStep` every `kRevenueSeconds` of play.
+    static constexpr int kFirstRevenue = 200, kRevenueStep = 60;
+    static constexpr float kRevenueSeconds = 60;
     int PlayTimes = 0;           ///< results collected in this run
     int enterSuccssesCount = 0;  ///< entries of the ball or plane success panel since the last reset
     float successScore = 60;     ///< a full result in those panels' star rating

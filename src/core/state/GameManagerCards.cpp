@@ -57,8 +57,11 @@ void GameManager::UpdataCardData(const std::string& name, int cardNumber, int bu
     const auto found = allCardRTData.find(name);
     if (found == allCardRTData.end()) return;
     CardData& card = *found->second;
+    // What a newer build keeps in the card stays with it.
+    UnknownMembers unknown = std::move(card.unknown);
     card = CardData(cardNumber, cardPower, bullets, cardLevel, cardSlider, isStartVersion, isInRuningTimeChanged,
                     card.IsMAXLevel);
+    card.unknown = std::move(unknown);
 }
 
 void GameManager::OpenBoxUpdateCardData(const std::map<std::string, int>& cardName2Number,

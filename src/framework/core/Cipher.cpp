@@ -140,9 +140,9 @@ std::string EncipherBlocks(std::string_view text, const Schedule& key) {
     return output;
 }
 
-std::string DecipherBlocks(std::string_view bytes, const Schedule& key) {
-    if (bytes.empty() || bytes.size() % 16) throw CipherError("the text does not decipher");
-    std::string output(bytes);
+/// In place, so that a long text is not held twice.
+std::string DecipherBlocks(std::string output, const Schedule& key) {
+    if (output.empty() || output.size() % 16) throw CipherError("the text does not decipher");
     for (size_t start = 0; start < output.size(); start += 16) {
         Block block;
         for (size_t i = 0; i < 16; ++i) block[i] = uint8_t(output[start + i]);
@@ -176,25 +176,32 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
+/// White space is let pass, and so is padding that is missing at the end.
 std::string FromBase64(std::string_view text) {
-    std::string digits;
-    for (const char c : text)
-        if (!std::isspace(static_cast<unsigned char>(c))) digits += c;
-    const size_t padding = digits.size() - (digits.find_last_not_of('=') + 1);
-    if (digits.size() % 4 || padding > 2) throw CipherError("the text is not Base64");
     std::string bytes;
-    bytes.reserve(digits.size() / 4 * 3);
-    for (size_t start = 0; start < digits.size(); start += 4) {
-        uint32_t group = 0;
-        for (size_t i = 0; i < 4; ++i) {
-            const char digit = digits[start + i];
-            const size_t value = digit == '=' && start + i >= digits.size() - padding ? 0 : kDigits.find(digit);
-            if (value == std::string_view::npos) throw CipherError("the text is not Base64");
-            group = group << 6 | uint32_t(value);
+    bytes.reserve(text.size() / 4 * 3 + 3);
+    uint32_t group = 0;
+    size_t digits = 0, padding = 0;
+    for (const char c : text) {
+        if (std::isspace(static_cast<unsigned char>(c))) continue;
+        if (c == '=') {
+            ++padding;
+            continue;
         }
-        for (size_t i = 0; i < 3; ++i) bytes += char(group >> (16 - 8 * i));
+        const size_t value = kDigits.find(c);
+        // A digit after the padding, as a digit that is none, is no Base64.
+        if (value == std::string_view::npos || padding > 0) throw CipherError("the text is not Base64");
+        group = group << 6 | uint32_t(value);
+        if (++digits % 4 == 0) {
+            for (size_t i = 0; i < 3; ++i) bytes += char(group >> (16 - 8 * i));
+            group = 0;
+        }
     }
-    bytes.erase(bytes.size() - padding);
+    // The last group of two or three digits holds one or two bytes; padding makes it up to four, or is left out.
+    const size_t left = digits % 4;
+    if (left == 1 || padding > 2 || (padding > 0 && left + padding != 4)) throw CipherError("the text is not Base64");
+    if (left >= 2) bytes += char(group >> (6 * left - 8));
+    if (left == 3) bytes += char(group >> 2);
     return bytes;
 }
 

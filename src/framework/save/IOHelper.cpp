@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/OwnFiles.h"
 #include "framework/core/Cipher.h"
@@ -37,6 +39,10 @@ std::optional<SaveData> GetData(const fs::path& path) {
 
 std::string PlainText(std::string_view content) {
     if (content.find(kPlainTextMark) != std::string::npos) return std::string(content);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    while (!content.empty() && (content.back() == '\0' || std::isspace(static_cast<unsigned char>(content.back()))))
+        content.remove_suffix(1);
     return RijndaelDecrypt(content, SaveKey());
 }
 

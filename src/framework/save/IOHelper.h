@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,9 @@ namespace corvenly::IOHelper {
 /// The 32 characters set as `CORVENLY_SAVE_KEY` at build time.
 std::string_view SaveKey();
 
-/// Far more than any record that play makes, which stays within a few megabytes. A larger file is no save, and reading
-/// it whole would take gigabytes of memory and many seconds at every start.
-inline constexpr uintmax_t kLargestSave = uintmax_t(512) << 20;
+/// A long player's record stays under 100 KiB, and a record of a build with longer tables not far above it. A larger
+/// file is no save: it is set aside unread.
+inline constexpr uintmax_t kLargestSave = uintmax_t(8) << 20;
 /// Why a file of `size` bytes is no save, or nothing when it may be one.
 std::optional<std::string> TooLarge(uintmax_t size);
 
@@ -32,19 +33,25 @@ struct ReadRecord {
     /// One short note for each member that took a new record's value because it did not fit ("Money (not a number)"),
     /// and for each element or entry of a list or map that was reset or dropped.
     std::vector<std::string> replaced;
+    /// The numbers that were cut to fit their member, as the file has them, by where they stand ("Money").
+    std::map<std::string, std::string> cut;
 };
 
 std::string SerializeObject(const SaveData& record);
-/// Reads the record member by member. Unknown keys are ignored; a missing or null member takes the value of
-/// `newRecord()` (called at most once); a number too large for its member is cut to fit. A member of another type, a
-/// number too large for any, text that is not UTF-8 or a date that is no date takes the new record's value too, and is
-/// noted; in a list or map of the record, only the bad element (reset to zero) or entry (dropped) is, and in a record
-/// inside, only the bad field (reset to zero). Text after a whole record is noted and ignored. Throws when the text is
-/// not a JSON object.
+/// Reads the record member by member, straight from the text. Keys that a record does not know are kept in its
+/// `unknown`, to be written back as they stand; a missing or null member takes the value of `newRecord()` (called at
+/// most once); a number too large for its member is cut to fit. A member of another type, a number too large for any, a
+/// token that is no JSON value (`NaN`, `0x10`), text that is not UTF-8 or a date that is no date takes the new record's
+/// value too, and is noted; in a list or map of the record, only the bad element (reset to zero) or entry (dropped) is,
+/// and in a record inside, only the bad field (reset to zero). A key that is not UTF-8 is dropped with its value, a key
+/// given twice gives the last value that reads, and a missing member is read from a key that differs from its own in
+/// case or one letter; each is noted. A byte-order mark before the record and white space or NUL bytes after it are
+/// let pass; other text after a whole record is noted and ignored. Throws when the text is not a JSON object.
 ReadRecord Salvage(std::string_view text, const std::function<SaveData()>& newRecord);
 /// `Salvage` with a plain `SaveData` as the new record, and without the notes.
 SaveData DeserializeObject(std::string_view text);
-/// The record's JSON text from a save file's content: plain JSON as it is, anything else deciphered.
+/// The record's JSON text from a save file's content: plain JSON as it is, anything else deciphered. Base64 may lack
+/// its padding, and have a byte-order mark before it and white space or NUL bytes after it.
 std::string PlainText(std::string_view content);
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key);

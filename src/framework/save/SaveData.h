@@ -74,6 +74,7 @@ public:
     std::map<std::string, std::shared_ptr<CardData>> AllGotcardsData;
     /// The box slots in slot order; a record from before they were kept has none, and so three free slots.
     std::vector<BoxSlotRecord> List_BoxSlot;
+    UnknownMembers unknown;
 
 private:
     friend struct SaveMembers;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Service.h"
 #include "engine/scene/Time.h"
 #include "framework/core/GameDefines.h"
 #include "framework/core/StartError.h"
@@ -60,6 +61,9 @@ SaveFile::SaveFile() {
     }
     if (Taken(path_) && Read()) {
         written_ = ValuablesNow();
+        // The next start finds a sound file. Written once the file's text is let go, which may be as large as the
+        // record.
+        if (damaged_) Write();
     } else {
         record_ = SaveData::GetDefaultSaveData();
         Write();
@@ -103,6 +107,7 @@ std::optional<std::string> SaveFile::Content(std::string& unusable) {
         return std::nullopt;
     }
     std::string content;
+    content.reserve(size_t(info.st_size));
     char block[64 * 1024];
     for (;;) {
         const ssize_t count = read(file.number(), block, sizeof block);
@@ -138,7 +143,8 @@ bool SaveFile::Read() {
     }
     record_ = std::move(read.record);
     std::vector<std::string> changed = std::move(read.replaced);
-    std::ranges::move(BringIntoRange(record_, PackagedTables()), std::back_inserter(changed));
+    std::ranges::move(BringIntoRange(record_, PackagedTables(), FindService<WaitingRewardBounds>(), read.cut),
+                      std::back_inserter(changed));
     if (!changed.empty()) KeepDamaged(*content, changed);
     return true;
 }
@@ -170,8 +176,7 @@ void SaveFile::KeepDamaged(std::string_view content, const std::vector<std::stri
         fmt::format("The save file {} is partly damaged. These start as in a new record, and everything else "
                     "is kept: {}. {}.",
                     path_.string(), list, outcome));
-    // The next start finds a sound file.
-    Write();
+    damaged_ = true;
 }
 
 void SaveFile::SetAside(std::string_view reason) {

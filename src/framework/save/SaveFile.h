@@ -40,7 +40,7 @@ private:
     std::optional<std::string> Content(std::string& unusable);
     /// The save's name followed by ".kind-1", or the first number that is free.
     std::filesystem::path FreeName(std::string_view kind) const;
-    /// Copies a file that was read in part aside, and says what was lost.
+    /// Copies a file that was read in part aside, and says what was lost. The record is written afresh after the read.
     void KeepDamaged(std::string_view content, const std::vector<std::string>& changed);
     void SetAside(std::string_view reason);
 
@@ -57,6 +57,7 @@ private:
     bool mayWrite_ = true;  ///< false while a file that could not be used is still in the way
     bool failing_ = false;  ///< the last write met an error
     bool unsaved_ = false;
+    bool damaged_ = false;  ///< the file that was read is copied aside, and is to be written in its sound form
     SaveData record_;
     /// As of the last write that succeeded, or was given up while the file is in the way.
     Valuables written_;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -163,6 +165,13 @@ public:
         } else {
             text += '{';
             SaveMembers::Visit(value, [this](const char* key, const auto& member) { Member(key, member); });
+            if constexpr (requires { value.unknown.items; })
+                for (const auto& [key, member] : value.unknown.items) {
+                    Separate();
+                    text += key;
+                    text += ':';
+                    text += member;
+                }
             text += '}';
         }
     }
@@ -186,10 +195,19 @@ class Misfit : public std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-/// Stands in the text, before it is parsed, for a value that the parser would refuse, so that only its member is lost.
-/// A NUL opens it, which no text of the game holds.
-constexpr std::string_view kTooLarge = "\\u0000a number too large to read";
-constexpr std::string_view kNotUtf8 = "\\u0000text that is not UTF-8";
+/// Text that is not JSON where the record's structure stands: no part of it can be trusted.
+class Broken : public std::runtime_error {
+public:
+    Broken() : runtime_error("the text is not JSON") {}
+};
+
+/// More elements and entries than this, in all the lists, maps and records of a record together, are more than any
+/// record holds: a long player's has a few tens of thousands. The rest are dropped unread, so that the memory a file
+/// takes stays a few times its size.
+constexpr size_t kMostEntries = 1 << 19;
+constexpr size_t kLeastKept = 4096;
+/// Deeper than any record nests, and far from the end of the stack.
+constexpr int kDeepest = 256;
 
 /// True when a JSON string (from its opening quote to its closing one) holds only valid UTF-8, escapes included.
 bool IsSoundString(std::string_view token) {
@@ -212,44 +230,63 @@ bool IsSoundString(std::string_view token) {
     return !highSurrogate;
 }
 
-/// Replaces each number that no double can hold and each string that is not UTF-8 with a marker, so that the parser
-/// takes the rest. A bad key becomes a marker of its own, numbered, so that keys stay distinct.
-std::string MarkUnreadableValues(std::string_view text) {
-    std::string marked;
-    marked.reserve(text.size());
-    int badKeys = 0;
-    for (size_t at = 0; at < text.size();) {
-        const char c = text[at];
-        if (c == '"') {
-            size_t end = at + 1;
-            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-            const std::string_view token = text.substr(at, std::min(end + 1, text.size()) - at);
-            const size_t next = text.find_first_not_of(" \t\r\n", at + token.size());
-            if (end >= text.size() || IsSoundString(token)) {
-                marked += token;
-            } else if (next < text.size() && text[next] == ':') {
-                marked += fmt::format("\"{} {}\"", kNotUtf8, ++badKeys);
-            } else {
-                marked += fmt::format("\"{}\"", kNotUtf8);
-            }
-            at += token.size();
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            const size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
-            const std::string token(text.substr(at, end - at));
-            if (std::isfinite(std::strtod(token.c_str(), nullptr)))
-                marked += token;
-            else
-                marked += fmt::format("\"{}\"", kTooLarge);
-            at = end;
-        } else {
-            marked += c;
-            ++at;
-        }
+void AppendUtf8(std::string& text, uint32_t code) {
+    if (code < 0x80) {
+        text += char(code);
+    } else if (code < 0x800) {
+        text += char(0xC0 | code >> 6);
+        text += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += char(0xE0 | code >> 12);
+        text += char(0x80 | (code >> 6 & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    } else {
+        text += char(0xF0 | code >> 18);
+        text += char(0x80 | (code >> 12 & 0x3F));
+        text += char(0x80 | (code >> 6 & 0x3F));
+        text += char(0x80 | (code & 0x3F));
     }
-    return marked;
 }
 
-/// A short and printable form of a key from the file.
+/// The text of a JSON string token; nothing when it is not UTF-8 or holds an escape that JSON lacks.
+std::optional<std::string> Unquoted(std::string_view token) {
+    if (!IsSoundString(token)) return std::nullopt;
+    std::string text;
+    text.reserve(token.size() - 2);
+    for (size_t at = 1; at + 1 < token.size(); ++at) {
+        if (token[at] != '\\') {
+            text += token[at];
+            continue;
+        }
+        const char escape = token[++at];
+        constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
+        if (const size_t plain = kFrom.find(escape); plain != std::string_view::npos) {
+            text += kTo[plain];
+        } else if (escape == 'u') {
+            const auto unit = [&token](size_t from) {
+                unsigned value = 0;
+                const auto [end, error] = std::from_chars(token.data() + from, token.data() + from + 4, value, 16);
+                return error == std::errc() && end == token.data() + from + 4 ? std::optional<uint32_t>(value)
+                                                                              : std::nullopt;
+            };
+            std::optional<uint32_t> code = unit(at + 1);
+            if (!code) return std::nullopt;
+            at += 4;
+            if (*code >= 0xD800 && *code <= 0xDBFF) {
+                const std::optional<uint32_t> low = unit(at + 3);
+                if (!low) return std::nullopt;
+                code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
+                at += 6;
+            }
+            AppendUtf8(text, *code);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+/// A short and printable form of a key or a token from the file.
 std::string Quoted(std::string_view key) {
     constexpr size_t kShown = 40;
     const std::string shown =
@@ -257,134 +294,301 @@ std::string Quoted(std::string_view key) {
     return key.size() > kShown ? shown + "..." : shown;
 }
 
-/// Fills values from parsed JSON. Null leaves a value as it is; another wrong type throws `Misfit`. Inside the record,
-/// damage is kept as small as it can be: a bad element of a list takes its type's zero, a bad entry of a map is
-/// dropped, and a bad member of a record inside takes its type's zero, each with a note that names where it was.
+/// A number as JSON writes it: an optional minus, digits, an optional fraction and an optional exponent. A leading
+/// zero is let pass.
+bool IsJsonNumber(std::string_view token) {
+    size_t at = token.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const size_t from = at;
+        while (at < token.size() && token[at] >= '0' && token[at] <= '9') ++at;
+        return at > from;
+    };
+    if (!digits()) return false;
+    if (at < token.size() && token[at] == '.' && (++at, !digits())) return false;
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+        if (!digits()) return false;
+    }
+    return at == token.size();
+}
+
+/// Case and one letter aside, the same key: one that a hand edit got wrong. Short keys must match but for case.
+bool IsNearMiss(std::string_view found, std::string_view known) {
+    const auto lower = [](std::string_view text) {
+        std::string low(text);
+        for (char& c : low) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return low;
+    };
+    const std::string a = lower(found), b = lower(known);
+    if (a == b) return true;
+    constexpr size_t kShortest = 5;
+    if (b.size() < kShortest || (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > 1) return false;
+    // One letter changed, added, dropped, or two letters swapped.
+    size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front]) ++front;
+    size_t backA = a.size(), backB = b.size();
+    while (backA > front && backB > front && a[backA - 1] == b[backB - 1]) --backA, --backB;
+    const size_t restA = backA - front, restB = backB - front;
+    if (restA <= 1 && restB <= 1) return true;
+    return restA == 2 && restB == 2 && a[front] == b[front + 1] && a[front + 1] == b[front];
+}
+
+template <class T>
+concept HasUnknown = requires(T value) {
+    value.unknown.items;
+};
+
+/// Fills the record straight from the text, without a tree of the whole. A bad value costs its own place alone: a
+/// member takes the new record's value, an element of a list its type's zero, an entry of a map is dropped, and a field
+/// of a record inside takes its type's zero, each with a note that names where it was. Null leaves a value as it is.
+/// Keys that a record does not know are kept as they stand; a key given twice gives the last value that reads; a
+/// member whose key is missing but written with another case or one letter off is read from that key. Each of these is
+/// noted. Text whose structure is not JSON throws `Broken`.
 class Reader {
 public:
-    template <class T>
-    void Read(const Json& json, T& value) {
-        if (!json.is_null()) Fill(json, value);
-    }
+    explicit Reader(std::string_view text) : text_(text) {}
 
-    /// Reads every member on its own: one that is missing or null takes the new record's value, and one that does not
-    /// fit at all takes it too and is noted.
-    IOHelper::ReadRecord ReadSalvaging(const Json& json, const std::function<SaveData()>& newRecord) {
-        if (!json.is_object()) throw std::runtime_error("the text is not a JSON object");
+    IOHelper::ReadRecord ReadSalvaging(const std::function<SaveData()>& newRecord) {
+        // A byte-order mark is no part of the record.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
+        if (Peek() != '{') throw std::runtime_error("the text is not a JSON object");
         IOHelper::ReadRecord read;
         std::optional<SaveData> fresh;
-        const auto takeFresh = [&](const char* key, auto& member) {
+        const auto takeFresh = [&](std::string_view key, auto& member) {
             if (!fresh) fresh = newRecord();
             using Member = std::remove_cvref_t<decltype(member)>;
             SaveMembers::Visit(std::as_const(*fresh), [&](const char* freshKey, const auto& value) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, Member>)
-                    if (std::string_view(freshKey) == key) member = value;
+                    if (freshKey == key) member = value;
             });
         };
-        SaveMembers::Visit(read.record, [&](const char* key, auto&& member) {
-            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>) {
-                const auto found = json.find(key);
-                if (found == json.end() || found->is_null() || !ReadPart(*found, member, key, {}))
-                    takeFresh(key, member);
-            }
-        });
+        FillRecord(read.record, takeFresh);
+        // Padding that a disk left after the end, or white space, is no part of the record either.
+        while (at_ < text_.size() && (text_[at_] == '\0' || IsSpace(text_[at_]))) ++at_;
+        if (at_ < text_.size()) notes_.emplace_back("the text after the record (ignored)");
         read.replaced = std::move(notes_);
+        read.cut = std::move(cut_);
         return read;
     }
 
 private:
-    /// Reads the part of the record called `name`. One that does not fit is noted, with `outcome` when there is one,
-    /// and takes its type's zero; the answer is whether it fit.
-    template <class T>
-    bool ReadPart(const Json& json, T& value, std::string name, std::string_view outcome) {
-        const std::string outer = std::exchange(where_, std::move(name));
-        bool fit = true;
-        try {
-            Read(json, value);
-        } catch (const Misfit& misfit) {
-            notes_.push_back(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
-                                             : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
-            value = T{};
-            fit = false;
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    /// The first character of the next token, or NUL at the end.
+    char Peek() {
+        while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+        return at_ < text_.size() ? text_[at_] : '\0';
+    }
+
+    void Take(char c) {
+        if (Peek() != c) throw Broken();
+        ++at_;
+    }
+
+    /// A string token, quotes included.
+    std::string_view StringToken() {
+        if (Peek() != '"') throw Broken();
+        size_t end = at_ + 1;
+        while (end < text_.size() && text_[end] != '"') end += text_[end] == '\\' ? 2 : 1;
+        if (end >= text_.size()) throw Broken();
+        const std::string_view token = text_.substr(at_, end + 1 - at_);
+        at_ = end + 1;
+        return token;
+    }
+
+    /// A token that is no string, list or object: a number, a word, or something no JSON has (`NaN`, `0x10`).
+    std::string_view Word() {
+        Peek();
+        const size_t from = at_;
+        while (at_ < text_.size() && !IsSpace(text_[at_]) &&
+               std::string_view(",:[]{}\"").find(text_[at_]) == std::string_view::npos)
+            ++at_;
+        if (at_ == from) throw Broken();
+        return text_.substr(from, at_ - from);
+    }
+
+    /// Goes over one whole value of any kind.
+    void Skip(int depth = 0) {
+        if (depth > kDeepest) throw Broken();
+        const char c = Peek();
+        if (c == '"') {
+            StringToken();
+        } else if (c == '[' || c == '{') {
+            ++at_;
+            const char close = c == '[' ? ']' : '}';
+            if (Peek() == close) return void(++at_);
+            for (;;) {
+                if (close == '}') StringToken(), Take(':');
+                Skip(depth + 1);
+                if (Peek() == close) return void(++at_);
+                Take(',');
+            }
+        } else {
+            Word();
         }
-        where_ = outer;
-        return fit;
     }
 
-    static void Expect(bool fits, const char* found) {
-        if (!fits) throw Misfit(found);
+    /// Goes over a value that does not fit, and says what it was: what it is not, unless it is no sound JSON value.
+    [[noreturn]] void Mismatch(const char* expected) {
+        const char c = Peek();
+        if (c == '"') {
+            const std::string_view token = StringToken();
+            if (!IsSoundString(token)) throw Misfit("text that is not UTF-8");
+            throw Misfit(expected);
+        }
+        if (c == '[' || c == '{') {
+            Skip();
+            throw Misfit(expected);
+        }
+        const std::string_view word = Word();
+        if (word == "true" || word == "false" || word == "null") throw Misfit(expected);
+        if (!IsJsonNumber(word)) throw Misfit(fmt::format("{}, which is no value", Quoted(word)));
+        if (IsTooLarge(word)) throw Misfit("a number too large to read");
+        throw Misfit(expected);
     }
 
-    /// A marker left by `MarkUnreadableValues` says what it stands for.
-    static void ExpectNoMarker(const Json& json, const char* found) {
-        if (json.is_string() && json.get_ref<const std::string&>().starts_with('\0'))
-            throw Misfit(json.get_ref<const std::string&>().substr(1));
-        Expect(false, found);
+    /// The number, or nothing when no double can hold it. One too small to tell from zero is zero.
+    static std::optional<double> NumberOf(std::string_view word) {
+        double value = 0;
+        if (std::from_chars(word.data(), word.data() + word.size(), value).ec != std::errc::result_out_of_range)
+            return value;
+        const size_t exponent = word.find_first_of("eE");
+        if (exponent != std::string_view::npos && word[exponent + 1] == '-') return 0.0;
+        return std::nullopt;
     }
+    static bool IsTooLarge(std::string_view word) { return !NumberOf(word); }
 
     template <class Number>
-    Number CutToFit(const Json& json) const {
-        if (!json.is_number()) ExpectNoMarker(json, "not a number");
+    Number CutToFit() {
+        const size_t from = at_;
+        const char c = Peek();
+        if (c == '"' || c == '[' || c == '{') Mismatch("not a number");
+        const std::string_view word = Word();
+        if (!IsJsonNumber(word)) {
+            at_ = from;
+            Mismatch("not a number");
+        }
+        const std::optional<double> number = NumberOf(word);
+        if (!number) throw Misfit("a number too large to read");
+        const double value = *number;
         using Limits = std::numeric_limits<Number>;
-        return Number(std::clamp<double>(json.get<double>(), Limits::lowest(), Limits::max()));
+        const double kept = std::clamp<double>(value, Limits::lowest(), Limits::max());
+        // The file's own number is kept for the notes, which would otherwise name the cut one.
+        if (kept != value) cut_[where_] = std::string(word);
+        return Number(kept);
     }
 
-    void Fill(const Json&, std::nullptr_t) {}
-    void Fill(const Json& json, int& value) { value = CutToFit<int>(json); }
-    void Fill(const Json& json, float& value) { value = CutToFit<float>(json); }
-
-    void Fill(const Json& json, bool& value) {
-        if (!json.is_boolean()) ExpectNoMarker(json, "not true or false");
-        value = json.get<bool>();
+    bool IsNull() {
+        if (Peek() != 'n') return false;
+        const size_t from = at_;
+        if (Word() == "null") return true;
+        at_ = from;
+        return false;
     }
 
-    void Fill(const Json& json, std::string& value) {
-        if (!json.is_string() || json.get_ref<const std::string&>().find('\0') != std::string::npos)
-            ExpectNoMarker(json, "not text");
-        value = json.get<std::string>();
+    void Fill(std::nullptr_t) { Skip(); }
+    void Fill(int& value) { value = CutToFit<int>(); }
+    void Fill(float& value) { value = CutToFit<float>(); }
+
+    void Fill(bool& value) {
+        const size_t from = at_;
+        if (const char c = Peek(); c != 't' && c != 'f') Mismatch("not true or false");
+        const std::string_view word = Word();
+        if (word != "true" && word != "false") {
+            at_ = from;
+            Mismatch("not true or false");
+        }
+        value = word == "true";
     }
 
-    void Fill(const Json& json, DateTime& value) {
+    void Fill(std::string& value) {
+        if (Peek() != '"') Mismatch("not text");
+        const std::string_view token = StringToken();
+        std::optional<std::string> text = Unquoted(token);
+        if (!text) throw Misfit(IsSoundString(token) ? "not text" : "text that is not UTF-8");
+        if (text->find('\0') != std::string::npos) throw Misfit("not text");
+        value = std::move(*text);
+    }
+
+    void Fill(DateTime& value) {
         std::string text;
-        Fill(json, text);
+        Fill(text);
         const std::optional<DateTime> date = DateTime::Parse(text);
-        Expect(date.has_value(), "not a date");
+        if (!date) throw Misfit("not a date");
         value = *date;
     }
 
-    void Fill(const Json& json, std::shared_ptr<CardData>& card) {
+    void Fill(std::shared_ptr<CardData>& card) {
         card = std::make_shared<CardData>();
-        Fill(json, *card);
+        Fill(*card);
+    }
+
+    /// Calls `entry` for each element or entry of the list, map or record that opens here. Those of a list or a map
+    /// count towards the most that a record holds, and beyond it the rest are dropped with a note; a list or map that
+    /// is a member of a record, and not inside another list or map, still keeps its first `kLeastKept`, so that a wild
+    /// one cannot cost the others. The members of a record are all read.
+    template <class Entry>
+    void Entries(char open, const char* expected, bool counted, Entry&& entry) {
+        if (Peek() != open) Mismatch(expected);
+        ++at_;
+        const char close = open == '[' ? ']' : '}';
+        const size_t least = inEntry_ == 0 ? kLeastKept : 0;
+        size_t kept = 0, dropped = 0;
+        if (Peek() == close) return void(++at_);
+        ++inEntry_;
+        for (;;) {
+            if (!counted || entries_ < kMostEntries || kept < least) {
+                entries_ += counted ? 1 : 0;
+                ++kept;
+                entry();
+            } else {
+                ++dropped, open == '{' ? (StringToken(), Take(':'), Skip()) : Skip();
+            }
+            if (Peek() == close) break;
+            Take(',');
+        }
+        --inEntry_;
+        ++at_;
+        if (dropped > 0)
+            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)", where_,
+                                         dropped, kMostEntries));
     }
 
     template <class T>
-    void Fill(const Json& json, std::vector<T>& list) {
-        if (!json.is_array()) ExpectNoMarker(json, "not a list");
+    void Fill(std::vector<T>& list) {
         list.clear();
-        list.reserve(json.size());
-        for (const Json& element : json) {
+        Entries('[', "not a list", true, [&] {
             T item{};
-            ReadPart(element, item, fmt::format("{}[{}]", where_, list.size()), "read as zero");
+            if (!IsNull()) ReadPart(item, fmt::format("{}[{}]", where_, list.size()), "read as zero");
             list.push_back(std::move(item));
-        }
+        });
     }
 
     template <class Key, class T>
-    void Fill(const Json& json, std::map<Key, T>& map) {
-        if (!json.is_object()) ExpectNoMarker(json, "not an object");
+    void Fill(std::map<Key, T>& map) {
         map.clear();
-        for (const auto& [text, element] : json.get_ref<const Json::object_t&>()) {
+        Entries('{', "not an object", true, [&] {
+            const std::string_view token = StringToken();
+            Take(':');
+            const std::optional<std::string> text = Unquoted(token);
             Key key{};
-            if (!FillKey(text, key)) {
-                notes_.push_back(fmt::format("{} entry {} (a key that is {}, dropped)", where_, Quoted(text),
-                                             std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
-                continue;
+            if (!text || !FillKey(*text, key)) {
+                notes_.push_back(fmt::format("{} entry {} (a key that is {}, dropped)", where_,
+                                             Quoted(text.value_or(std::string(token.substr(1, token.size() - 2)))),
+                                             text && std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
+                return Skip();
             }
-            if (element.is_null()) continue;
+            if (IsNull()) return;
             T value{};
-            if (ReadPart(element, value, fmt::format("{} entry {}", where_, Quoted(text)), "dropped"))
+            const std::string name = fmt::format("{} entry {}", where_, Quoted(*text));
+            if (!ReadPart(value, name, "dropped")) return;
+            if (!map.emplace(key, std::move(value)).second) {
+                notes_.push_back(fmt::format("{} (given twice, the last one taken)", name));
                 map[key] = std::move(value);
-        }
+            }
+        });
     }
 
     static bool FillKey(const std::string& text, std::string& key) {
@@ -398,20 +602,140 @@ private:
     }
 
     template <class T>
-    void Fill(const Json& json, T& value) {
+    void Fill(T& value) {
         if constexpr (std::is_enum_v<T>) {
-            value = T(CutToFit<int>(json));
+            value = T(CutToFit<int>());
         } else {
-            if (!json.is_object()) ExpectNoMarker(json, "not an object");
-            SaveMembers::Visit(value, [&](const char* key, auto&& member) {
-                if (const auto found = json.find(key); found != json.end() && !found->is_null())
-                    ReadPart(*found, member, fmt::format("{}.{}", where_, key), {});
-            });
+            FillRecord(value, [](std::string_view, auto&) {});
         }
     }
 
-    using Notes = std::vector<std::string>;
-    Notes notes_;
+    /// A record's members, in any order. `unread(key, member)` is called for each member that the file lacks, holds as
+    /// null or holds in a form that does not fit.
+    template <class T, class Unread>
+    void FillRecord(T& value, Unread&& unread) {
+        struct Other {
+            std::string key;
+            std::string_view token, text;  ///< the key and the value as the file has them
+        };
+        std::vector<Other> others;
+        // How each member came out: not there, null, read, or there but in a form that does not fit.
+        enum class Found : uint8_t { none, null, read, misfit };
+        std::vector<Found> found;
+        SaveMembers::Visit(value, [&](const char*, auto&&) { found.push_back(Found::none); });
+
+        /// Reads the value that stands here into the member called `key`; false when the record has none.
+        const auto readMember = [&](std::string_view key, const std::string& name) {
+            bool known = false;
+            size_t index = 0;
+            SaveMembers::Visit(value, [&](const char* memberKey, auto&& member) {
+                if (known || memberKey != key) return ++index, void();
+                known = true;
+                Found& state = found[index];
+                if (state == Found::read || state == Found::misfit)
+                    notes_.push_back(fmt::format("{} (given twice, the last one that reads taken)", name));
+                if (IsNull()) {
+                    if (state == Found::none) state = Found::null;
+                    return;
+                }
+                using Member = std::remove_cvref_t<decltype(member)>;
+                if constexpr (std::is_same_v<Member, std::nullptr_t>) {
+                    Skip();
+                } else {
+                    Member read{};
+                    if (ReadPart(read, name, {})) {
+                        member = std::move(read);
+                        state = Found::read;
+                    } else if (state != Found::read) {
+                        state = Found::misfit;
+                    }
+                }
+            });
+            return known;
+        };
+
+        // A record's entries are read inside whatever holds the record.
+        const int outerEntry = std::exchange(inEntry_, inEntry_ - 1);
+        Entries('{', "not an object", false, [&] {
+            const std::string_view token = StringToken();
+            Take(':');
+            const std::optional<std::string> key = Unquoted(token);
+            if (!key || key->find('\0') != std::string::npos) {
+                notes_.push_back(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
+                return Skip();
+            }
+            if (readMember(*key, Inside() + *key)) return;
+            const size_t from = (Peek(), at_);
+            Skip();
+            const std::string_view text = text_.substr(from, at_ - from);
+            if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
+                return notes_.push_back(
+                    fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "
+                                "dropped)",
+                                Inside(), Quoted(*key), kMostEntries));
+            ++entries_;
+            const auto same = std::ranges::find(others, *key, &Other::key);
+            if (same != others.end()) {
+                notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
+                same->token = token, same->text = text;
+            } else {
+                others.push_back({*key, token, text});
+            }
+        });
+
+        inEntry_ = outerEntry;
+        size_t index = 0;
+        SaveMembers::Visit(value, [&](const char* key, auto&& member) {
+            Found& state = found[index++];
+            if (state == Found::none && !std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>) {
+                const auto near =
+                    std::ranges::find_if(others, [key](const Other& other) { return IsNearMiss(other.key, key); });
+                if (near != others.end()) {
+                    const size_t resume = at_;
+                    at_ = size_t(near->text.data() - text_.data());
+                    notes_.push_back(fmt::format("{}{} (read as {})", Inside(), Quoted(near->key), key));
+                    others.erase(near);
+                    readMember(key, Inside() + key);
+                    at_ = resume;
+                }
+            }
+            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>)
+                if (state != Found::read) unread(key, member);
+        });
+
+        if constexpr (HasUnknown<T>) {
+            value.unknown.items.clear();
+            for (const Other& other : others) value.unknown.items.emplace_back(other.token, other.text);
+        }
+    }
+
+    /// What starts the name of a member of the record being read: nothing at the top.
+    std::string Inside() const { return where_.empty() ? std::string() : where_ + "."; }
+
+    /// Reads the part of the record called `name`. One that does not fit is noted, with `outcome` when there is one,
+    /// and keeps its type's zero; the answer is whether it fit.
+    template <class T>
+    bool ReadPart(T& value, std::string name, std::string_view outcome) {
+        const std::string outer = std::exchange(where_, std::move(name));
+        bool fit = true;
+        try {
+            Fill(value);
+        } catch (const Misfit& misfit) {
+            notes_.push_back(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
+                                             : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
+            value = T{};
+            fit = false;
+        }
+        where_ = outer;
+        return fit;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+    size_t entries_ = 0;  ///< elements and entries read so far
+    int inEntry_ = 0;     ///< how many lists and maps the value being read stands in
+    std::vector<std::string> notes_;
+    std::map<std::string, std::string> cut_;
     /// Where in the record the value being read stands, as the notes name it.
     std::string where_;
 };
@@ -425,23 +749,7 @@ std::string IOHelper::SerializeObject(const SaveData& record) {
 }
 
 IOHelper::ReadRecord IOHelper::Salvage(std::string_view text, const std::function<SaveData()>& newRecord) {
-    const std::string marked = MarkUnreadableValues(text);
-    Json json = Json::parse(marked, nullptr, false);
-    bool trailing = false;
-    if (json.is_discarded()) {
-        // A whole record with something after it, such as the tail of a longer file that a copy did not cut, keeps
-        // the record.
-        std::istringstream stream(marked);
-        try {
-            stream >> json;
-        } catch (const Json::exception&) {
-            throw std::runtime_error("the text is not JSON");
-        }
-        trailing = true;
-    }
-    ReadRecord read = Reader().ReadSalvaging(json, newRecord);
-    if (trailing) read.replaced.emplace_back("the text after the record (ignored)");
-    return read;
+    return Reader(text).ReadSalvaging(newRecord);
 }
 
 SaveData IOHelper::DeserializeObject(std::string_view text) {

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <ranges>
 #include <set>
 
 #include "framework/data/GameTables.h"
@@ -39,12 +41,30 @@ constexpr int kLongestRecharge = 7 * 24 * 3600;  // seconds
 // The online-time log gains an interval a minute at most, and is emptied each time it is posted.
 constexpr size_t kMostIntervals = 10'000;
 // A reward waiting for its choice is a few thousand coins at most; boxes and their cards wait a few at a time.
-constexpr int kMostReward = 1'000'000, kMostWaitingBoxes = 1000;
+constexpr int kMostReward = 1'000'000;
 constexpr size_t kMostWaitingCards = 1000;
-// The stage page has three box slots; a later build may have a few more.
+// The stage page has three box slots; a later build may have a few more. A box waits for a slot, or for the answer to
+// whether to open it for an ad, one won level at a time.
 constexpr size_t kMostBoxSlots = 16;
+constexpr int kMostWaitingBoxes = int(kMostBoxSlots);
 
-using Notes = std::vector<std::string>;
+/// The notes of what was changed, and the numbers that the reader cut to fit, as the file has them, by member.
+struct Notes : std::vector<std::string> {
+    const std::map<std::string, std::string>* cut = nullptr;
+    /// The members of `cut` that a note names already.
+    std::set<std::string, std::less<>> named;
+
+    /// A value as the file has it.
+    template <class T>
+    std::string AsFound(std::string_view member, const T& value) {
+        if (cut)
+            if (const auto found = cut->find(std::string(member)); found != cut->end()) {
+                named.emplace(member);
+                return found->second;
+            }
+        return fmt::format("{}", value);
+    }
+};
 
 bool Within(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
@@ -61,8 +81,8 @@ void Limit(T& value, std::type_identity_t<T> lowest, std::type_identity_t<T> hig
            Notes& notes) {
     const T kept = std::max(lowest, std::min(value, highest));
     if (kept == value) return;
-    notes.push_back(
-        fmt::format("{} ({} is beyond the {} to {} that play makes, set to {})", member, value, lowest, highest, kept));
+    notes.push_back(fmt::format("{} ({} is beyond the {} to {} that play makes, set to {})", member,
+                                notes.AsFound(member, value), lowest, highest, kept));
     value = kept;
 }
 
@@ -140,28 +160,53 @@ void RepairWallets(SaveData& record, Notes& notes) {
     Limit(record.addXiaoqiuLevel, 0, kMostUpgrades, "addXiaoqiuLevel", notes);
 }
 
-/// Rewards waiting for a choice are paid at the next start, so a wild one would pay out of all measure.
-void RepairPending(PendingRewards& pending, const std::vector<WeaponData>& weapons, Notes& notes) {
-    Limit(pending.LevelCoins, 0, kMostReward, "Pending.LevelCoins", notes);
-    Limit(pending.LevelBoxes, 0, kMostWaitingBoxes, "Pending.LevelBoxes", notes);
-    Limit(pending.WalletCash, 0, kMostReward, "Pending.WalletCash", notes);
-    Limit(pending.WheelCoins, 0, kMostReward, "Pending.WheelCoins", notes);
-    Limit(pending.RevenueCoins, 0, kMostReward, "Pending.RevenueCoins", notes);
-    Limit(pending.RateCash, 0, kMostReward, "Pending.RateCash", notes);
-    Limit(pending.AskedBoxes, 0, kMostWaitingBoxes, "Pending.AskedBoxes", notes);
+/// Rewards waiting for a choice are paid at the next start, so a wild one would pay out of all measure. Each is held to
+/// what play can leave in it, when the game says so, and to what any record holds.
+void RepairPending(PendingRewards& pending, const std::vector<WeaponData>& weapons, const WaitingRewardBounds* waiting,
+                   Notes& notes) {
+    const auto most = [waiting](int PendingRewards::*member, int bound) {
+        return waiting ? std::min(waiting->most.*member, bound) : bound;
+    };
+    struct Amount {
+        int PendingRewards::*member;
+        const char* name;
+        int bound;
+    };
+    const Amount amounts[] = {
+        {&PendingRewards::LevelCoins, "Pending.LevelCoins", kMostReward},
+        {&PendingRewards::LevelBoxes, "Pending.LevelBoxes", kMostWaitingBoxes},
+        {&PendingRewards::WalletCash, "Pending.WalletCash", kMostReward},
+        {&PendingRewards::WheelCoins, "Pending.WheelCoins", kMostReward},
+        {&PendingRewards::RevenueCoins, "Pending.RevenueCoins", kMostReward},
+        {&PendingRewards::RateCash, "Pending.RateCash", kMostReward},
+        {&PendingRewards::AskedBoxes, "Pending.AskedBoxes", kMostWaitingBoxes},
+    };
+    for (const Amount& amount : amounts)
+        Limit(pending.*amount.member, 0, most(amount.member, amount.bound), amount.name, notes);
     // Cards of a weapon that a longer table has stay waiting for a build that has it.
     const size_t before = pending.BoxCards.size();
     std::erase_if(pending.BoxCards, [&](int card) { return !Within(card, 0, LastIndex(weapons) + kSpareWeapons); });
     if (pending.BoxCards.size() != before)
         notes.push_back(
             fmt::format("Pending.BoxCards ({} cards of no weapon, dropped)", before - pending.BoxCards.size()));
-    Bound(pending.BoxCards, kMostWaitingCards, "Pending.BoxCards", notes);
+    Bound(pending.BoxCards, waiting ? std::min(waiting->most.BoxCards.size(), kMostWaitingCards) : kMostWaitingCards,
+          "Pending.BoxCards", notes);
 }
 
 /// Progress past the end of a shorter table is kept: the places that use it check it against the table.
 void RepairProgress(SaveData& record, const std::vector<LevelData>& levels, Notes& notes) {
     const int mostLevels = int(levels.size()) + kSpareLevels;
-    Limit(record.completeLevel, 0, mostLevels - 1, "completeLevel", notes);
+    // Beyond any table, the completed level is no count of play: the last level with stars is, as far as it goes.
+    if (!Within(record.completeLevel, 0, mostLevels - 1)) {
+        const auto starred =
+            std::ranges::find_if(record.list_LevelStarCount | std::views::reverse, [](int stars) { return stars > 0; });
+        const int last = std::min(int(std::distance(starred, record.list_LevelStarCount.rend())) - 1, mostLevels - 1);
+        notes.push_back(
+            fmt::format("completeLevel ({} is beyond the {} levels that any table has, set to {}, the "
+                        "last level with stars)",
+                        notes.AsFound("completeLevel", record.completeLevel), mostLevels, std::max(last, 0)));
+        record.completeLevel = std::max(last, 0);
+    }
     Limit(record.lastTotalStar, 0, kMostStars * mostLevels, "lastTotalStar", notes);
     Bound(record.list_LevelStarCount, size_t(mostLevels), "list_LevelStarCount", notes);
     for (size_t i = 0; i < record.list_LevelStarCount.size(); ++i)
@@ -189,7 +234,7 @@ void RepairCard(CardData& card, const WeaponData* weapon, const std::string& nam
     if (weapon && card.CurrentCardPower < 1) card.CurrentCardPower = weapon->Power;
     Notes unnoted;
     Notes& noted = notes ? *notes : unnoted;
-    const auto member = [&name](const char* key) { return fmt::format("AllGotcardsData \"{}\".{}", name, key); };
+    const auto member = [&name](const char* key) { return fmt::format("AllGotcardsData entry \"{}\".{}", name, key); };
     Limit(card.CurrentBulletNumber, 0, kMostShots, member("CurrentBulletNumber"), noted);
     Limit(card.CurrentCardNumber, 0, kMostOnCard, member("CurrentCardNumber"), noted);
     Limit(card.CurrentCardPower, 0, kMostOnCard, member("CurrentCardPower"), noted);
@@ -281,19 +326,25 @@ void RepairLayouts(SaveData& record, const std::vector<LevelData>& levels, Notes
 
 }  // namespace
 
-std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tables) {
+std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tables, const WaitingRewardBounds* waiting,
+                                        const std::map<std::string, std::string>& cut) {
     Notes notes;
+    notes.cut = &cut;
     // No bullet flies at the start, even if one did when the file was written.
     record.isScore = true;
     RepairProfile(record, notes);
     RepairOnlineTime(record.OnlineTimeLog, notes);
     RepairWallets(record, notes);
-    RepairPending(record.Pending, tables.list_WeaponData, notes);
+    RepairPending(record.Pending, tables.list_WeaponData, waiting, notes);
     Bound(record.List_BoxSlot, kMostBoxSlots, "List_BoxSlot", notes);
     RepairProgress(record, tables.list_LevelData, notes);
     RepairTrophies(record, tables.list_TrophyData, notes);
     RepairWeapons(record, tables.list_WeaponData, notes);
     RepairLayouts(record, tables.list_LevelData, notes);
+    // A number that was cut to fit and needed no more is noted with the file's own value too.
+    for (const auto& [member, found] : cut)
+        if (!notes.named.contains(member))
+            notes.push_back(fmt::format("{} ({} is more than it can hold, cut to fit)", member, found));
     return notes;
 }
 

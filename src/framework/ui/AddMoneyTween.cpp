@@ -4,6 +4,7 @@
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameLink.h"
 #include "framework/core/GameObjectPool.h"
+#include "framework/data/GameTables.h"
 #include "framework/save/SaveData.h"
 #include "framework/ui/BurstPiece.h"
 
@@ -17,9 +18,18 @@ constexpr float kPulseScale = 1.3f, kPulseSeconds = 0.15f;
 }  // namespace
 
 std::optional<int> AddMoneyTween::RewardOf(int state) {
-    if (state == kOffer) return SaveData::Instance().completeLevel * 200 + 10000;
-    if (state == kBallLevel || state == kDoubledBallLevel) return (300 + 50 * GameLink::Instance().nowLevel()) * state;
+    if (state == kOffer) {
+        // A completed level beyond this build's table, from a build with a longer one, pays as its last level does.
+        const int levels = int(PackagedTables().list_LevelData.size());
+        return std::clamp(SaveData::Instance().completeLevel, 0, std::max(levels - 1, 0)) * 200 + 10000;
+    }
+    if (state == kBallLevel || state == kDoubledBallLevel)
+        return BallLevelReward(GameLink::Instance().nowLevel(), state);
     return std::nullopt;
+}
+
+int AddMoneyTween::BallLevelReward(int level, int state) {
+    return (300 + 50 * level) * state;
 }
 
 GameObject& AddMoneyTween::counter() const {

@@ -19,6 +19,8 @@ public:
 
     /// The amount of one of those rewards as the game stands now; nothing for any other state.
     static std::optional<int> RewardOf(int state);
+    /// What a won ball level pays into the upgrade wallet, single (`kBallLevel`) or doubled.
+    static int BallLevelReward(int level, int state);
     /// The state names the reward that is counted. With any other the coins only fly.
     void SetStart(int gotmoneystate);
 

@@ -17,7 +17,7 @@
 namespace corvenly {
 namespace {
 
-constexpr int kFewestCards = 3, kMostCards = 6;
+constexpr int kFewestCards = 3;
 constexpr float kEntrySeconds = 0.2f, kRattleSeconds = 0.3f;
 
 /// Squashes an object and lets it spring back.

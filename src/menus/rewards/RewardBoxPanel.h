@@ -48,6 +48,8 @@ public:
     void Fill(int cards, bool freeBox);
     /// 3 to 6, the cards of an ordinary box.
     static int RandomCardCount();
+    /// The most cards that `RandomCardCount` draws.
+    static constexpr int kMostCards = 6;
 
     void OnEnter() override;
     void OnExit() override;

@@ -110,7 +110,10 @@ void PoleTools::TargetLoadLogic(int line, LevelSaveInfo& _levelInfo, const Objec
         _levelInfo.difficulty = level.levelInfo.levelDicValue.at(line);
         _levelInfo.TargetNum = stored.TargetNum;
         steps.SetTargetAction(_levelInfo.difficulty);
+        // What a newer build keeps in the layout stays with it.
+        UnknownMembers unknown = std::move(stored.unknown);
         stored = _levelInfo;
+        stored.unknown = std::move(unknown);
     }
     steps.FakeInit();
 

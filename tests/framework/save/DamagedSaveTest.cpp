@@ -32,7 +32,14 @@ struct Damage {
     std::vector<std::string> reported;
     /// Members that the start changes in a way of its own, and that no row can compare.
     std::vector<std::string> changed = {};
+    /// Pieces of JSON text that the record written after the start holds as they stand.
+    std::vector<std::string> kept = {};
 };
+
+/// The enciphered form of a record, as the game writes it.
+std::string Enciphered(const std::string& json) {
+    return IOHelper::RijndaelEncrypt(json, IOHelper::SaveKey());
+}
 
 std::string Member(const std::string& json, const std::string& key) {
     return Json::parse(json).at(key).dump();
@@ -105,8 +112,71 @@ const Damage kDamages[] = {
          return record.dump();
      },
      {{"DeepLinkUri", ""}},
-     {"DeepLinkUri (100011 bytes", "AllGotcardsNumber (299936 entries"},
+     {"DeepLinkUri (100011 bytes", "AllGotcardsNumber ("},
      {"AllGotcardsNumber"}},
+    {"members of a newer build, at the top and inside a layout, a card and the waiting rewards",
+     [](const std::string& json) {
+         std::string newer =
+             Swap(json, R"("AllowUserConsent":)", R"("NewThing":{"a":[1,2.50,"x\u00e9"]},"AllowUserConsent":)");
+         newer = Swap(newer, R"("PoleActionList":[)", R"("Shine":[1,2.50],"PoleActionList":[)");
+         newer = Swap(newer, R"("CurrentCardNumber":7)", R"("CurrentCardNumber":7,"Glow":{"tier":2})");
+         return Swap(newer, R"("Pending":{)", R"("Pending":{"Gems":5,)");
+     },
+     {},
+     {},
+     {"AllGotcardsData", "Pending", "SaveLevelDic"},
+     {R"("NewThing":{"a":[1,2.50,"x\u00e9"]})", R"("Shine":[1,2.50])", R"("Glow":{"tier":2})", R"("Gems":5)"}},
+    {"a key that is not UTF-8, one misspelt and one given twice",
+     [](const std::string& json) {
+         std::string keys = Swap(json, R"("MuteBgm":true)",
+                                 "\"Mute\xFF"
+                                 "Bgm\":true");
+         keys = Swap(keys, R"("PlayerName":"Ann")", R"("playername":"Ann")");
+         return Swap(keys, R"("BgmVolume":0.25)", R"("BgmVolume":0.25,"BgmVolume":0.5)");
+     },
+     {{"MuteBgm", false}, {"BgmVolume", 0.5}},
+     {"a key that is not UTF-8 (dropped with its value)", R"("playername" (read as PlayerName))",
+      "BgmVolume (given twice, the last one that reads taken)"}},
+    {"tokens that JSON lacks",
+     [](const std::string& json) {
+         std::string tokens = Swap(json, R"("BgmVolume":0.25)", R"("BgmVolume":NaN)");
+         tokens = Swap(tokens, R"("Money":1234)", R"("Money":0x10)");
+         return Swap(tokens, R"("list_LevelStarCount":[)", R"("list_LevelStarCount":[-Infinity,)");
+     },
+     {{"BgmVolume", 1}, {"Money", 3000}},
+     {R"(BgmVolume ("NaN", which is no value))", R"(Money ("0x10", which is no value))",
+      R"(list_LevelStarCount[0] ("-Infinity", which is no value, read as zero))"},
+     {"list_LevelStarCount"}},
+    {"Base64 without its padding, after a byte-order mark and before NUL bytes and white space",
+     [](const std::string& json) {
+         std::string base64 = Enciphered(json);
+         while (base64.ends_with('=')) base64.pop_back();
+         return "\xEF\xBB\xBF" + base64 + std::string(3, '\0') + "\n \n";
+     },
+     {},
+     {}},
+    {"plain JSON after a byte-order mark and before NUL bytes",
+     [](const std::string& json) { return "\xEF\xBB\xBF" + json + std::string(4096, '\0'); },
+     {},
+     {}},
+    {"a wallet beyond any number",
+     [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
+     {{"Money", 1'000'000'000}},
+     {"Money (1e308 is beyond the 0 to 1000000000 that play makes"}},
+    {"waiting rewards and progress beyond any play",
+     [](const std::string& json) {
+         Json record = Json::parse(json);
+         record["Pending"]["LevelCoins"] = 1e15;
+         record["Pending"]["BoxCards"] = std::vector<int>(3000, 0);
+         record["Pending"]["RateCash"] = 1'000'000'000;
+         record["completeLevel"] = 1'000'000'000;
+         return record.dump();
+     },
+     // The largest level reward, the thanks for a rating and the cards of the largest box are paid.
+     {{"Money", 1234 + 2 * 201 + 100}},
+     {"Pending.LevelCoins (1e+15 is beyond the 0 to 502", "Pending.RateCash (1000000000 is beyond the 0 to 2000",
+      "Pending.BoxCards (2982 entries", "completeLevel (1000000000 is beyond"},
+     {"CurrentMoney", "AllGotcardsData", "List_WeaponGot"}},
 };
 
 class DamagedSave : public GameTest {
@@ -154,6 +224,7 @@ TEST_F(DamagedSave, KeepsEveryMemberThatReadsAndTheFileAsItWas) {
                 EXPECT_EQ(Json::parse(Member(loaded, key)), replaced->second);
             }
         }
+        for (const std::string& piece : row.kept) EXPECT_THAT(loaded, HasSubstr(piece));
         const std::string log = ReadFile(folder.path() / "corvenly.log").value_or("");
         const fs::path copy = fmt::format("{}.damaged-{}", file().string(), number + 1);
         if (row.reported.empty()) {

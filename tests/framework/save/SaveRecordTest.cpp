@@ -41,6 +41,29 @@ TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
     EXPECT_EQ(IOHelper::SerializeObject(Loaded(members)), "{" + members + "}");
 }
 
+TEST(SaveRecord, MembersItDoesNotKnowComeBackAsTheyStand) {
+    // As a newer build writes them, at the top and inside the records of the record.
+    const std::string newer[] = {
+        R"("Later":{"deep":[1,2.50,"\u00e9",null,{"x":true}]})",
+        R"("Tint":-0.0)",
+        R"("Gems":5)",
+        R"("Locked":false)",
+        R"("Shine":[3])",
+    };
+    std::string members = kSoundMembers;
+    members.insert(0, newer[0] + ",");
+    members.insert(members.find(R"("CurrentCardNumber":1)"), newer[1] + ",");
+    members.insert(members.find(R"("LevelCoins":102)"), newer[2] + ",");
+    members.insert(members.find(R"("TimerEnd":1780000100)"), newer[3] + ",");
+    members.insert(members.find(R"("PoleActionList":[-1)"), newer[4] + ",");
+    const IOHelper::ReadRecord read = IOHelper::Salvage("{" + members + "}", [] { return SaveData(); });
+    EXPECT_THAT(read.replaced, ::testing::IsEmpty());
+    const std::string written = IOHelper::SerializeObject(read.record);
+    for (const std::string& member : newer) EXPECT_THAT(written, ::testing::HasSubstr(member));
+    // And once more, unchanged.
+    EXPECT_EQ(IOHelper::SerializeObject(IOHelper::DeserializeObject(written)), written);
+}
+
 TEST(SaveRecord, WildValuesAreBroughtIntoRangeAndNamed) {
     const GameTables& tables = PackagedTables();
     SaveData record = IOHelper::DeserializeObject(
@@ -59,9 +82,8 @@ TEST(SaveRecord, WildValuesAreBroughtIntoRangeAndNamed) {
         EXPECT_THAT(notes, ::testing::Contains(::testing::StartsWith(member)));
     EXPECT_EQ(record.money(), 1'000'000'000);
     EXPECT_EQ(record.CurrentMoney, 0);
-    // Beyond the table, as a build with a longer one could have written, and far from overflowing.
-    EXPECT_GE(record.completeLevel, int(tables.list_LevelData.size()));
-    EXPECT_LT(record.completeLevel, 100 * int(tables.list_LevelData.size()));
+    // Beyond what any table could hold, it is the last level with stars.
+    EXPECT_EQ(record.completeLevel, 3);
     EXPECT_EQ(record.country(), 0);
     EXPECT_EQ(record.BgmVolume, 1);
     EXPECT_GT(record.totalRank, 0);
@@ -108,6 +130,18 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
          [](const SaveData& record) {
              EXPECT_EQ(record.money(), 10);
              EXPECT_EQ(record.gotDailyFreeGift.ToText(), "2020-01-01T00:00:00");
+         }},
+        {R"("AllGotcardsData":{"smg1":{"currentcardnumber":40,"CardSlider":1.5}})",
+         R"(AllGotcardsData entry "smg1"."currentcardnumber" (read as CurrentCardNumber))",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardNumber, 40);
+             EXPECT_TRUE(record.AllGotcardsData.at("smg1")->unknown.items.empty());
+         }},
+        {R"("AllGotcardsNumber":{"a":1,"a":2},"Money":10,"Money":"ten")", R"(AllGotcardsNumber entry "a" (given twice)",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.AllGotcardsNumber.at("a"), 2);
+             // The last that reads.
+             EXPECT_EQ(record.money(), 10);
          }},
         {R"("Money":10} {"Money":20)", "the text after the record (ignored)",
          [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},

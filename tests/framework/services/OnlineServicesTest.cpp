@@ -329,7 +329,7 @@ TEST_F(AnalyticsTest, OnlineTimeCountsOnlyPlayAndIsPostedAfterTenMinutes) {
     const int created = record["created"];
     const auto interval = [](int start, int end) { return Json{{"start", start}, {"end", end}}; };
     EXPECT_EQ(record["times"], Json({interval(first, second), interval(second, quit), interval(third, created)}));
-    EXPECT_THAT(log(), testing::FieldsAre(created, 0, ElementsAre(testing::FieldsAre(created, created))));
+    EXPECT_THAT(log(), testing::FieldsAre(created, 0, ElementsAre(testing::FieldsAre(created, created)), testing::_));
 }
 
 TEST_F(AnalyticsTest, EventsCarryTheirTokenAndParametersAndAnUnknownNameIsOnlyLogged) {
