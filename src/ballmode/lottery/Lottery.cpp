@@ -15,7 +15,7 @@ Tween Shrink(GameObject& machine, float seconds) {
     return TweenScale(machine, kShrunkScale, seconds).SetEase(Ease::InBack);
 }
 
-Routine PopUp(Ref<GameObject> objtrans) {
+Routine OBJ2BIG(Ref<GameObject> objtrans) {
     GameManager& game = GameManager::Instance();
     game.gameState = GameState::Yaojiang;
     co_await Seconds(kPopUpDelay);
@@ -32,7 +32,7 @@ Routine PopUp(Ref<GameObject> objtrans) {
 }  // namespace
 
 void OBJ2BIG_methord(GameManager& game, GameObject& objtrans) {
-    if (game.gameState == GameState::Battle) game.lotteryPopUp = game.StartRoutine(PopUp(objtrans));
+    if (game.gameState == GameState::Battle) game.lotteryPopUp = game.StartRoutine(OBJ2BIG(objtrans));
 }
 
 void OBJ2SMALL(GameManager& game, GameObject& objtrans) {

@@ -68,6 +68,10 @@ public:
     static inline const Vec3 kMenuView{0.84f, 1.5f, 24};    ///< where the scene camera rests
     static inline const Vec3 kBattleView{0.84f, 0.6f, 19};  ///< where it hands the view to the rig
 
+    // No offer is made at the start of a battle.
+    void CheckTryWeaponPanel() const {}
+    void CheckSuperWeaponPanel() const {}
+
     // Menus and ads (the ways back to the menu are the menus' own)
 
     int WhitchAd = 0;       ///< the reason of the pending rewarded ad, 1 to 15

@@ -57,4 +57,10 @@ void BackToMain_LittleBoll(GameManager& game, bool Success, bool showStagePanle)
     game.gameState = GameState::Menu;
 }
 
+void BackToMain(GameManager& game, bool /*Success*/, bool showStagePanle) {
+    UIController::Instance().ShowDownPanel(0);
+    UIController::Instance().Enter(false);
+    BackToMain_LittleBoll(game, true, showStagePanle);
+}
+
 }  // namespace corvenly

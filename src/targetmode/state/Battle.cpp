@@ -21,6 +21,7 @@ namespace {
 constexpr float kLoadDelay = 0.1f;  ///< until a new rig gets its shots
 constexpr float kFlyInSeconds = 1;
 constexpr float kStepUpSeconds = 0.3f;  ///< the gun camera's way to the eye
+constexpr int kLastLevelWithoutOffer = 10;
 
 void MakeRig(GameManager& game, int weaponIndex) {
     const WeaponData& row = DataManager::Instance().list_WeaponData.at(size_t(weaponIndex));
@@ -49,6 +50,10 @@ void RemoveRig(GameManager& game) {
     game.CantMoveScreen = false;
 }
 
+void SetAim(GameManager& game, void (DragControl::*set)(const std::string&), const std::string& str) {
+    if (game.cameraControl) (game.cameraControl.get()->*set)(str);
+}
+
 }  // namespace
 
 void InitPlayerController(GameManager& game, int weaponIndex) {
@@ -62,8 +67,10 @@ void InitPlayerController(GameManager& game, int weaponIndex) {
     const auto& cards = SaveData::Instance().AllGotcardsData;
     if (const auto card = cards.find(game.script_nowWeapon->mData.Name); card != cards.end())
         game.script_nowWeapon->nowCardData = card->second;
-    game.pendingLoad =
-        game.StartWaitToDo(kLoadDelay, [&game] { game.SetBulletNumber(game.script_nowWeapon->fullLoad()); });
+    game.pendingLoad = game.StartWaitToDo(kLoadDelay, [&game] {
+        game.SetBulletNumber(game.script_nowWeapon->fullLoad());
+        if (game.nowLevel > kLastLevelWithoutOffer) game.CheckTryWeaponPanel();
+    });
 
     TweenMove(game.sceneCamera->object(), GameManager::kBattleView, kFlyInSeconds).OnComplete([&game] {
         AudioManager::Instance().PlaySound(AudioType::Go);
@@ -94,6 +101,34 @@ void ClearBattle(GameManager& game) {
     if (!game.sceneCamera) return;
     KillTweens(game.sceneCamera->object());
     game.sceneCamera->SetEnabled(true);
+}
+
+void AddBullet(int count) {
+    if (BattlePanel* hud = BattlePanel::Find()) hud->AddBullet(count);
+}
+
+void SetRecoverSpeed(GameManager& game, const std::string& str) {
+    SetAim(game, &DragControl::SetRecoverSpeed, str);
+}
+
+void SetMinXValue(GameManager& game, const std::string& str) {
+    SetAim(game, &DragControl::SetMinXValue, str);
+}
+
+void SetMaxXValue(GameManager& game, const std::string& str) {
+    SetAim(game, &DragControl::SetMaxXValue, str);
+}
+
+void SetMinYValue(GameManager& game, const std::string& str) {
+    SetAim(game, &DragControl::SetMinYValue, str);
+}
+
+void SetMaxYValue(GameManager& game, const std::string& str) {
+    SetAim(game, &DragControl::SetMaxYValue, str);
+}
+
+void SetMoveScale(GameManager& game, const std::string& str) {
+    SetAim(game, &DragControl::SetMoveScale, str);
 }
 
 }  // namespace corvenly

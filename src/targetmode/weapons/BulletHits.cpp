@@ -7,6 +7,7 @@
 #include "targetmode/eastereggs/EasterEggsManager.h"
 #include "targetmode/hud/BattlePanel.h"
 #include "targetmode/levels/TargetManager.h"
+#include "targetmode/state/Battle.h"
 #include "targetmode/supports/PoleControl.h"
 #include "targetmode/supports/SupportInfo.h"
 #include "targetmode/weapons/BreakScript.h"
@@ -61,8 +62,7 @@ void LogTargetCount() {
 void GrantSupply() {
     GameManager& game = GameManager::Instance();
     const LevelData& row = DataManager::Instance().list_LevelData.at(size_t(game.nowLevel));
-    const int shots = int(float(game.script_nowWeapon->mData.Bullet * row.BulletCount) * kSupplyShare);
-    if (BattlePanel* hud = BattlePanel::Find()) hud->AddBullet(shots);
+    AddBullet(int(float(game.script_nowWeapon->mData.Bullet * row.BulletCount) * kSupplyShare));
 }
 
 /// Lets out what a broken target holds.
