@@ -301,5 +301,22 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
     }
 }
 
+/// A name given to the log from outside the data folder while the game runs: the outside name stops growing, and the
+/// terminal hears of it once.
+TEST(BadInput, ALinkMadeToTheLogDuringPlayTakesNoMore) {
+    const TempFolder data, outside;
+    const VirtualDisplay display;
+    const ScopedVariable shown("DISPLAY", display.name.c_str());
+    Process game("corvenly", {"--data-dir", data.path()});
+    const fs::path log = data.path() / "corvenly.log", taken = outside.path() / "taken";
+    ASSERT_TRUE(Eventually([&] { return ReadFile(log).value_or("").find("first frame") != std::string::npos; }));
+    fs::create_hard_link(log, taken);
+    const auto size = fs::file_size(taken);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(fs::file_size(taken), size);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("writes no more to it")));
+}
+
 }  // namespace
 }  // namespace corvenly
