@@ -128,7 +128,8 @@ std::optional<size_t> CappedFile::OwnSize() {
 bool CappedFile::Append(std::string_view text) {
     if (!isOpen() || text.size() > cap_) return false;
     if (size_ + text.size() > cap_) {
-        Flush();
+        // A file that is no longer the game's own is not made the predecessor either.
+        if (!Flush() && !isOpen()) return false;
         std::error_code failed;
         fs::rename(path_, path_.string() + ".old", failed);
         if (failed) {

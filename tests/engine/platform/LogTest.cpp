@@ -110,9 +110,13 @@ TEST(LogTest, ALinkMadeToTheLogDuringTheRunTakesNoMoreLines) {
         Log::Report("said after the link");
         engine.Frame(1.0f / 60);
     }
+    // Past the cap, where the file would become its predecessor.
+    for (size_t bytes = 0; bytes < Log::kFileCap; bytes += 1000) Log::Info("{}", std::string(1000, 'x'));
+    engine.Frame(1.0f / 60);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(fs::file_size(taken), size);
     EXPECT_EQ(LastLine(taken), "info: before the link");
+    EXPECT_FALSE(fs::exists(folder.path() / "corvenly.log.old"));
     EXPECT_THAT(said, testing::HasSubstr("can no longer be written (it has another name as well"));
     EXPECT_EQ(said.find("no longer"), said.rfind("no longer")) << said;
 }
