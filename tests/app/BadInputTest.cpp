@@ -129,6 +129,8 @@ TEST(BadInput, TheEnvironmentGetsAClearAnswer) {
         {"LC_ALL", "\xff", "playtest", 0, nullptr},
         {"LC_MESSAGES", "en_GB.\xff", "playtest", 0, nullptr},
         {"LANGUAGE", "\xfe\xff", "playtest", 0, nullptr},
+        // The font library named it on the terminal as it was, and set the terminal's title and colour.
+        {"LC_CTYPE", "\x1b]0;OWNED\a\x1b[31m", "playtest", 0, nullptr},
         // Every text showed as boxes, and nothing said why.
         {"FONTCONFIG_FILE", noFonts.c_str(), "playtest", 0, "No font is installed"},
     };
