@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
+
 namespace corvenly {
 namespace {
 
@@ -17,6 +19,17 @@ constexpr float kBlackThickening = 0.016f;
 /// Each try at fitting a wrapped text is this much smaller than the last.
 constexpr float kShrinkStep = 0.94f;
 
+/// Says so when no font draws the letters, as on a machine without fonts, where every text would show as boxes.
+void CheckFonts(PangoContext* context) {
+    PangoLayout* probe = pango_layout_new(context);
+    pango_layout_set_text(probe, "Play", -1);
+    if (pango_layout_get_unknown_glyphs_count(probe) > 0)
+        Log::Report(
+            "No font is installed that draws the game's letters, so every text shows as boxes: install "
+            "fonts-noto-core and fonts-noto-cjk");
+    g_object_unref(probe);
+}
+
 PangoContext* ShapingContext() {
     static PangoContext* const context = [] {
         PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -27,6 +40,7 @@ PangoContext* ShapingContext() {
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(made, false);
         pango_context_set_language(made, pango_language_from_string("en"));
+        CheckFonts(made);
         return made;
     }();
     return context;

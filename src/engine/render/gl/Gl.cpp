@@ -14,13 +14,19 @@ namespace {
 /// Every GL ES 3 driver offers this many.
 constexpr int kSamples = 4;
 
+/// The text of a shader, from its file among the resources.
+std::string ShaderText(const char* file) {
+    std::optional<std::string> body = ReadResource(fmt::format("shaders/{}", file));
+    if (!body) throw std::runtime_error(fmt::format("the shader shaders/{} is missing, so nothing can be drawn", file));
+    return std::move(*body);
+}
+
 void AttachShader(GLuint program, GLenum stage, const char* file, std::string_view defines) {
-    const std::optional<std::string> body = ReadResource(fmt::format("shaders/{}", file));
-    if (!body) throw std::runtime_error(fmt::format("the shader {} is missing", file));
+    const std::string body = ShaderText(file);
     std::string source = "#version 300 es\n";
     for (const auto name : std::views::split(defines, ' '))
         if (!name.empty()) source += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
-    source += fmt::format("precision highp float;\n#line 1\n{}", *body);
+    source += fmt::format("precision highp float;\n#line 1\n{}", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -42,6 +48,12 @@ void Count(FrameCounts& counts, size_t triangles) {
 }
 
 }  // namespace
+
+Program::Program(const char* vertexFile, const char* fragmentFile, const char* defines)
+    : vertexFile_(vertexFile), fragmentFile_(fragmentFile), defines_(defines) {
+    ShaderText(vertexFile_);
+    ShaderText(fragmentFile_);
+}
 
 Program& Program::Use() {
     if (!id_) {

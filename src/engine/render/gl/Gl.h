@@ -43,8 +43,9 @@ private:
 /// Two files of `resources/shaders`, compiled on first use with the names in `defines`, apart by spaces, defined.
 class Program {
 public:
-    Program(const char* vertexFile, const char* fragmentFile, const char* defines = "PLAIN")
-        : vertexFile_(vertexFile), fragmentFile_(fragmentFile), defines_(defines) {}
+    /// Throws when a stage's file is missing, so that a broken install says so when drawing begins, not with a
+    /// black sky at the first frame that needs the program.
+    Program(const char* vertexFile, const char* fragmentFile, const char* defines = "PLAIN");
     ~Program() { glDeleteProgram(id_); }
     Program(const Program&) = delete;
 
