@@ -68,6 +68,18 @@ TEST_F(BallHudTest, EachStartBonusIsGrantedOnceAfterItsAdAndStartsTheLevel) {
     }
 }
 
+TEST_F(BallHudTest, AFunnelWithNoRoomOnItsLevelAsksForNoAd) {
+    Start(GameMode::ball);
+    Play({.Stone1 = 2, .Bulletnum = 10, .Haveloudou = 2});
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->CanTap("GetZHAYAOButton"); }, 10));
+    EXPECT_FALSE(driver->CanTap("GetMoveZHALANButton"));
+    driver->Tap(FindTapPoint("GetMoveZHALANButton").point);
+    driver->Frames(2);
+    EXPECT_EQ(game().WhitchAd, 0);
+    EXPECT_FALSE(field().gamestart);
+    EXPECT_TRUE(driver->CanTap("GetBINGGANButton")) << "the offer stays for the other two";
+}
+
 TEST_F(BallHudTest, ABonusWithoutAnAdLeavesThePlainStart) {
     settings.sdk.ads.failToLoad = true;
     Play({.Stone1 = 2, .Bulletnum = 10});

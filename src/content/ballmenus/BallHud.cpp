@@ -101,6 +101,7 @@ void AddStartOffer(const kit::Node& hud, StartOffer& offer) {
                                              text::kBonusFunnelNote, Hue::Purple, nullptr});
     offer.GetMoveZHALANButton = funnel;
     offer.funnelNote = funnel["Note"];
+    offer.funnelVideo = funnel["Video"];
     offer.noFunnelNote = funnel.Label("NoFunnel", text::kNoFunnelHere, 34)
                              .Wrap()
                              .Size(kBonusTextWidth, 96)
