@@ -111,7 +111,10 @@ TEST_P(Screens, HomePages) {
     save().List_TrophyGet[0] = true;
     for (int boxes = 0; boxes < 2; ++boxes) EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, true);
     Stop("StagePanel", 1.2f);
-    for (const char* tab : {"btn_Trophy", "btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
+    Visit("btn_Trophy");
+    for (int collect = 0; collect < 2; ++collect) driver->Tap("button_AddMoney");
+    Stop("TrophyCharging", 0.2f);
+    for (const char* tab : {"btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
     driver->Tap(Vec2(20, 400));
     Visit("btn_Shop");
     Visit("btn_AdFree");
@@ -134,7 +137,10 @@ TEST_P(Screens, MenuPanels) {
     Peek(LuckyWheelPanel, 7);
     while (!hub().wheel->_rewards->activeSelf()) hub().Reward();
     Stop("Wheel");
-    driver->Tap("btn_NoSpin");
+    driver->Tap("btn_Double1");
+    WatchAd();
+    Stop("WheelPrize", 3.5f);
+    driver->Wait(2);
     corvenly::RewardBoxPanel::Open(3);
     Stop("RewardBoxPanel", 6);
 }
