@@ -196,7 +196,7 @@ TEST_P(Screens, PlaneMode) {
 // the ad's countdown and its close button, the level carousel under the finger and a box as it opens.
 TEST_P(Screens, InBetween) {
     Begin(GameMode::target);
-    save().SetPlayerName("Ali");
+    save().SetPlayerName("Maximiliana Konstantinopoulou");  // longer than the header has room for
     driver->Tap("btn_PlayerInfo");
     driver->Tap("nameInputField");
     Input::FeedText(" علي 7");
