@@ -159,6 +159,8 @@ TEST_P(Screens, TargetBattle) {
 TEST_P(Screens, BallMode) {
     Begin(GameMode::ball);
     Stop("StagePanel");
+    EventCenter::Broadcast(EventTypeEnum::ShowTips, DataManager::Instance().GetLocalText("1043"));
+    Stop("Toast", 1);
     Visit("btn_Setting");
     driver->Tap("btn_Stage");
     Peek(UIPanelType::AddMoneyPanle);
