@@ -107,7 +107,13 @@ TEST_F(BallHudTest, AStarBallLightsASlotAndABiscuitAddsTenShots) {
 TEST_F(BallHudTest, TheLastStoneWinsOnceWithTheBannerFirst) {
     PlayArmed();
     Put(field().starBall, {3, -6});
+    Put(field().kindsOfGoldStone[0], {3, -3});
+    driver->Frames();
+    // What is left to break is named beside the bar; a star ball and a gold stone need no breaking.
+    EXPECT_TRUE(hud().stonesLeft->activeInHierarchy());
+    EXPECT_EQ(hud().stonesLeftText->text(), "1");
     BreakLastStone();
+    EXPECT_FALSE(hud().stonesLeft->activeInHierarchy());
     EXPECT_EQ(game().gameState, GameState::Success);
     EXPECT_EQ(hud().stonePersentText->text(), "99");
     EXPECT_EQ(hud().stonesilderiamge->fillAmount, 1);
