@@ -111,7 +111,10 @@ TEST_P(Screens, HomePages) {
     save().List_TrophyGet[0] = true;
     for (int boxes = 0; boxes < 2; ++boxes) EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, true);
     Stop("StagePanel", 1.2f);
-    for (const char* tab : {"btn_Trophy", "btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
+    Visit("btn_Trophy");
+    for (int collect = 0; collect < 2; ++collect) driver->Tap("button_AddMoney");
+    Stop("TrophyCharging", 0.2f);
+    for (const char* tab : {"btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
     driver->Tap(Vec2(20, 400));
     Visit("btn_Shop");
     Visit("btn_AdFree");
@@ -134,7 +137,10 @@ TEST_P(Screens, MenuPanels) {
     Peek(LuckyWheelPanel, 7);
     while (!hub().wheel->_rewards->activeSelf()) hub().Reward();
     Stop("Wheel");
-    driver->Tap("btn_NoSpin");
+    driver->Tap("btn_Double1");
+    WatchAd();
+    Stop("WheelPrize", 3.5f);
+    driver->Wait(2);
     corvenly::RewardBoxPanel::Open(3);
     Stop("RewardBoxPanel", 6);
 }
@@ -153,6 +159,8 @@ TEST_P(Screens, TargetBattle) {
 TEST_P(Screens, BallMode) {
     Begin(GameMode::ball);
     Stop("StagePanel");
+    EventCenter::Broadcast(EventTypeEnum::ShowTips, DataManager::Instance().GetLocalText("1043"));
+    Stop("Toast", 1);
     Visit("btn_Setting");
     driver->Tap("btn_Stage");
     Peek(UIPanelType::AddMoneyPanle);
@@ -190,7 +198,7 @@ TEST_P(Screens, PlaneMode) {
 // the ad's countdown and its close button, the level carousel under the finger and a box as it opens.
 TEST_P(Screens, InBetween) {
     Begin(GameMode::target);
-    save().SetPlayerName("Ali");
+    save().SetPlayerName("Maximiliana Konstantinopoulou");  // longer than the header has room for
     driver->Tap("btn_PlayerInfo");
     driver->Tap("nameInputField");
     Input::FeedText(" علي 7");

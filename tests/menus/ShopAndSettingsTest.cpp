@@ -117,6 +117,9 @@ protected:
 TEST_F(Settings, SlidersAreHeardAndKept) {
     Start();
     driver->Tap("btn_Setting");
+    // The normal sensitivity, 100%, has its knob in the middle of the track.
+    const Rect track = ScreenRect(slider("sensitivitySlider").rectTransform());
+    EXPECT_NEAR(ScreenRect(*slider("sensitivitySlider").handleRect).center().x, track.center().x, 2);
     Slide("musicSlider", 0);
     Slide("effectSlider", 0.5f);
     Slide("sensitivitySlider", 0);

@@ -95,8 +95,8 @@ FittedText::FittedText(std::string text, const TextStyle& style, Vec2 box)
     Shrink();
     ink_ = MeasureInk();
     key_ = fmt::format("{} {} {} {} {} {} {} {} {} {} {}", style_.size, scale_, int(style_.weight), style_.align.x,
-                       style_.wrap ? box_.x : 0, style_.outline, KeyOf(style_.outlineColor), style_.shadow.x,
-                       style_.shadow.y, KeyOf(style_.shadowColor), text_);
+                       style_.wrap || pango_layout_is_ellipsized(layout_.get()) ? box_.x : 0, style_.outline,
+                       KeyOf(style_.outlineColor), style_.shadow.x, style_.shadow.y, KeyOf(style_.shadowColor), text_);
 }
 
 float FittedText::unit() const {
@@ -132,6 +132,11 @@ void FittedText::Shrink() {
     if (!style_.wrap) {
         const Vec2 room = box_ / glm::max(size(), Vec2(1e-6f));
         scale_ = std::clamp(std::min(room.x, room.y), smallest, 1.0f);
+        if (style_.ellipsis && !Fits()) {
+            pango_layout_set_width(layout_.get(), int(std::clamp(box_.x / unit(), 1.0f, 1e6f) * PANGO_SCALE));
+            pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
+            Shape();
+        }
         return;
     }
     while (!Fits() && scale_ > smallest) {
