@@ -57,7 +57,9 @@ protected:
         if (!shots && GetParam() != SystemLanguage::English) return;
         const std::string file =
             fmt::format("{}/{}-{:02}-{}.png", int(GetParam()), EnumName(settings.mode), ++stops_, name);
-        EXPECT_LE(TakeScreenshot(shots ? std::filesystem::path(shots) / file : "").drawCalls, kMostDrawCalls) << name;
+        const std::filesystem::path path = shots ? std::filesystem::path(shots) / file : "";
+        if (shots) std::filesystem::create_directories(path.parent_path());
+        EXPECT_LE(TakeScreenshot(path).drawCalls, kMostDrawCalls) << name;
     }
 
     void Visit(const char* button, float seconds = 0.4f) {
