@@ -43,6 +43,10 @@ struct Offscreen {
     Renderer renderer;
 };
 
+Screenshot Drawn(Renderer& renderer) {
+    return {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
+}
+
 }  // namespace
 
 Pixel Screenshot::At(Vec2 screen) const {
@@ -73,12 +77,26 @@ void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixel
 Screenshot TakeScreenshot(const std::filesystem::path& png) {
     Renderer& renderer = Service<Offscreen>().renderer;
     Screenshot shot;
-    Engine::Current().Frame(1.0f / 60, [&] {
-        shot = {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
-    });
+    Engine::Current().Frame(1.0f / 60, [&] { shot = Drawn(renderer); });
     if (shot.pixels.empty()) throw std::runtime_error("the frame could not be drawn");
     if (!png.empty()) shot.SavePng(png);
     return shot;
+}
+
+PathScreenshots TakeScreenshotOnBothPaths() {
+    Renderer& renderer = Service<Offscreen>().renderer;
+    const DrawingPath own = renderer.path();
+    PathScreenshots shots;
+    Engine::Current().Frame(1.0f / 60, [&] {
+        renderer.SetPath(DrawingPath::card);
+        shots.card = Drawn(renderer);
+        renderer.SetPath(DrawingPath::software);
+        shots.software = Drawn(renderer);
+    });
+    renderer.SetPath(own);
+    if (shots.card.pixels.empty() || shots.software.pixels.empty())
+        throw std::runtime_error("the frame could not be drawn");
+    return shots;
 }
 
 }  // namespace corvenly

@@ -63,6 +63,9 @@ PassTimes& Laps() {
 class Renderer::Passes {
 public:
     Passes() {
+        const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        Log::Info("Frames are drawn {} by {}", software_ ? "in software" : "as on a graphics card",
+                  driver ? driver : "an unnamed driver");
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
@@ -75,7 +78,8 @@ public:
 
     FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {
         const auto beforeWindow = [&] {
-            if (software_ && std::exchange(pendingPicture_, false)) present();
+            // Only software drawing leaves a picture to show, which it still shows after a change of path.
+            if (std::exchange(pendingPicture_, false)) present();
             if (origin == glm::ivec2(0)) return;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glClearColor(0, 0, 0, 1);
@@ -113,6 +117,11 @@ public:
     }
 
     const gl::Target& picture() const { return picture_.value(); }
+    DrawingPath path() const { return software_ ? DrawingPath::software : DrawingPath::card; }
+    void SetPath(DrawingPath path) {
+        if (std::exchange(software_, path == DrawingPath::software) == software_) return;
+        flat_.ForgetFilms();
+    }
 
 private:
     void Paint(glm::ivec2 size) {
@@ -349,11 +358,12 @@ private:
 
     /// A studio's picture is see-through where nothing stands, the screen's never.
     const gl::SceneTarget& SceneTargetOf(glm::ivec2 size, bool seeThrough) {
-        return sceneTargets_.try_emplace({size.x, size.y, seeThrough}, size, !software_, seeThrough).first->second;
+        return sceneTargets_.try_emplace({size.x, size.y, seeThrough, !software_}, size, !software_, seeThrough)
+            .first->second;
     }
 
     /// Multisampling costs a software rasteriser four times the pixels, so there the edges are smoothed afterwards.
-    const bool software_ = gl::DrawsInSoftware();
+    bool software_ = gl::DrawsInSoftware();
     FrameCounts counts_;
     DrawList2D list_;
     MeshPass meshes_{counts_};
@@ -375,7 +385,7 @@ private:
     /// The cells of the copy under a surround's dark that one draw can leave out.
     static constexpr int kMostSurroundCells = 512;
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
-    std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
+    std::map<std::tuple<int, int, bool, bool>, gl::SceneTarget> sceneTargets_;  ///< by size, see-through, multisampled
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
@@ -383,6 +393,14 @@ private:
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+DrawingPath Renderer::path() const {
+    return passes_->path();
+}
+
+void Renderer::SetPath(DrawingPath path) {
+    passes_->SetPath(path);
+}
 
 Renderer::~Renderer() = default;
 
