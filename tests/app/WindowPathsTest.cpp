@@ -123,7 +123,7 @@ using WindowPaths = testing::TestWithParam<GameMode>;
 // drawing shows the same frame but at edges and under a scope's dark.
 TEST_P(WindowPaths, ShowTheSameFrameInItsPlace) {
     const TempFolder folder, screenFolder;
-    const VirtualDisplay server(screenFolder.path());
+    const VirtualDisplay server("1280x1080x24", screenFolder.path());
     const ScopedVariable display("DISPLAY", server.name.c_str()), driver("SDL_VIDEODRIVER", "x11"),
         drawing("CORVENLY_DRAWING", "card");
     Window window("Corvenly");

@@ -43,10 +43,6 @@ struct Offscreen {
     Renderer renderer;
 };
 
-Screenshot Drawn(Renderer& renderer) {
-    return {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
-}
-
 }  // namespace
 
 Pixel Screenshot::At(Vec2 screen) const {
@@ -77,7 +73,9 @@ void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixel
 Screenshot TakeScreenshot(const std::filesystem::path& png) {
     Renderer& renderer = Service<Offscreen>().renderer;
     Screenshot shot;
-    Engine::Current().Frame(1.0f / 60, [&] { shot = Drawn(renderer); });
+    Engine::Current().Frame(1.0f / 60, [&] {
+        shot = {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
+    });
     if (shot.pixels.empty()) throw std::runtime_error("the frame could not be drawn");
     if (!png.empty()) shot.SavePng(png);
     return shot;
@@ -88,10 +86,11 @@ PathScreenshots TakeScreenshotOnBothPaths() {
     const DrawingPath own = renderer.path();
     PathScreenshots shots;
     Engine::Current().Frame(1.0f / 60, [&] {
-        renderer.SetPath(DrawingPath::card);
-        shots.card = Drawn(renderer);
-        renderer.SetPath(DrawingPath::software);
-        shots.software = Drawn(renderer);
+        for (const auto& [path, shot] :
+             {std::pair(DrawingPath::card, &shots.card), std::pair(DrawingPath::software, &shots.software)}) {
+            renderer.SetPath(path);
+            *shot = {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
+        }
     });
     renderer.SetPath(own);
     if (shots.card.pixels.empty() || shots.software.pixels.empty())

@@ -120,6 +120,8 @@ public:
     DrawingPath path() const { return software_ ? DrawingPath::software : DrawingPath::card; }
     void SetPath(DrawingPath path) {
         if (std::exchange(software_, path == DrawingPath::software) == software_) return;
+        // Scenes are drawn into targets of the path's kind, and the pictures of other cameras filmed again.
+        sceneTargets_.clear();
         flat_.ForgetFilms();
     }
 
@@ -358,8 +360,7 @@ private:
 
     /// A studio's picture is see-through where nothing stands, the screen's never.
     const gl::SceneTarget& SceneTargetOf(glm::ivec2 size, bool seeThrough) {
-        return sceneTargets_.try_emplace({size.x, size.y, seeThrough, !software_}, size, !software_, seeThrough)
-            .first->second;
+        return sceneTargets_.try_emplace({size.x, size.y, seeThrough}, size, !software_, seeThrough).first->second;
     }
 
     /// Multisampling costs a software rasteriser four times the pixels, so there the edges are smoothed afterwards.
@@ -385,7 +386,7 @@ private:
     /// The cells of the copy under a surround's dark that one draw can leave out.
     static constexpr int kMostSurroundCells = 512;
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
-    std::map<std::tuple<int, int, bool, bool>, gl::SceneTarget> sceneTargets_;  ///< by size, see-through, multisampled
+    std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
