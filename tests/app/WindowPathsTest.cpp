@@ -8,8 +8,6 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Stage.h"
-#include "engine/render/Surround.h"
 #include "engine/scene/Prelude.h"
 #include "engine/ui/UiQueries.h"
 #include "planemode/SpwanSCENE.h"
@@ -142,10 +140,8 @@ TEST_P(WindowPaths, ShowTheSameFrameInItsPlace) {
     const auto [software, softwareBars] = Parts(player.software);
     EXPECT_EQ(cardBars, 0);
     EXPECT_EQ(softwareBars, 0);
-    const auto& surrounds = Service<Stage>().surrounds;
-    const std::optional<float> clear =
-        surrounds.empty() ? std::nullopt : std::optional(surrounds.back()->from * Screenshot::kWidth / 2);
-    const PathComparison comparison = ComparePaths(card, software, Screenshot::kWidth, clear);
+    const PathComparison comparison =
+        ComparePaths(card, software, Screenshot::kWidth, SurroundClearRadius(Screenshot::kWidth));
     EXPECT_TRUE(comparison.holds()) << comparison.Describe();
     EXPECT_GT(comparison.meanLevels, 0) << "the two paths smooth the edges each its own way";
     if (const char* shots = std::getenv("CORVENLY_SHOTS"))

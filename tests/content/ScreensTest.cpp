@@ -5,8 +5,6 @@
 
 #include "ballmode/BallLevelTest.h"
 #include "engine/platform/Screenshot.h"
-#include "engine/render/Stage.h"
-#include "engine/render/Surround.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
 #include "framework/core/EventCenter.h"
@@ -68,11 +66,8 @@ protected:
         }
         const PathScreenshots both = TakeScreenshotOnBothPaths();
         EXPECT_LE(std::max(both.card.drawCalls, both.software.drawCalls), kMostDrawCalls) << name;
-        const auto& surrounds = Service<Stage>().surrounds;
-        const std::optional<float> clear =
-            surrounds.empty() ? std::nullopt : std::optional(surrounds.back()->from * Screenshot::kWidth / 2);
-        const PathComparison comparison =
-            ComparePaths(both.card.pixels, both.software.pixels, Screenshot::kWidth, clear);
+        const PathComparison comparison = ComparePaths(both.card.pixels, both.software.pixels, Screenshot::kWidth,
+                                                       SurroundClearRadius(Screenshot::kWidth));
         EXPECT_TRUE(comparison.holds()) << name << ": " << comparison.Describe();
         if (!shots) return;
         both.software.SavePng(std::filesystem::path(shots) / file);

@@ -8,6 +8,9 @@
 #include <stdexcept>
 
 #include "engine/platform/Screenshot.h"
+#include "engine/render/Stage.h"
+#include "engine/render/Surround.h"
+#include "engine/scene/Service.h"
 
 namespace corvenly {
 namespace {
@@ -70,6 +73,12 @@ double MeanDifference(const std::vector<Pixel>& card, const std::vector<Pixel>& 
 }
 
 }  // namespace
+
+std::optional<float> SurroundClearRadius(int width) {
+    const auto& surrounds = Service<Stage>().surrounds;
+    if (surrounds.empty()) return std::nullopt;
+    return surrounds.back()->from * float(width) / 2;
+}
 
 PathComparison ComparePaths(const std::vector<Pixel>& card, const std::vector<Pixel>& software, int width,
                             std::optional<float> clearRadius) {

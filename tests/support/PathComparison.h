@@ -47,6 +47,10 @@ struct PathComparison {
                  const std::vector<Pixel>& software) const;
 };
 
+/// The radius, in pixels of a picture that wide, inside which the surround on the screen lays no dark; none when there
+/// is no surround.
+std::optional<float> SurroundClearRadius(int width);
+
 /// Compares two pictures of the same size, row by row from the top. Beyond `clearRadius` pixels from the middle of
 /// the picture, if given, a dark covers it.
 PathComparison ComparePaths(const std::vector<Pixel>& card, const std::vector<Pixel>& software, int width,
