@@ -1,4 +1,5 @@
 #include "engine/platform/Screenshot.h"
+#include "engine/render/Surround.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/PathComparison.h"
@@ -53,6 +54,23 @@ TEST_F(DrawingPathsTest, BothAgreeButNotWithABlankALackingOrAShiftedPicture) {
         const PathComparison comparison = ComparePaths(both.card.pixels, pixels, Screenshot::kWidth);
         EXPECT_FALSE(comparison.holds()) << fault << ": " << comparison.Describe();
     }
+
+    // A scope's dark, deep enough for software drawing to copy the picture under it unsmoothed; time stands still, so
+    // that the frames without it are the same.
+    Time::SetScale(0);
+    Surround& scope = GameObject::Create("Scope").Add<Surround>();
+    scope.from = 0.6f;
+    scope.inner = scope.outer = 0.8f;
+    TakeScreenshot();
+    const std::optional<float> clear = SurroundClearRadius(Screenshot::kWidth);
+    const PathScreenshots dark = TakeScreenshotOnBothPaths();
+    const PathComparison underDark = ComparePaths(dark.card.pixels, dark.software.pixels, Screenshot::kWidth, clear);
+    EXPECT_TRUE(underDark.holds()) << underDark.Describe();
+    scope.object().SetActive(false);
+    const PathComparison undarkened =
+        ComparePaths(dark.card.pixels, TakeScreenshotOnBothPaths().software.pixels, Screenshot::kWidth, clear);
+    EXPECT_FALSE(undarkened.holds()) << "without the dark: " << undarkened.Describe();
+    Time::SetScale(1);
 }
 
 }  // namespace
