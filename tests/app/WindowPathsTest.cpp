@@ -1,5 +1,5 @@
 // A battle of each mode in a real window, drawn on each path, as the X server shows it.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <csignal>
 #include <fstream>
@@ -124,6 +124,7 @@ TEST_P(WindowPaths, ShowTheSameFrameInItsPlace) {
     const VirtualDisplay server("1280x1080x24", screenFolder.path());
     const ScopedVariable display("DISPLAY", server.name.c_str()), driver("SDL_VIDEODRIVER", "x11"),
         drawing("CORVENLY_DRAWING", "card");
+    std::vector<std::string> named;  // the log's lines that name the drawing path
     Window window("Corvenly");
     Game game({.mode = GetParam(), .engine = {.dataDir = folder.path()}});
     GameObject& seat = GameObject::Create("Player");
@@ -132,7 +133,12 @@ TEST_P(WindowPaths, ShowTheSameFrameInItsPlace) {
     player.mode = GetParam();
     player.window = &window;
     player.screenFile = screenFolder.path() / "Xvfb_screen0";
+    Log::Watch([&named](Log::Level, std::string_view line) {
+        if (line.starts_with("Frames are drawn")) named.emplace_back(line);
+    });
     window.Run(game.engine());
+    EXPECT_THAT(named,
+                testing::ElementsAre(testing::HasSubstr("as on a graphics card"), testing::HasSubstr("in software")));
     ASSERT_EQ(player.chosen.size(), size_t(kWindowWidth * kWindowHeight));
     ASSERT_EQ(player.software.size(), player.chosen.size());
 

@@ -63,9 +63,6 @@ PassTimes& Laps() {
 class Renderer::Passes {
 public:
     Passes() {
-        const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-        Log::Info("Frames are drawn {} by {}", software_ ? "in software" : "as on a graphics card",
-                  driver ? driver : "an unnamed driver");
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
@@ -98,6 +95,12 @@ public:
 
     /// `beforeDestination` runs just before the first thing is drawn into the destination.
     FrameCounts Draw(const gl::Target& destination, const std::function<void()>& beforeDestination) {
+        // At the first frame, when the run's log is open.
+        if (!std::exchange(announced_, true)) {
+            const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+            Log::Info("Frames are drawn {} by {}", software_ ? "in software" : "as on a graphics card",
+                      driver ? driver : "an unnamed driver");
+        }
         if (std::exchange(screenSize_, destination.size()) != destination.size()) sceneTargets_.clear();
         counts_ = {};
         Laps().Start();
@@ -120,6 +123,7 @@ public:
     DrawingPath path() const { return software_ ? DrawingPath::software : DrawingPath::card; }
     void SetPath(DrawingPath path) {
         if (std::exchange(software_, path == DrawingPath::software) == software_) return;
+        announced_ = false;
         // Scenes are drawn into targets of the path's kind, and the pictures of other cameras filmed again.
         sceneTargets_.clear();
         flat_.ForgetFilms();
@@ -391,6 +395,7 @@ private:
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
     bool pendingPicture_ = false;              ///< drawn on the window and not yet shown
+    bool announced_ = false;                   ///< the path named in the log
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
