@@ -1,5 +1,5 @@
 // A tour of every page, HUD and panel of each mode, in each language. With CORVENLY_SHOTS set to a folder, it leaves a
-// picture of every stop there.
+// picture of every stop there, and in its folder "paths" the stops drawn on both paths beside their differences.
 #include <regex>
 #include <set>
 
@@ -14,6 +14,7 @@
 #include "menus/rewards/RewardWheel.h"
 #include "menus/settings/SettingPanel.h"
 #include "menus/weapons/WeaponCards.h"
+#include "support/PathComparison.h"
 
 namespace corvenly {
 namespace {
@@ -51,15 +52,31 @@ protected:
         Look(name);
     }
 
-    /// A picture of the screen as it is, for a stop with no words, such as the flight.
+    /// A picture of the screen as it is, for a stop with no words, such as the flight. In English and in Arabic, which
+    /// mirrors the screens, the frame is drawn on both paths, and the two pictures must agree.
     void Look(const std::string& name) {
         const char* shots = std::getenv("CORVENLY_SHOTS");
-        if (!shots && GetParam() != SystemLanguage::English) return;
-        const std::string file =
+        const bool compared = GetParam() == SystemLanguage::English || GetParam() == SystemLanguage::Arabic;
+        if (!shots && !compared) return;
+        const std::filesystem::path file =
             fmt::format("{}/{}-{:02}-{}.png", int(GetParam()), EnumName(settings.mode), ++stops_, name);
-        const std::filesystem::path path = shots ? std::filesystem::path(shots) / file : "";
-        if (shots) std::filesystem::create_directories(path.parent_path());
-        EXPECT_LE(TakeScreenshot(path).drawCalls, kMostDrawCalls) << name;
+        if (shots) {
+            std::filesystem::create_directories(std::filesystem::path(shots) / file.parent_path());
+            if (compared)
+                std::filesystem::create_directories(std::filesystem::path(shots) / "paths" / file.parent_path());
+        }
+        if (!compared) {
+            EXPECT_LE(TakeScreenshot(std::filesystem::path(shots) / file).drawCalls, kMostDrawCalls) << name;
+            return;
+        }
+        const PathScreenshots both = TakeScreenshotOnBothPaths();
+        EXPECT_LE(std::max(both.card.drawCalls, both.software.drawCalls), kMostDrawCalls) << name;
+        const PathComparison comparison = ComparePaths(both.card.pixels, both.software.pixels, Screenshot::kWidth,
+                                                       SurroundClearRadius(Screenshot::kWidth));
+        EXPECT_TRUE(comparison.holds()) << name << ": " << comparison.Describe();
+        if (!shots) return;
+        both.software.SavePng(std::filesystem::path(shots) / file);
+        comparison.SavePng(std::filesystem::path(shots) / "paths" / file, both.card.pixels, both.software.pixels);
     }
 
     void Visit(const char* button, float seconds = 0.4f) {
@@ -153,6 +170,10 @@ TEST_P(Screens, TargetBattle) {
     driver->Tap("btn_Play");
     Stop("BattlePanel", 2.5f);
     for (const UIPanelType type : {TryWeaponPanel, SuperWeaponPanel}) Peek(type);
+    // The rifle's scope, held, with its dark round the view.
+    driver->Down({540, 900});
+    Stop("Scope", 1.5f);
+    driver->Up();
     driver->Autoplay();
     Stop("SuccessPanel", 2);
     Peek(FailPanel);

@@ -103,4 +103,21 @@ Screenshot TakeScreenshot(const std::filesystem::path& png) {
     return shot;
 }
 
+PathScreenshots TakeScreenshotOnBothPaths() {
+    Renderer& renderer = Service<Offscreen>().renderer;
+    const DrawingPath own = renderer.path();
+    PathScreenshots shots;
+    Engine::Current().Frame(1.0f / 60, [&] {
+        for (const auto& [path, shot] :
+             {std::pair(DrawingPath::card, &shots.card), std::pair(DrawingPath::software, &shots.software)}) {
+            renderer.SetPath(path);
+            *shot = {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
+        }
+    });
+    renderer.SetPath(own);
+    if (shots.card.pixels.empty() || shots.software.pixels.empty())
+        throw std::runtime_error("the frame could not be drawn");
+    return shots;
+}
+
 }  // namespace corvenly

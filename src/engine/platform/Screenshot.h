@@ -30,4 +30,12 @@ void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixel
 /// cannot.
 Screenshot TakeScreenshot(const std::filesystem::path& png = {});
 
+/// One frame drawn on each path.
+struct PathScreenshots {
+    Screenshot card, software;
+};
+
+/// As `TakeScreenshot`, but draws the one frame both as on a graphics card and as in software.
+PathScreenshots TakeScreenshotOnBothPaths();
+
 }  // namespace corvenly

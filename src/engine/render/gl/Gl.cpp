@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ranges>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 
 namespace corvenly::gl {
 namespace {
@@ -187,6 +189,11 @@ SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough) : 
 }
 
 bool DrawsInSoftware() {
+    if (const char* chosen = std::getenv("CORVENLY_DRAWING")) {
+        const std::string_view path = chosen;
+        if (path == "software" || path == "card") return path == "software";
+        Log::Warning("CORVENLY_DRAWING is '{}', neither 'card' nor 'software': the driver decides", path);
+    }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "swrast"},

@@ -168,8 +168,9 @@ private:
     bool seeThrough_;
 };
 
-/// True when the context draws on the processor rather than on a graphics card, where multisampling costs as much
-/// as drawing every pixel four times.
+/// True when frames are to be drawn as a processor draws them best rather than as a graphics card does, where
+/// multisampling costs as much as drawing every pixel four times. CORVENLY_DRAWING chooses, "software" or "card",
+/// whatever the driver is; unset, the current context's driver decides by its name.
 bool DrawsInSoftware();
 
 /// What the renderer derives from a shared resource, kept until that resource dies.
