@@ -8,10 +8,11 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1")
 # The debug preset: nothing optimised, for stepping through in a debugger.
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g")
 
-# Paths in an object (a failing test's file, the debug lines) are written relative to the checkout, so that an object
-# that the compiler cache shares between checkouts names the files of the one it is linked into.
+# Paths in an object (a failing test's file, the debug lines, the build folder) are written relative to the checkout,
+# so that an object that the compiler cache shares between checkouts names the files of the one it is linked into. A
+# debugger started in the checkout's folder finds the sources.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno
-                    "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=" "-ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+                    "-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(CORVENLY_SANITIZERS)
