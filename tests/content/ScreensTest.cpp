@@ -22,9 +22,10 @@ namespace {
 constexpr float kSmallestReadable = 24;  // canvas units: 12 pixels in a window of half size
 constexpr int kMostDrawCalls = 200;
 
-/// The words that are the same in every language: fixed captions, and the names of weapons and languages.
+/// The words that are the same in every language: fixed captions and the names of weapons. The languages' own names
+/// are the settings' list.
 const std::regex kFixedWords(R"(NO\.\d+|Grade: \d+|LEVEL UP|MAX|Max|Lock|Your money is not enough|)"
-                             R"((sr|smg|shotgun|pistol)\d+|English|Deutsch|Português)",
+                             R"((sr|smg|shotgun|pistol)\d+)",
                              std::regex::icase);
 const std::regex kLatinWord("[A-Za-z]{2}");
 
@@ -114,8 +115,11 @@ private:
         const std::string& words = label.text();
         const bool playersName = words == save().playerName() || label.name() == "text_Name" ||
                                  label.object().parent()->name() == "nameInputField";
-        return !playersName && !translations_.contains(words) && std::regex_search(words, kLatinWord) &&
-               !std::regex_match(words, kFixedWords);
+        const bool languageName =
+            std::ranges::any_of(SettingPanel::kLanguages,
+                                [&](const SettingPanel::Language& language) { return words == language.ownName; });
+        return !playersName && !languageName && !translations_.contains(words) &&
+               std::regex_search(words, kLatinWord) && !std::regex_match(words, kFixedWords);
     }
 
     std::set<std::string> translations_, read_, faults_;
