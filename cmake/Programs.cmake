@@ -41,6 +41,8 @@ add_program(corvenly_tests FOLDER tests EXCLUDE "/support/Process\\.cpp$"
             LINK driver process framework_libraries GTest::gmock_main PkgConfig::HTTPLIB)
 target_precompile_headers(corvenly_tests PRIVATE ${COMMON_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 target_compile_options(corvenly_tests PRIVATE -O0)
+# Compares half a million pixels a picture, at every stop of the tour.
+set_source_files_properties(tests/support/PathComparison.cpp PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
 
 enable_testing()
 include(GoogleTest)

@@ -1,6 +1,6 @@
 #include "app/Options.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+#include "engine/platform/Locale.h"
+#include "engine/platform/Log.h"
 #include "framework/save/DataFolder.h"
 
 namespace corvenly {
@@ -24,6 +26,10 @@ std::filesystem::path UserDataFolder() {
     if (data && fs::path(data).is_absolute()) return fs::path(data) / "corvenly";
     const char* home = std::getenv("HOME");
     if (!home || !*home) throw std::runtime_error("there is no home folder; name a data folder with --data-dir");
+    // A quoted ~ or a relative name would make the folder under the working one, as `--data-dir` would.
+    if (!fs::path(home).is_absolute())
+        throw std::runtime_error(
+            fmt::format("the home folder {:?} is not a whole path from /; name a data folder with --data-dir", home));
     return fs::path(home) / ".local/share/corvenly";
 }
 
@@ -80,6 +86,14 @@ std::optional<uint64_t> ParseSeed(std::string_view text) {
     return seed;
 }
 
+/// Names the words that no option took, in the order they were given: the options library's own error lists them
+/// backwards.
+CLI::ExtrasError Unexpected(const std::vector<std::string>& words) {
+    return CLI::ExtrasError(fmt::format("The following {} not expected: {}",
+                                        words.size() > 1 ? "arguments were" : "argument was", fmt::join(words, " ")),
+                            CLI::ExitCodes::ExtrasError);
+}
+
 }  // namespace
 
 int RunProgram(Program program, int argc, char** argv, const std::function<int(GameSettings)>& run) {
@@ -90,6 +104,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     std::string dataDir;
     std::optional<std::string> seed;
 
+    DropUnreadableLocale();
     CLI::App options(playtest ? "Plays Corvenly without a window, by commands on standard input."
                               : "Corvenly: a shooting gallery, a cannon arena and an endless flight.",
                      name);
@@ -105,11 +120,13 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     options.add_option("--store-url", settings.sdk.storeUrl, "The store that the rate prompt opens")->check(WebAddress);
     options.add_flag("--offline", settings.engine.offline, "Play as if there were no network");
     options.add_flag("--verbose", settings.engine.verbose, "Show the game's log on the terminal");
+    options.allow_extras();
 
     // Past a limit on file size a write should fail, to be reported like a full disk, rather than end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
         options.parse(argc, argv);
+        if (!options.remaining().empty()) throw Unexpected(options.remaining());
         if (seed) {
             const std::optional<uint64_t> number = ParseSeed(*seed);
             if (!number)
@@ -127,10 +144,10 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
     } catch (const CLI::Success& help) {
         return options.exit(help);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", name, error.what());
+        Log::Say(fmt::format("{}: {} (see --help)", name, error.what()));
         return 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", name, error.what());
+        Log::Say(fmt::format("{}: {}", name, error.what()));
         return 1;
     }
 }

@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "support/LoopbackServer.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
@@ -15,8 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::AllOf;
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr char kVictimText[] = "a file that is not the game's\n";
 
@@ -68,13 +72,19 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--colour"}, "--colour"},
         // Taken as a second folder, the word was said to be a repeated option.
         {{"corvenly", "playtest"}, {"--data-dir", folder, "stray"}, "not expected: stray"},
+        // The words were listed backwards.
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--", "--mode", "ball"}, "not expected: -- --mode ball"},
+        // The options library echoed the value as it came, which set the terminal's title and colour.
+        {{"corvenly", "playtest"},
+         {"--data-dir", folder, "--mode", "\x1b]0;OWNED\a\x1b[31m"},
+         "--mode: \\x1b]0;OWNED\\x07\\x1b[31m not in"},
     };
     for (const Case& wrong : cases) {
         for (const char* program : wrong.programs) {
-            SCOPED_TRACE(fmt::format("{} {}", program, fmt::join(wrong.arguments, " ")));
+            SCOPED_TRACE(Log::Escaped(fmt::format("{} {}", program, fmt::join(wrong.arguments, " "))));
             Process run(program, wrong.arguments, "state\n");
             EXPECT_EQ(run.Wait(), 2);
-            EXPECT_THAT(run.errors(), ElementsAre(HasSubstr(wrong.named)));
+            EXPECT_THAT(run.errors(), ElementsAre(AllOf(HasSubstr(wrong.named), Not(ContainsRegex("[[:cntrl:]]")))));
             EXPECT_THAT(run.output(), ElementsAre());
         }
     }
@@ -91,6 +101,66 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         return run.output().at(0);
     };
     EXPECT_NE(player("18446744073709551615"), player("0"));
+}
+
+/// What the environment holds gets one line and the code 1 where the game cannot go on without it, and nothing where
+/// it can; either way it makes no folder that nobody meant.
+TEST(BadInput, TheEnvironmentGetsAClearAnswer) {
+    const TempFolder data, working, fonts;
+    const fs::path noFonts = fonts.path() / "fonts.conf";
+    std::ofstream(noFonts) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const ScopedVariable noDisplay("DISPLAY", nullptr), noCompositor("WAYLAND_DISPLAY", nullptr);
+    const ScopedVariable noDataHome("XDG_DATA_HOME", nullptr);
+    const std::string picture = working.path() / "menu.png";
+    struct Case {
+        const char* variable;
+        const char* value;
+        const char* program;
+        int code;
+        /// The one line, or nothing for none.
+        const char* said;
+    };
+    const Case cases[] = {
+        // Both made the data folder under the working one.
+        {"HOME", "~", "corvenly", 1, "the home folder \"~\" is not a whole path"},
+        {"HOME", "home", "corvenly", 1, "the home folder \"home\" is not a whole path"},
+        // The picture library ended the process while it drew the window's icon or the first sprite.
+        {"LANG", "\xff", "playtest", 0, nullptr},
+        {"LC_ALL", "\xff", "playtest", 0, nullptr},
+        {"LC_MESSAGES", "en_GB.\xff", "playtest", 0, nullptr},
+        {"LANGUAGE", "\xfe\xff", "playtest", 0, nullptr},
+        // The font library named it on the terminal as it was, and set the terminal's title and colour.
+        {"LC_CTYPE", "\x1b]0;OWNED\a\x1b[31m", "playtest", 0, nullptr},
+        // Every text showed as boxes, and nothing said why.
+        {"FONTCONFIG_FILE", noFonts.c_str(), "playtest", 0, "No font is installed"},
+    };
+    for (const auto& [variable, value, program, code, said] : cases) {
+        SCOPED_TRACE(fmt::format("{}={:?} {}", variable, value, program));
+        const ScopedVariable set(variable, value);
+        // In a working folder of its own, where a folder made by mistake would show.
+        std::vector<std::string> command = {"-c", "cd \"$0\" && exec \"$@\"", working.path(),
+                                            ProgramFolder() / program};
+        if (program == std::string("playtest")) command.insert(command.end(), {"--data-dir", data.path()});
+        Process run("sh", command, Process::Options{.input = "wait 1\nshot " + picture + "\n", .fromPath = true});
+        EXPECT_EQ(run.Wait(), code);
+        if (said) {
+            EXPECT_THAT(run.errors(), ElementsAre(HasSubstr(said)));
+        } else {
+            EXPECT_THAT(run.errors(), ElementsAre());
+        }
+    }
+    EXPECT_THAT(Contents(working.path()), ElementsAre(testing::Key("menu.png")));
+
+    // The window's icon is drawn before the first frame.
+    const VirtualDisplay display;
+    const ScopedVariable shown("DISPLAY", display.name.c_str());
+    const ScopedVariable language("LANG", "\xff"), all("LC_ALL", "\xff"), messages("LC_MESSAGES", "\xff");
+    Process game("corvenly", {"--data-dir", data.path()});
+    ASSERT_TRUE(Eventually(
+        [&] { return ReadFile(data.path() / "corvenly.log").value_or("").find("first frame") != std::string::npos; }));
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_THAT(game.errors(), ElementsAre());
 }
 
 /// Runs the test driver as the user nobody, who cannot write where root can; nothing where the machine cannot.
@@ -231,6 +301,23 @@ TEST(BadInput, TheGameWritesThroughNothingBesideItsSave) {
         }
         EXPECT_EQ(ReadFile(victim), kVictimText);
     }
+}
+
+/// A name given to the log from outside the data folder while the game runs: the outside name stops growing, and the
+/// terminal hears of it once.
+TEST(BadInput, ALinkMadeToTheLogDuringPlayTakesNoMore) {
+    const TempFolder data, outside;
+    const VirtualDisplay display;
+    const ScopedVariable shown("DISPLAY", display.name.c_str());
+    Process game("corvenly", {"--data-dir", data.path()});
+    const fs::path log = data.path() / "corvenly.log", taken = outside.path() / "taken";
+    ASSERT_TRUE(Eventually([&] { return ReadFile(log).value_or("").find("first frame") != std::string::npos; }));
+    fs::create_hard_link(log, taken);
+    const auto size = fs::file_size(taken);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(fs::file_size(taken), size);
+    EXPECT_THAT(game.errors(), ElementsAre(HasSubstr("writes no more to it")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -32,8 +33,9 @@ bool Appears(const std::filesystem::path& file) {
 TEST(ProgramsTest, PlaytestAnswersEveryCommandAndTheProgressIsThereNextTime) {
     const TempFolder data;
     const std::string picture = data.path() / "menu.png";
+    // As an editor may save the commands, with the mark of UTF-8 in front, which was read as part of "wait".
     Process first("playtest", {"--data-dir", data.path()},
-                  "wait 1\nui\nshot " + picture + "\ntap btn_Play\nstate\nautoplay\nstate\ntap btn_Get\n");
+                  "\xEF\xBB\xBFwait 1\nui\nshot " + picture + "\ntap btn_Play\nstate\nautoplay\nstate\ntap btn_Get\n");
     ASSERT_EQ(first.Wait(), 0) << testing::PrintToString(first.errors());
     const std::vector<Json> answers = Answers(first);
     ASSERT_EQ(answers.size(), 8u);
@@ -50,7 +52,11 @@ TEST(ProgramsTest, PlaytestAnswersEveryCommandAndTheProgressIsThereNextTime) {
 }
 
 TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
-    const TempFolder data;
+    const TempFolder data, elsewhere;
+    const std::filesystem::path victim = elsewhere.path() / "victim", link = data.path() / "link.png";
+    const std::filesystem::path noFolder = data.path() / "no/such/folder";
+    std::ofstream(victim) << "not the driver's\n";
+    std::filesystem::create_symlink(victim, link);
     /// Each line, with what its error says.
     const std::pair<std::string, const char*> lines[] = {
         {"dance", "there is no command dance"},
@@ -65,6 +71,9 @@ TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
         {std::string("tap\0btn_Play", 12), "control character (code 0)"},
         {"tap btn_\x1b[2JPlay", "control character (code 27)"},
         {std::string(100'000, 'w'), "the line is longer than"},
+        // The picture made the folders, or was written through the link.
+        {"shot " + (noFolder / "a.png").string(), "is not there"},
+        {"shot " + link.string(), "it is a link"},
     };
     std::string input;
     for (const auto& [line, error] : lines) input += line + "\n";
@@ -78,6 +87,8 @@ TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
         EXPECT_THAT(answers[i]["error"].get<std::string>(), HasSubstr(lines[i].second));
     }
     EXPECT_EQ(answers.back()["ok"], true);
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "no"));
+    EXPECT_EQ(ReadFile(victim), "not the driver's\n");
 }
 
 TEST(ProgramsTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {

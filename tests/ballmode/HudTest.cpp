@@ -68,6 +68,18 @@ TEST_F(BallHudTest, EachStartBonusIsGrantedOnceAfterItsAdAndStartsTheLevel) {
     }
 }
 
+TEST_F(BallHudTest, AFunnelWithNoRoomOnItsLevelAsksForNoAd) {
+    Start(GameMode::ball);
+    Play({.Stone1 = 2, .Bulletnum = 10, .Haveloudou = 2});
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->CanTap("GetZHAYAOButton"); }, 10));
+    EXPECT_FALSE(driver->CanTap("GetMoveZHALANButton"));
+    driver->Tap(FindTapPoint("GetMoveZHALANButton").point);
+    driver->Frames(2);
+    EXPECT_EQ(game().WhitchAd, 0);
+    EXPECT_FALSE(field().gamestart);
+    EXPECT_TRUE(driver->CanTap("GetBINGGANButton")) << "the offer stays for the other two";
+}
+
 TEST_F(BallHudTest, ABonusWithoutAnAdLeavesThePlainStart) {
     settings.sdk.ads.failToLoad = true;
     Play({.Stone1 = 2, .Bulletnum = 10});
@@ -95,7 +107,13 @@ TEST_F(BallHudTest, AStarBallLightsASlotAndABiscuitAddsTenShots) {
 TEST_F(BallHudTest, TheLastStoneWinsOnceWithTheBannerFirst) {
     PlayArmed();
     Put(field().starBall, {3, -6});
+    Put(field().kindsOfGoldStone[0], {3, -3});
+    driver->Frames();
+    // What is left to break is named beside the bar; a star ball and a gold stone need no breaking.
+    EXPECT_TRUE(hud().stonesLeft->activeInHierarchy());
+    EXPECT_EQ(hud().stonesLeftText->text(), "1");
     BreakLastStone();
+    EXPECT_FALSE(hud().stonesLeft->activeInHierarchy());
     EXPECT_EQ(game().gameState, GameState::Success);
     EXPECT_EQ(hud().stonePersentText->text(), "99");
     EXPECT_EQ(hud().stonesilderiamge->fillAmount, 1);

@@ -6,6 +6,7 @@
 #include "framework/ui/TipsPanel.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/mTextAdd.h"
+#include "menus/settings/SettingPanel.h"
 #include "support/EngineTest.h"
 
 namespace corvenly {
@@ -56,8 +57,8 @@ TEST_F(KitTest, ADialogStacksItsRowsInsideItsCardAndCoversThePage) {
 TEST_F(KitTest, LabelsFitInEveryLanguageAndIconsStayBesideThem) {
     const kit::Node card = ShowOffer();
     card["text_Money"].Get<Text>().SetText("1234567890123");
-    for (int language : {1, 6, 10, 15, 22, 23, 28, 30}) {
-        SaveData::Instance().language = SystemLanguage(language);
+    for (const SettingPanel::Language& language : SettingPanel::kLanguages) {
+        SaveData::Instance().language = language.code;
         for (mTextAdd* label : card.object().GetAllInChildren<mTextAdd>()) label->SetValue();
         Frames();
         for (const Text* label : VisibleTexts()) {

@@ -1,5 +1,5 @@
 // A tour of every page, HUD and panel of each mode, in each language. With CORVENLY_SHOTS set to a folder, it leaves a
-// picture of every stop there.
+// picture of every stop there, and in its folder "paths" the stops drawn on both paths beside their differences.
 #include <regex>
 #include <set>
 
@@ -14,6 +14,7 @@
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
 #include "menus/settings/SettingPanel.h"
+#include "support/PathComparison.h"
 
 namespace corvenly {
 namespace {
@@ -21,9 +22,10 @@ namespace {
 constexpr float kSmallestReadable = 24;  // canvas units: 12 pixels in a window of half size
 constexpr int kMostDrawCalls = 200;
 
-/// The words that are the same in every language: fixed captions, and the names of weapons and languages.
+/// The words that are the same in every language: fixed captions and the names of weapons. The languages' own names
+/// are the settings' list.
 const std::regex kFixedWords(R"(NO\.\d+|Grade: \d+|LEVEL UP|MAX|Max|Lock|Your money is not enough|)"
-                             R"((sr|smg|shotgun|pistol)\d+|English|Deutsch|Português)",
+                             R"((sr|smg|shotgun|pistol)\d+)",
                              std::regex::icase);
 const std::regex kLatinWord("[A-Za-z]{2}");
 
@@ -51,13 +53,31 @@ protected:
         Look(name);
     }
 
-    /// A picture of the screen as it is, for a stop with no words, such as the flight.
+    /// A picture of the screen as it is, for a stop with no words, such as the flight. In English and in Arabic, which
+    /// mirrors the screens, the frame is drawn on both paths, and the two pictures must agree.
     void Look(const std::string& name) {
         const char* shots = std::getenv("CORVENLY_SHOTS");
-        if (!shots && GetParam() != SystemLanguage::English) return;
-        const std::string file =
+        const bool compared = GetParam() == SystemLanguage::English || GetParam() == SystemLanguage::Arabic;
+        if (!shots && !compared) return;
+        const std::filesystem::path file =
             fmt::format("{}/{}-{:02}-{}.png", int(GetParam()), EnumName(settings.mode), ++stops_, name);
-        EXPECT_LE(TakeScreenshot(shots ? std::filesystem::path(shots) / file : "").drawCalls, kMostDrawCalls) << name;
+        if (shots) {
+            std::filesystem::create_directories(std::filesystem::path(shots) / file.parent_path());
+            if (compared)
+                std::filesystem::create_directories(std::filesystem::path(shots) / "paths" / file.parent_path());
+        }
+        if (!compared) {
+            EXPECT_LE(TakeScreenshot(std::filesystem::path(shots) / file).drawCalls, kMostDrawCalls) << name;
+            return;
+        }
+        const PathScreenshots both = TakeScreenshotOnBothPaths();
+        EXPECT_LE(std::max(both.card.drawCalls, both.software.drawCalls), kMostDrawCalls) << name;
+        const PathComparison comparison = ComparePaths(both.card.pixels, both.software.pixels, Screenshot::kWidth,
+                                                       SurroundClearRadius(Screenshot::kWidth));
+        EXPECT_TRUE(comparison.holds()) << name << ": " << comparison.Describe();
+        if (!shots) return;
+        both.software.SavePng(std::filesystem::path(shots) / file);
+        comparison.SavePng(std::filesystem::path(shots) / "paths" / file, both.card.pixels, both.software.pixels);
     }
 
     void Visit(const char* button, float seconds = 0.4f) {
@@ -95,8 +115,11 @@ private:
         const std::string& words = label.text();
         const bool playersName = words == save().playerName() || label.name() == "text_Name" ||
                                  label.object().parent()->name() == "nameInputField";
-        return !playersName && !translations_.contains(words) && std::regex_search(words, kLatinWord) &&
-               !std::regex_match(words, kFixedWords);
+        const bool languageName =
+            std::ranges::any_of(SettingPanel::kLanguages,
+                                [&](const SettingPanel::Language& language) { return words == language.ownName; });
+        return !playersName && !languageName && !translations_.contains(words) &&
+               std::regex_search(words, kLatinWord) && !std::regex_match(words, kFixedWords);
     }
 
     std::set<std::string> translations_, read_, faults_;
@@ -111,7 +134,10 @@ TEST_P(Screens, HomePages) {
     save().List_TrophyGet[0] = true;
     for (int boxes = 0; boxes < 2; ++boxes) EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, true);
     Stop("StagePanel", 1.2f);
-    for (const char* tab : {"btn_Trophy", "btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
+    Visit("btn_Trophy");
+    for (int collect = 0; collect < 2; ++collect) driver->Tap("button_AddMoney");
+    Stop("TrophyCharging", 0.2f);
+    for (const char* tab : {"btn_Weapon", "btn_Setting", "dropdown_Language"}) Visit(tab);
     driver->Tap(Vec2(20, 400));
     Visit("btn_Shop");
     Visit("btn_AdFree");
@@ -134,7 +160,10 @@ TEST_P(Screens, MenuPanels) {
     Peek(LuckyWheelPanel, 7);
     while (!hub().wheel->_rewards->activeSelf()) hub().Reward();
     Stop("Wheel");
-    driver->Tap("btn_NoSpin");
+    driver->Tap("btn_Double1");
+    WatchAd();
+    Stop("WheelPrize", 3.5f);
+    driver->Wait(2);
     corvenly::RewardBoxPanel::Open(3);
     Stop("RewardBoxPanel", 6);
 }
@@ -145,6 +174,10 @@ TEST_P(Screens, TargetBattle) {
     driver->Tap("btn_Play");
     Stop("BattlePanel", 2.5f);
     for (const UIPanelType type : {TryWeaponPanel, SuperWeaponPanel}) Peek(type);
+    // The rifle's scope, held, with its dark round the view.
+    driver->Down({540, 900});
+    Stop("Scope", 1.5f);
+    driver->Up();
     driver->Autoplay();
     Stop("SuccessPanel", 2);
     Peek(FailPanel);
@@ -153,6 +186,8 @@ TEST_P(Screens, TargetBattle) {
 TEST_P(Screens, BallMode) {
     Begin(GameMode::ball);
     Stop("StagePanel");
+    EventCenter::Broadcast(EventTypeEnum::ShowTips, DataManager::Instance().GetLocalText("1043"));
+    Stop("Toast", 1);
     Visit("btn_Setting");
     driver->Tap("btn_Stage");
     Peek(UIPanelType::AddMoneyPanle);
@@ -190,7 +225,7 @@ TEST_P(Screens, PlaneMode) {
 // the ad's countdown and its close button, the level carousel under the finger and a box as it opens.
 TEST_P(Screens, InBetween) {
     Begin(GameMode::target);
-    save().SetPlayerName("Ali");
+    save().SetPlayerName("Maximiliana Konstantinopoulou");  // longer than the header has room for
     driver->Tap("btn_PlayerInfo");
     driver->Tap("nameInputField");
     Input::FeedText(" علي 7");

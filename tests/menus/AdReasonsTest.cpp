@@ -1,5 +1,6 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
+#include "engine/scene/Random.h"
 #include "framework/core/EventCenter.h"
 #include "menus/CardsTest.h"
 #include "menus/rewards/BoxSlots.h"
@@ -91,6 +92,13 @@ void WinBoxes(Driver& driver) {
     driver.Wait(1.1f);
 }
 
+/// Wins a box, and sets the chances so that opening it comes with an ad.
+void WinABoxThatOpensWithAnAd(Driver& driver) {
+    WinBoxes<1>(driver);
+    constexpr int kLeastWithAd = 71;
+    while (RandomStream(Random::stream()).Range(0, 100) < kLeastWithAd) Random::Range(0, 100);
+}
+
 void RunOutOfCash(Driver& driver) {
     game().buyxiaoqiuNumCost = 99999;
     driver.Tap("addXiaoqiuNumButton");
@@ -147,9 +155,8 @@ const Reason kReasons[] = {
      0.6f, nullptr},
     {8, target, Open<Panel::RookiePanel>, "btn_AdFree", [] { return save().nowSelectWeapon; }, 1, 1, 0.6f, nullptr},
     {9, target, OfferWheel, "btn_Double1", Coins, 1000, 10000, 10},
-    // The box's countdown has no effect, so neither has skipping it.
-    {10, target, WinBoxes<1>, "timer1_Btn", [] { return Cards() + StagePanel::Find().boxSlots->currentBoxIndex(); }, 0,
-     0},
+    // The ad that now and then comes with opening a box gives nothing more than the box.
+    {10, target, WinABoxThatOpensWithAnAd, "OpenButton", [] { return save().money(); }, 0, 0, 0.6f, nullptr},
     {11, target, WinBoxes<4>, "btn_YES", Cards, 3, 6, 9, [](Driver& driver) { driver.Tap("bg_Btn"); }},
     {12, ball, RunOutOfCash, "btn_Yes", [] { return game().currentMoneyForButton; }, 10000, 10000, 3},
     {13, ball, AwaitBonuses, "GetZHAYAOButton", OnField<&Field::ZHAOYAO>, 4, 4, 0.6f, GoBack},

@@ -65,21 +65,15 @@ TEST_F(Boxes, ASlotsClockRunsOnWhileTheGameIsClosed) {
     });
     EXPECT_EQ(Slots(), "x-x");
     driver->Tap("btn_Stage");
-    EXPECT_THAT(driver->texts(), Contains("00:01:40"));
+    EXPECT_EQ(shelf().slots[0].timer->countdown1text->text(), "00:01:40");
     EXPECT_EQ(shelf().slots[2].timer->totaltime1, -1);
     Win();
     EXPECT_EQ(Slots(), "xxx");
 }
 
-TEST_F(Boxes, TheTimerAdKeepsTheBoxAndAFourthBoxOpensForAnAd) {
+TEST_F(Boxes, AFourthBoxOpensForAnAdAndLeavesTheSlotsFull) {
     Start();
-    Win(3);
-    driver->Tap("timer2_Btn");
-    WatchAd();
-    EXPECT_EQ(Slots(), "xxx");
-    EXPECT_EQ(driver->topPanel(), "");
-
-    Win();
+    Win(4);
     driver->Tap("btn_YES");
     WatchAd();
     EXPECT_THAT(CollectBox(), kBoxOfCards);
@@ -105,8 +99,6 @@ TEST_F(Boxes, OfflineTheFourthBoxStaysShutButSlotsOpen) {
     Win(4);
     driver->Tap("btn_YES");
     driver->Wait(4);
-    driver->Tap("timer1_Btn");
-    driver->Wait(4);
     EXPECT_EQ(CardsHeld(), 0);
     EXPECT_EQ(Slots(), "xxx");
     Tap(*shelf().slots[2].openButton);
@@ -127,14 +119,19 @@ TEST_F(Boxes, SomeOpeningsComeWithAnAdAndStillOpenOnce) {
     EXPECT_THAT(ads, AllOf(Ge(1), Le(9)));
 }
 
-TEST_F(Boxes, TheStageTabRunsAWaitingBoxesClockDownOnce) {
+// A box can be opened the moment it lands, so its slot shows no clock and no ad to skip one, though the clock runs.
+TEST_F(Boxes, TheStageTabRunsAWaitingBoxesClockDownOnceOutOfSight) {
     Start();
     Win();
+    const CountDownTimer& clock = *shelf().slots[0].timer;
     driver->Tap("btn_Stage");
-    EXPECT_THAT(driver->texts(), Contains("00:00:01"));
+    EXPECT_EQ(clock.totaltime1, 1);
     driver->Wait(2.2f);
+    EXPECT_EQ(clock.totaltime1, -1);
     driver->Tap("btn_Stage");
-    EXPECT_THAT(driver->texts(), Contains("00:00:00"));
+    EXPECT_EQ(clock.totaltime1, -1);
+    EXPECT_THAT(driver->texts(), Not(Contains(testing::HasSubstr("00:00"))));
+    EXPECT_FALSE(driver->CanTap("timer1_Btn"));
     EXPECT_TRUE(driver->CanTap("OpenButton"));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Ui.h"
 #include "framework/ui/TipsPanel.h"
 #include "menus/MenuTest.h"
+#include "menus/trophies/TrophyItem.h"
 
 namespace corvenly {
 namespace {
@@ -71,9 +72,14 @@ TEST_F(HubTest, OnlyAWonTrophyPaysAndOnlyWhileItHasCharge) {
     save().List_TrophyGet[1] = true;
     const int before = save().money();
     driver->Tap("btn_Trophy");
+    // The button wears green while it pays, and grey while a press would only offer the refill.
+    const TrophyItem& cell = *FindObject("button_AddMoney")->parent()->GetInParent<TrophyItem>();
+    const auto face = [] { return FindObject("button_AddMoney")->Need<Image>().sprite; };
+    EXPECT_EQ(face(), cell.sprite_Pays);
     for (int i = 0; i < trophy.Time / 60; ++i) driver->Tap("button_AddMoney");
     EXPECT_EQ(save().money(), before + (trophy.Time / 60 - 1) * trophy.Money);
     ASSERT_EQ(driver->topPanel(), "RefreshTrophyPanel");
+    EXPECT_EQ(face(), cell.sprite_Charging);
 
     const int missing = save().List_TrophyTime[1];
     driver->Wait(2);
@@ -82,6 +88,8 @@ TEST_F(HubTest, OnlyAWonTrophyPaysAndOnlyWhileItHasCharge) {
     WatchAd();
     EXPECT_EQ(save().List_TrophyTime[1], 0);
     EXPECT_EQ(driver->topPanel(), "");
+    driver->Frames();
+    EXPECT_EQ(face(), cell.sprite_Pays);
 }
 
 }  // namespace

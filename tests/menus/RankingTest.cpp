@@ -24,7 +24,8 @@ TEST(RankingArithmeticTest, HalvesGoToTheEvenPlaceAndEveryStarGivesPlaceZero) {
 
 TEST(RankNamesTest, AreAllDifferent) {
     const std::vector<std::string>& names = RankItem::array_Name();
-    EXPECT_EQ(std::set(names.begin(), names.end()).size(), 846u);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size());
 }
 
 class RankingTest : public MenuTest {

@@ -106,10 +106,14 @@ protected:
         driver->Drag(knob, {glm::mix(track.min.x, track.max.x, share), knob.y}, 0.2f);
     }
 
-    void Choose(int language) {
+    /// Picks the language from the dropdown, wherever the list has it.
+    void Choose(SystemLanguage language) {
+        const auto& list = SettingPanel::kLanguages;
+        const auto entry = std::ranges::find(list, language, &SettingPanel::Language::code);
+        ASSERT_NE(entry, list.end()) << int(language);
         driver->Tap("dropdown_Language");
         driver->Wait(0.2f);
-        driver->Tap(fmt::format("Item {}", language));
+        driver->Tap(fmt::format("Item {}", entry - list.begin()));
         driver->Frames();
     }
 };
@@ -117,6 +121,9 @@ protected:
 TEST_F(Settings, SlidersAreHeardAndKept) {
     Start();
     driver->Tap("btn_Setting");
+    // The normal sensitivity, 100%, has its knob in the middle of the track.
+    const Rect track = ScreenRect(slider("sensitivitySlider").rectTransform());
+    EXPECT_NEAR(ScreenRect(*slider("sensitivitySlider").handleRect).center().x, track.center().x, 2);
     Slide("musicSlider", 0);
     Slide("effectSlider", 0.5f);
     Slide("sensitivitySlider", 0);
@@ -136,13 +143,16 @@ TEST_F(Settings, SlidersAreHeardAndKept) {
 }
 
 TEST_F(Settings, EachEntryStoresItsLanguageAndAnUnknownOneBecomesEnglish) {
-    Start(GameMode::target, [](SaveData& record) { record.language = SystemLanguage(14); });
+    // A code above every language's is none, whatever languages are added.
+    const SystemLanguage unknown{
+        int(std::ranges::max(SettingPanel::kLanguages, {}, &SettingPanel::Language::code).code) + 1};
+    Start(GameMode::target, [unknown](SaveData& record) { record.language = unknown; });
     EXPECT_EQ(save().language, SystemLanguage::English);
     driver->Tap("btn_Setting");
     const std::pair<int, const char*> entries[] = {{1, "اللغة"}, {6, "语言"},  {10, "Language"}, {15, "Sprache"},
                                                    {22, "言語"}, {23, "언어"}, {28, "Idioma"},   {30, "Язык"}};
-    for (int i = 0; const auto& [code, title] : entries) {
-        Choose(i++);
+    for (const auto& [code, title] : entries) {
+        Choose(SystemLanguage(code));
         EXPECT_EQ(int(save().language), code);
         EXPECT_TRUE(reads(title)) << title;
     }
@@ -157,7 +167,7 @@ TEST_F(Settings, ArabicMirrorsTheOpenScreensAndTheControlsFollow) {
     Slide("musicSlider", 0.25f);
     EXPECT_LT(slider("musicSlider").value(), 0.4f);
 
-    Choose(0);
+    Choose(SystemLanguage::Arabic);
     EXPECT_NEAR(shopTab(), kScreenWidth - left, 2) << "the tab bar reads from the right";
     Slide("musicSlider", 0.25f);
     EXPECT_GT(slider("musicSlider").value(), 0.6f) << "the track runs from the right";
@@ -165,7 +175,7 @@ TEST_F(Settings, ArabicMirrorsTheOpenScreensAndTheControlsFollow) {
     EXPECT_TRUE(reads("المتجر"));
 
     driver->Tap("btn_Setting");
-    Choose(2);
+    Choose(SystemLanguage::English);
     EXPECT_NEAR(shopTab(), left, 2);
 }
 
@@ -176,7 +186,7 @@ TEST_F(Settings, EveryModeHasThePageAndAWayBack) {
         driver->Tap("btn_Setting");
         EXPECT_FALSE(driver->CanTap("btn_Play"));
         EXPECT_EQ(driver->CanTap("sensitivitySlider"), mode == GameMode::target);
-        Choose(3);
+        Choose(SystemLanguage::German);
         driver->Tap("btn_Stage");
         EXPECT_TRUE(reads("Spielen")) << "a page that was hidden follows too";
         driver->Tap("btn_Play");

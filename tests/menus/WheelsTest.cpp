@@ -41,9 +41,14 @@ TEST_F(WheelsTest, EachAdSpinsTheMenuWheelWhichPaysTheSectorUnderThePointerOnce)
         driver->Wait(kSpinSeconds - 1);
         EXPECT_EQ(save().money(), before);
 
+        // The wheel has stopped: the prize is named, and stays on show a moment after it is paid.
         const int shown = PointedAt(*hub().wheel->_imageDraw);
-        driver->Wait(2);
+        EXPECT_THAT(driver->texts(), testing::Contains("+" + std::to_string(shown)));
+        driver->Wait(1);
         EXPECT_EQ(save().money(), before + shown);
+        EXPECT_TRUE(offered());
+        EXPECT_THAT(driver->texts(), testing::Contains("+" + std::to_string(shown)));
+        driver->Wait(1);
         EXPECT_FALSE(offered());
         paid.insert(shown);
     }

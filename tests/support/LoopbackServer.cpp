@@ -40,6 +40,18 @@ struct LoopbackServer::State {
         });
     }
 
+    /// A byte a second: enough that the client never finds the line idle.
+    void AnswerByTheByte(httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+            while (!closing && sink.write("x", 1)) {
+                std::unique_lock lock(mutex);
+                woken.wait_for(lock, std::chrono::seconds(1), [this] { return closing.load(); });
+            }
+            sink.done();
+            return false;
+        });
+    }
+
     void StallIfAsked() {
         if (manner == Manner::Stalls) closing.wait(false);
     }
@@ -79,6 +91,7 @@ LoopbackServer::LoopbackServer(Manner manner, std::string content) : state_(new 
     state.server.Post(".*", [&state](const httplib::Request& request, httplib::Response& response) {
         state.Record(request);
         if (state.manner == Manner::Endless) state.AnswerEndlessly(response);
+        if (state.manner == Manner::Trickles) state.AnswerByTheByte(response);
         state.StallIfAsked();
         state.DelayIfAsked();
         state.CountAnswer();

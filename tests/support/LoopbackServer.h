@@ -20,6 +20,7 @@ public:
         Stalls,     ///< falls silent after half the content, and never answers a post
         Slow,       ///< answers in full, each request `kSlowAnswer` after it came
         Endless,    ///< answers every request with a body that has no end
+        Trickles,   ///< answers a post with a body of a byte a second, for as long as the other end reads
     };
     static constexpr std::chrono::seconds kSlowAnswer{10};
     struct Request {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace corvenly {
 
@@ -29,13 +30,17 @@ private:
 /// An X server of the test's own.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    /// `screen` is "WIDTHxHEIGHTxDEPTH". With a `screenFolder`, the server keeps the picture of its screen there, in
+    /// the file "Xvfb_screen0".
+    explicit VirtualDisplay(const std::string& screen = "1280x1080x24", const std::string& screenFolder = {}) {
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("no pipe");
         const std::string descriptor = std::to_string(ends[1]);
-        const char* command[] = {"Xvfb",    "-displayfd", descriptor.c_str(), "-noreset",
-                                 "-screen", "0",          "1280x1080x24",     nullptr};
-        const int error = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ);
+        std::vector<const char*> command{"Xvfb",    "-displayfd", descriptor.c_str(), "-noreset",
+                                         "-screen", "0",          screen.c_str()};
+        if (!screenFolder.empty()) command.insert(command.end(), {"-fbdir", screenFolder.c_str()});
+        command.push_back(nullptr);
+        const int error = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command.data()), environ);
         close(ends[1]);
         for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
         close(ends[0]);

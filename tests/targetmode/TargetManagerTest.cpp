@@ -15,7 +15,7 @@ using TargetManagerTest = RangeTest;
 
 TEST_F(TargetManagerTest, EveryRowBuildsSomethingToShootAndATrophyWhereItHasOne) {
     const std::vector<LevelData>& rows = DataManager::Instance().list_LevelData;
-    ASSERT_EQ(rows.size(), 202u);
+    ASSERT_EQ(rows.size(), DataManager::LoadData_LittleBoll("LevelData").rows().size());
     std::vector<int> trophies;
     std::set<ECreateType> kinds;
     for (const LevelData& data : rows) {
@@ -102,7 +102,8 @@ TEST_F(TargetManagerTest, RebuildingALevelGivesItWholeAgain) {
 
 TEST_F(TargetManagerTest, ALevelThatCannotBeBuiltIsLoggedAndLeftEmpty) {
     row() = {.Difficult = 500, .LineMax = 9, .LineMin = 1};
-    for (int position : {-1, 202, kLevel}) {
+    const int pastTheLast = int(DataManager::Instance().list_LevelData.size());
+    for (int position : {-1, pastTheLast, kLevel}) {
         level.LoadLevel(1);
         level.LoadLevel(position);
         EXPECT_THAT(logged, HasSubstr(fmt::format("Level {} cannot be built", position)));

@@ -312,6 +312,17 @@ bool ReportRealWindow() {
     }
     const double megabytes = double(peakKilobytes) / 1024;
     Print("window_memory", megabytes, "MB", megabytes <= kMemoryBound, fmt::format("{} MB", kMemoryBound));
+
+    // For the record, what a machine without a graphics card would pay if the game took it for one: the path of a
+    // card, with its multisampling, on the software rasteriser. Neither the rates nor the memory have a bound here.
+    const ScopedVariable card("CORVENLY_DRAWING", "card");
+    long cardKilobytes = 0;
+    for (const char* scene : kScenes) {
+        const std::optional<double> rate = PlayedFigure(scene, {}, "fps ", cardKilobytes);
+        Print(fmt::format("window_card_{}", scene), rate, "fps", true, "");
+        played &= rate.has_value();
+    }
+    Print("window_card_memory", double(cardKilobytes) / 1024, "MB", true, "");
     return played && megabytes <= kMemoryBound;
 }
 

@@ -25,8 +25,9 @@ struct Skipped : std::runtime_error {
 
 /// Starts an X server of its own and prints, each with its unit: the seconds from the game's launch to its first frame
 /// (the median of three launches), the frames per second of the busiest scene of each mode in a 540x960 window with
-/// software drawing, and the largest peak memory of those game processes. Prints one line instead when there is no X
-/// server to start. False when a scene could not be played or the memory is over its bound.
+/// software drawing, and the largest peak memory of those game processes; then the same rates and memory on the path of
+/// a graphics card, multisampled on the software rasteriser, with no bound. Prints one line instead when there is no X
+/// server to start. False when a scene could not be played or the software path's memory is over its bound.
 bool ReportRealWindow();
 
 /// The wall time of one drawn frame of the busiest scene of "target", "ball" or "plane", in seconds: in a 540x960

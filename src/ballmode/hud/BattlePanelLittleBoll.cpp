@@ -32,10 +32,15 @@ SpwanLittleBoll_2D& field() {
     return SpwanLittleBoll_2D::Instance();
 }
 
-bool StonesRemain() {
-    return std::ranges::any_of(field().allExitStoneDic, [](const Ref<GameObject>& piece) {
+/// The plain stones still on the field: the level is won once they are all broken.
+int StonesLeft() {
+    return int(std::ranges::count_if(field().allExitStoneDic, [](const Ref<GameObject>& piece) {
         return piece && piece->activeSelf() && piece->tag() == "stone";
-    });
+    }));
+}
+
+bool StonesRemain() {
+    return StonesLeft() > 0;
 }
 
 /// The stone list holds nothing but what need not be broken: star balls, biscuits and gold stones.
@@ -174,6 +179,10 @@ void BattlePanelLittleBoll::Update() {
     // Cash comes with every broken stone; it goes to the file with the battle's result, not once a frame.
     if (game().gameState == GameState::Battle) SaveManager::SpareBattleCash();
     CheckScoreKey();
+    // The share on the bar counts the small stones broken, so it says little about the win: this says what is left.
+    const int left = StonesLeft();
+    stonesLeft->SetActive(isInBattle && left > 0);
+    stonesLeftText->SetText(std::to_string(left));
     if (isInBattle && !jianceyici) CheckLevelEnd();
 }
 

@@ -16,6 +16,8 @@ public:
     Ref<Text> moneyText;
     Ref<Image> stonesilderiamge;  ///< the progress bar
     Ref<Text> stonePersentText;
+    Ref<GameObject> stonesLeft;  ///< how many plain stones are still to break, while there are any
+    Ref<Text> stonesLeftText;
     std::vector<Ref<GameObject>> neededgotstars;  ///< the lit star of each slot
     std::vector<Ref<PlayStarFly>> flyingStars;    ///< those that have left their ball in this level
     Ref<GameObject> scoreWidgets;                 ///< hidden unless the developer's key scores

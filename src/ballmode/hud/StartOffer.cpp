@@ -32,6 +32,8 @@ void StartOffer::Show() {
     const bool hasFunnel = field().initBallLevelData.Haveloudou == 1;
     funnelNote->SetActive(hasFunnel);
     noFunnelNote->SetActive(!hasFunnel);
+    funnelVideo->SetActive(hasFunnel);
+    GetMoveZHALANButton->interactable = hasFunnel;
     StartADRewardPanel->SetActive(true);
     AudioManager::Instance().PlaySound(AudioType::三选一界面弹出);
     ADRandomRewards->Need<CanvasGroup>().blocksRaycasts = true;
@@ -48,6 +50,10 @@ void StartOffer::ShrinkAway() {
     ADRandomRewards->Need<CanvasGroup>().blocksRaycasts = false;
     KillTweens(*ADRandomRewards);
     TweenScale(*ADRandomRewards, kShrunkScale, kScaleSeconds).SetEase(Ease::InBack).OnComplete([this] { Hide(); });
+}
+
+void StartOffer::btn_GETMoveZHALANClick() {
+    if (GetMoveZHALANButton->interactable) AskFor(14, &StartOffer::GETMoveZHANLANAdCallBack);
 }
 
 void StartOffer::AskFor(int adReason, void (StartOffer::*grant)()) {

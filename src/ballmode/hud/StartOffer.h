@@ -16,13 +16,15 @@ public:
     Ref<Button> GetBINGGANButton;        ///< four biscuits (binggan)
     Ref<Button> closeStartADPanelButton;
     Ref<GameObject> funnelNote, noFunnelNote;  ///< one shows, by whether the level has a funnel to give
+    Ref<GameObject> funnelVideo;               ///< the funnel's ad sign, away when it has none to give
 
     void Show();
     /// At once, without starting the level.
     void Hide();
 
     void btn_GETZHAOYAOClick() { AskFor(13, &StartOffer::GETZHAOYAOAdCallBack); }
-    void btn_GETMoveZHALANClick() { AskFor(14, &StartOffer::GETMoveZHANLANAdCallBack); }
+    /// A level with no room for the funnel takes no ad for it.
+    void btn_GETMoveZHALANClick();
     void btn_GETBINGGANClick() { AskFor(15, &StartOffer::GETBINGGANAdCallBack); }
     void GETZHAOYAOAdCallBack();
     void GETMoveZHANLANAdCallBack();

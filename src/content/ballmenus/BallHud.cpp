@@ -33,7 +33,10 @@ void AddProgress(const kit::Node& hud, BattlePanelLittleBoll& panel) {
     share.Add<Unmirrored>();
     panel.stonePersentText = share.Label("stonePersentText", "0").Size(100, 60).At(-20, 0).Align(Anchor::kRight);
     share.Label("Percent", "%", font::kSmall).Size(50, 50).At(54, -3);
-    bar.Icon("Stone", pieceart::kStones[0], 100).At(Anchor::kLeft, 14, 0);
+    const kit::Node stone = bar.Icon("Stone", pieceart::kStones[0], 100).At(Anchor::kLeft, 14, 0);
+    const kit::Node left = stone.Picture("stonesLeft", kit::RoundArt(Hue::Red), 64, 64).At(-30, -34).Hidden();
+    panel.stonesLeft = left;
+    panel.stonesLeftText = left.Label("stonesLeftText", "0", font::kSmall).Stretch({4, 8, 4, 8});
     const kit::Node shelf =
         hud.Picture("Shelf", kit::ButtonArt(Hue::Cream), 310, 116).At(Anchor::kTopRight, -190, kSecondRow);
     panel.neededgotstars = shelf.Stars("Stars", 86).At(0, 8).Refs<GameObject>("Star");
@@ -101,6 +104,7 @@ void AddStartOffer(const kit::Node& hud, StartOffer& offer) {
                                              text::kBonusFunnelNote, Hue::Purple, nullptr});
     offer.GetMoveZHALANButton = funnel;
     offer.funnelNote = funnel["Note"];
+    offer.funnelVideo = funnel["Video"];
     offer.noFunnelNote = funnel.Label("NoFunnel", text::kNoFunnelHere, 34)
                              .Wrap()
                              .Size(kBonusTextWidth, 96)

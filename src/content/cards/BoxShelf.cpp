@@ -10,8 +10,8 @@ namespace corvenly {
 namespace {
 
 constexpr float kSlotWidth = 320, kSlotHeight = 196, kSlotPitch = 336, kChestSize = 150;
-/// The chest stands on the left half of the tile, the timer and the open caption share the right half, so that none
-/// of the three covers another.
+/// The chest stands on the left half of the tile and the open caption on the right half, so that neither covers the
+/// other.
 const Vec2 kChestPlace{-76, 10};
 constexpr float kRightColumn = 76, kRightWidth = 148;
 
@@ -22,19 +22,21 @@ BoxSlots::Slot AddSlot(const kit::Node& shelf, int order) {
     const kit::Node placeholder = root.Picture("Placeholder", art::kWellDark, kSlotWidth, kSlotHeight - 10);
     placeholder.Icon("Outline", boxart::kEmptySlot, 130).At(0, 10).Tint(kWhite.WithAlpha(0.4f));
 
-    // The whole tile opens the box; the timer sits in its top right corner, inside the tile's face.
+    // The whole tile opens the box.
     const kit::Node box = root.Group(fmt::format("lockedBox{}", number)).Hidden();
     const kit::Node open = box.Tile("OpenButton", Hue::Yellow, kSlotWidth, kSlotHeight).Tappable();
     open.Icon("Light", art::kGlow, 210).At(kChestPlace.x, kChestPlace.y);
     open.Icon("Chest", boxart::kChestClosed, kChestSize).At(kChestPlace.x, kChestPlace.y).Sway(4);
     const kit::Node caption =
-        open.Picture("Caption", kit::ButtonArt(Hue::Green), kRightWidth, 76).At(kRightColumn, -22).Pulse();
+        open.Picture("Caption", kit::ButtonArt(Hue::Green), kRightWidth, 76).At(kRightColumn, 0).Pulse();
     caption.Label("Label", text::kOpen, 36).Stretch({12, 4, 12, 18});
 
+    // A box opens as soon as it lands, so its clock has nothing to count down to and no wait to skip: the clock keeps
+    // the record's time out of sight, and its skip button with it.
     const kit::Node timer = box.Group("BoxTimer", kRightWidth, 46).At(kRightColumn, 52);
     timer.object().SetTag("timer");
     const kit::Node timerButton =
-        timer.Picture(fmt::format("timer{}_Btn", number), art::kPill, kRightWidth, 46).Tappable();
+        timer.Picture(fmt::format("timer{}_Btn", number), art::kPill, kRightWidth, 46).Tappable().Hidden();
     timerButton.Icon("Icon", icon::kAd, 34).At(Anchor::kLeft, 22, 0);
     timer.Add<CountDownTimer>().countdown1text =
         timerButton.Label("countdown1text", "00:00:00", 24).Stretch({42, 4, 8, 4});

@@ -5,8 +5,16 @@
 namespace corvenly {
 
 kit::Node AddWeaponPicture(const kit::Node& host, float width) {
-    const kit::Node view = host.View("Weapon", width, width / kWeaponPictureAspect);
+    // Copies of the picture in the outline's colour, a little off it all round, ring the weapon as every other thing
+    // on the screen is ringed, so that a blue barrel still stands out on a blue card.
+    const float height = width / kWeaponPictureAspect, thickness = width * 0.011f;
+    const kit::Node rim = host.Group("Rim", width, height);
     auto& picture = host.Add<WeaponPicture>();
+    for (int i = 0; i < 8; ++i) {
+        const Vec2 offset = Vec2(std::cos(float(i) * kPi / 4), std::sin(float(i) * kPi / 4)) * thickness;
+        picture.rim.push_back(rim.View("Ring", width, height).At(offset.x, offset.y).Tint(palette::kInk));
+    }
+    const kit::Node view = host.View("Weapon", width, height);
     picture.image = view;
     picture.face = host.object().Get<Image>();
     return view;

@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kCellWidth = 490, kCellHeight = 520, kInside = 446;
 constexpr float kCameraDistance = 3, kHolderPitch = 10;
-constexpr int kPicturePixels = 364;
+constexpr int kPicturePixels =
+    512;  // about the width of the largest picture, on the box panel, in a window of full size
 
 /// By `WeaponType`.
 constexpr std::array kKindTexts{text::kPistol, text::kShotgun, text::kSubmachineGun, text::kRifle};

@@ -10,7 +10,8 @@ namespace {
 constexpr TextId kSensitivity{"1580"};
 constexpr float kRowWidth = 840, kRowHeight = 226, kControlWidth = 600;
 constexpr float kControlX = 88, kControlY = -34;
-constexpr float kLeastSensitivity = 0.25f, kMostSensitivity = 2;
+/// The stored sensitivity multiplies the aiming speed; the normal 1 sits in the middle of the track.
+constexpr float kLeastSensitivity = 0.25f, kMostSensitivity = 1.75f;
 
 /// Reads a slider's value as a percentage.
 class Percentage final : public Component {

@@ -49,9 +49,10 @@ void BuildCoinBurst(GameObject& root, const Template& piece) {
                                                                             .playOnEnable = false});
 }
 
-/// One picture and one text, since those are what the toast fades.
+/// One picture and one text, since those are what the toast fades. It hangs from the top of the screen, so that it
+/// rises through the upper third, clear of the menus' prices and buttons in the lower half.
 void BuildToast(GameObject& root) {
-    const kit::Node toast = kit::Node(root).Size(940, 150).Skin(art::kToast);
+    const kit::Node toast = kit::Node(root).At(Anchor::kTop, 0, 0).Size(940, 150).Skin(art::kToast);
     root.Add<TipsPanel>().tipsText = toast.Label("tipsText", "").Wrap().Stretch({50, 14, 50, 24});
 }
 

@@ -219,7 +219,7 @@ void BuildParade(GameObject& stagePage) {
 void BuildCourse(GameObject& root, GameObject& stagePage) {
     GameObject& course = root.AddChild("Course");
     const Color haze = Rgb(0xD6F0FF);
-    course.Add<Atmosphere>(AtmosphereLook{.towardsSun = {-0.55f, 0.75f, -0.3f},
+    course.Add<Atmosphere>(AtmosphereLook{.towardsSun = {-0.2f, 0.95f, -0.15f},
                                           .skyHorizon = haze,
                                           .skyBottom = haze,
                                           .fogColor = haze,

@@ -89,7 +89,9 @@ kit::Node AddPlayerPlate(const kit::Node& bar, UIController& hub) {
     hub.btn_PlayerInfo = plate;
     const kit::Node pill = plate.Picture("Pill", art::kPill, 350, kPlateHeight).At(15, 0);
     hub.header->text_PlayerName = pill.Label("text_PlayerName", "", 40).Stretch({96, 4, 22, 4});
-    hub.header->text_PlayerName->style.minScale = 0.3f;  // for the longest name in the widest letters
+    // A long name shrinks a little, then gives up its end to an ellipsis rather than become too small to read.
+    hub.header->text_PlayerName->style.minScale = 0.75f;
+    hub.header->text_PlayerName->style.ellipsis = true;
     hub.header->image_Country = plate.Icon("image_Country", icon::kGlobe, 112).At(Anchor::kLeft, 58, 0);
     return plate;
 }

@@ -47,6 +47,8 @@ void BuildWonFace(const kit::Node& face, TrophyItem& cell) {
     cell.text_Progress = charge.Label("text_Progress", "", 30);
     const kit::Node button = face.Button("button_AddMoney", icon::kCoin, "").Size(264, 92).At(0, -121);
     cell.button_AddMoney = button;
+    cell.sprite_Pays = kit::ButtonArt(Hue::Green);
+    cell.sprite_Charging = kit::ButtonArt(Hue::Grey);
     cell.text_AddMoney = button["Label"];
 }
 

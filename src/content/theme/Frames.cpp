@@ -34,6 +34,8 @@ Node Dialog::Hero(Art picture, float size, Hue hue) const {
 }
 
 void Dialog::Celebrate() const {
+    // Good news takes the whole screen: through a dim, the rays would light up the battle and the menu under it.
+    Node(*content().object().parent()).Tint(palette::kDim.WithAlpha(1));
     content().Rays("Rays", 1900, Rgb(0xffc93c)).At(0, 100).Behind();
     content().Confetti("ConfettiLeft").At(Anchor::kLeft, 0, -250).Tilt(-22);
     content().Confetti("ConfettiRight").At(Anchor::kRight, 0, -250).Tilt(22);

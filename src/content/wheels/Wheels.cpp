@@ -76,6 +76,13 @@ RewardWheel& BuildWheelOffer(const kit::Node& popUps) {
     const std::vector<Ref<Text>> values = face.Refs<Text>("Value");
     for (size_t i = 0; i < values.size(); ++i) values[i]->SetText(std::to_string(RewardWheel::kPrizes[i].coins));
 
+    // What the spin won, over the wheel's hub until the offer closes.
+    const kit::Node prize = screen.Picture("prize", kit::ButtonArt(Hue::Yellow), 600, 190).At(0, kWheelY).Hidden();
+    prize.StarBurst("Burst", 700, true);
+    const kit::Node amount = prize.Amount("Amount", icon::kCoin, "", 120).Stretch({30, 20, 30, 40});
+    wheel.prize = prize;
+    wheel.prizeText = amount["Label"];
+
     const kit::Node choices = screen.Group("choices");
     wheel.choices = choices;
     wheel.btn_Double1 = choices.AdButton("btn_Double1", text::kSpin).At(0, -590);

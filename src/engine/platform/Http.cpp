@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cinttypes>
 #include <cstdio>
@@ -102,7 +103,7 @@ class Exchange {
 public:
     Exchange(const HttpRequest& request, const HttpSink& sink)
         : sink_(sink), bodySize_(curl_off_t(request.body.size())) {
-        SetConnectionOptions(request.timeout);
+        SetConnectionOptions(request.timeout, request.deadline);
         SetRequestOptions(request);
         curl().multiAddHandle(multi_.get(), easy_.get());
     }
@@ -121,11 +122,12 @@ private:
         curl().easySetopt(easy_.get(), option, value);
     }
 
-    void SetConnectionOptions(std::chrono::milliseconds timeout) {
+    void SetConnectionOptions(std::chrono::milliseconds timeout, std::chrono::milliseconds deadline) {
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // a stop does not wait for a name lookup
         Set(CURLOPT_CONNECTTIMEOUT_MS, long(timeout.count()));
+        Set(CURLOPT_TIMEOUT_MS, long(deadline.count()));
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, long(std::chrono::ceil<std::chrono::seconds>(timeout).count()));
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
@@ -213,13 +215,17 @@ private:
 class WebRequests : public System {
 public:
     void Send(HttpRequest request, std::shared_ptr<std::optional<HttpResponse>> destination) {
+        const auto inFlight = std::ranges::count_if(flights_, [](const Flight& flight) { return !flight.landed; });
         Flight& flight = flights_.emplace_back();
         flight.destination = std::move(destination);
-        if (!Device::networkReachable()) {
-            flight.response.error = "The network is unreachable";
+        const auto fail = [&flight](std::string why) {
+            flight.response.error = std::move(why);
             flight.landed = true;
-            return;
-        }
+        };
+        if (!Device::networkReachable()) return fail("The network is unreachable");
+        // Each holds a thread and a connection until its deadline.
+        if (inFlight >= WebRequest::kMostInFlight)
+            return fail(fmt::format("{} requests are already in flight", inFlight));
         flight.thread = std::jthread([&flight, request = std::move(request)](std::stop_token stop) {
             flight.response = HttpFetch(request, stop);
             flight.landed = true;

@@ -22,6 +22,9 @@ struct HttpRequest {
     uint64_t rangeStart = 0;           ///< above 0, asks for the bytes from here on
     /// The request fails when the server is silent for this long.
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// The request fails when it has not ended after this long from its start, whatever the server does: one that
+    /// sends a byte now and then would otherwise hold a thread and a connection for the rest of the run.
+    std::chrono::milliseconds deadline = std::chrono::seconds(60);
 };
 
 struct HttpResponse {
@@ -45,12 +48,14 @@ HttpResponse HttpFetch(const HttpRequest& request, std::stop_token stop, const H
 
 /// A request made beside the frame loop, which never waits for it. It finishes at the start of a frame; one still in
 /// flight when the run ends is stopped, without waiting for its answer. In an offline run it fails without touching the
-/// network.
+/// network, and so does one made while `kMostInFlight` others are still in flight.
 ///
 ///     const WebRequest request({.method = HttpRequest::Method::Post, .url = url, .body = json});
 ///     co_await Until([&request] { return request.done(); });
 class WebRequest {
 public:
+    static constexpr int kMostInFlight = 4;
+
     explicit WebRequest(HttpRequest request);
 
     bool done() const { return response_->has_value(); }

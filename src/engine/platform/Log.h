@@ -34,7 +34,15 @@ void SetEnabled(bool enabled);
 bool enabled();
 
 /// Something the player must know: reaches the file and the terminal whatever the switch says.
-void Report(std::string_view line);
+void Report(std::string_view line, Level level = Level::Error);
+
+/// The text with every control character, and every byte that is not part of UTF-8 text, written as an escape
+/// (`\n`, `\x1b`, `\xff`), as `{:?}` writes them. Every line that reaches the terminal or the log passes through it, so
+/// that text from outside (the record, options, links, tables, answers of servers) can neither steer the terminal nor
+/// break a line.
+std::string Escaped(std::string_view text);
+/// One line on the terminal alone, escaped: for what is said while no run is open.
+void Say(std::string_view line);
 
 /// Reports and counts the error being handled, which escaped from `notice`. Call inside a `catch`.
 void ReportEscaped(std::string_view notice);

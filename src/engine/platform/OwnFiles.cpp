@@ -102,26 +102,34 @@ bool CappedFile::Reopen() {
         problem_ = errno == ELOOP ? "it is a link" : std::error_code(errno, std::generic_category()).message();
         return false;
     }
+    const std::optional<size_t> size = OwnSize();
+    if (!size) return false;
+    size_ = *size;
+    return true;
+}
+
+std::optional<size_t> CappedFile::OwnSize() {
     struct stat status {};
     if (fstat(file_.number(), &status) != 0 || !S_ISREG(status.st_mode)) {
         file_.Close();
         problem_ = "it is not a plain file";
-        return false;
+        return std::nullopt;
     }
-    // A file that has another name too, a hard link, may be anyone's: lines appended to it would land there.
+    // A file that has another name too, a hard link, may be anyone's: lines appended to it would land there. One
+    // can be made at any time, so this is asked again before each write.
     if (status.st_nlink > 1) {
         file_.Close();
         problem_ = "it has another name as well, so it may not be the game's own";
-        return false;
+        return std::nullopt;
     }
-    size_ = size_t(status.st_size);
-    return true;
+    return size_t(status.st_size);
 }
 
 bool CappedFile::Append(std::string_view text) {
     if (!isOpen() || text.size() > cap_) return false;
     if (size_ + text.size() > cap_) {
-        Flush();
+        // A file that is no longer the game's own is not made the predecessor either.
+        if (!Flush() && !isOpen()) return false;
         std::error_code failed;
         fs::rename(path_, path_.string() + ".old", failed);
         if (failed) {
@@ -141,6 +149,10 @@ bool CappedFile::Append(std::string_view text) {
 
 bool CappedFile::Flush() {
     if (!isOpen() || kept_.empty()) return true;
+    if (!OwnSize()) {
+        kept_.clear();
+        return false;
+    }
     const bool written = WriteAll(file_.number(), kept_);
     kept_.clear();
     return written;

@@ -35,13 +35,17 @@ public:
     /// Keeps the text for the next `Flush`. False when it is not kept: the file is not open, the text is longer than
     /// the cap, or the cap is reached and the predecessor cannot be made.
     bool Append(std::string_view text);
-    /// Writes what is kept; false when some of it could not be written.
+    /// Writes what is kept; false when some of it could not be written, or when the file is no longer the game's own
+    /// (it has been given another name), which closes it.
     bool Flush();
     /// Flushes and closes.
     void Close();
 
 private:
     bool Reopen();
+    /// The size of the open file while it is still a plain file with no other name; else closes it, says why in
+    /// `problem` and gives nothing.
+    std::optional<size_t> OwnSize();
 
     std::filesystem::path path_;
     size_t cap_ = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/OwnFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Service.h"
@@ -56,18 +57,39 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
 }
 
 void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixels, int width) {
+    namespace fs = std::filesystem;
+    // As with the game's own files: no folder is made and no link is written through.
+    std::error_code error;
+    const fs::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (!fs::is_directory(folder, error))
+        throw std::runtime_error(
+            fmt::format("cannot write {}: the folder {} is not there", file.string(), folder.string()));
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (fs::is_symlink(status))
+        throw std::runtime_error(
+            fmt::format("cannot write {}: it is a link, which is not written through", file.string()));
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw std::runtime_error(fmt::format("cannot write {}: it is not a plain file", file.string()));
+
     const int height = int(pixels.size()) / width;
     std::vector<uint32_t> words;
     words.reserve(pixels.size());
     for (Pixel pixel : pixels) words.push_back(uint32_t(pixel.r << 16 | pixel.g << 8 | pixel.b));
-
-    std::error_code reportedByTheWrite;
-    std::filesystem::create_directories(file.parent_path(), reportedByTheWrite);
     cairo_surface_t* image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
                                                                  CAIRO_FORMAT_RGB24, width, height, width * 4);
-    const cairo_status_t status = cairo_surface_write_to_png(image, file.c_str());
+    std::string png;
+    const auto append = [](void* into, const unsigned char* bytes, unsigned int length) {
+        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(bytes), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t encoded = cairo_surface_write_to_png_stream(image, append, &png);
     cairo_surface_destroy(image);
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    if (encoded != CAIRO_STATUS_SUCCESS) throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    try {
+        ReplaceFile(file, png);
+    } catch (const std::system_error& failure) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), failure.code().message()));
+    }
 }
 
 Screenshot TakeScreenshot(const std::filesystem::path& png) {
@@ -79,6 +101,23 @@ Screenshot TakeScreenshot(const std::filesystem::path& png) {
     if (shot.pixels.empty()) throw std::runtime_error("the frame could not be drawn");
     if (!png.empty()) shot.SavePng(png);
     return shot;
+}
+
+PathScreenshots TakeScreenshotOnBothPaths() {
+    Renderer& renderer = Service<Offscreen>().renderer;
+    const DrawingPath own = renderer.path();
+    PathScreenshots shots;
+    Engine::Current().Frame(1.0f / 60, [&] {
+        for (const auto& [path, shot] :
+             {std::pair(DrawingPath::card, &shots.card), std::pair(DrawingPath::software, &shots.software)}) {
+            renderer.SetPath(path);
+            *shot = {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
+        }
+    });
+    renderer.SetPath(own);
+    if (shots.card.pixels.empty() || shots.software.pixels.empty())
+        throw std::runtime_error("the frame could not be drawn");
+    return shots;
 }
 
 }  // namespace corvenly

@@ -21,12 +21,21 @@ struct Screenshot : FrameCounts {
     void SavePng(const std::filesystem::path& file) const;
 };
 
-/// Writes opaque pixels, row by row from the top, as `SavePng` does.
+/// Writes opaque pixels, row by row from the top, as `SavePng` does: whole, through a temporary file renamed over the
+/// old one. Throws when the folder is not there or a link or anything but a plain file stands at the name.
 void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixels, int width);
 
 /// Runs one frame of 1/60 s of the current engine and draws it offscreen, into `png` too if one is named:
 /// `TakeScreenshot("shots/menu.png").drawCalls`. The run's first call makes the graphics context, and throws if it
 /// cannot.
 Screenshot TakeScreenshot(const std::filesystem::path& png = {});
+
+/// One frame drawn on each path.
+struct PathScreenshots {
+    Screenshot card, software;
+};
+
+/// As `TakeScreenshot`, but draws the one frame both as on a graphics card and as in software.
+PathScreenshots TakeScreenshotOnBothPaths();
 
 }  // namespace corvenly

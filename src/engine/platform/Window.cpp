@@ -154,6 +154,7 @@ public:
 
     void SetIcon(const std::string& sprite) { ShowIcon(window_.get(), SvgPicture::Need(sprite)); }
     void SetPaced(bool paced) { paced_ = paced; }
+    void SetDrawingPath(DrawingPath path) { renderer_.SetPath(path); }
 
     void Run(Engine& engine) {
         Service<Browser>().launch = LaunchBrowser;
@@ -270,6 +271,10 @@ Window::~Window() = default;
 
 void Window::SetIcon(const std::string& sprite) {
     native_->SetIcon(sprite);
+}
+
+void Window::SetDrawingPath(DrawingPath path) {
+    native_->SetDrawingPath(path);
 }
 
 void Window::SetPaced(bool paced) {

@@ -75,7 +75,8 @@ public:
 
     FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {
         const auto beforeWindow = [&] {
-            if (software_ && std::exchange(pendingPicture_, false)) present();
+            // Only software drawing leaves a picture to show, which it still shows after a change of path.
+            if (std::exchange(pendingPicture_, false)) present();
             if (origin == glm::ivec2(0)) return;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glClearColor(0, 0, 0, 1);
@@ -94,6 +95,12 @@ public:
 
     /// `beforeDestination` runs just before the first thing is drawn into the destination.
     FrameCounts Draw(const gl::Target& destination, const std::function<void()>& beforeDestination) {
+        // At the first frame, when the run's log is open.
+        if (!std::exchange(announced_, true)) {
+            const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+            Log::Info("Frames are drawn {} by {}", software_ ? "in software" : "as on a graphics card",
+                      driver ? driver : "an unnamed driver");
+        }
         if (std::exchange(screenSize_, destination.size()) != destination.size()) sceneTargets_.clear();
         counts_ = {};
         Laps().Start();
@@ -113,6 +120,14 @@ public:
     }
 
     const gl::Target& picture() const { return picture_.value(); }
+    DrawingPath path() const { return software_ ? DrawingPath::software : DrawingPath::card; }
+    void SetPath(DrawingPath path) {
+        if (std::exchange(software_, path == DrawingPath::software) == software_) return;
+        announced_ = false;
+        // Scenes are drawn into targets of the path's kind, and the pictures of other cameras filmed again.
+        sceneTargets_.clear();
+        flat_.ForgetFilms();
+    }
 
 private:
     void Paint(glm::ivec2 size) {
@@ -353,7 +368,7 @@ private:
     }
 
     /// Multisampling costs a software rasteriser four times the pixels, so there the edges are smoothed afterwards.
-    const bool software_ = gl::DrawsInSoftware();
+    bool software_ = gl::DrawsInSoftware();
     FrameCounts counts_;
     DrawList2D list_;
     MeshPass meshes_{counts_};
@@ -380,9 +395,18 @@ private:
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
     bool pendingPicture_ = false;              ///< drawn on the window and not yet shown
+    bool announced_ = false;                   ///< the path named in the log
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+DrawingPath Renderer::path() const {
+    return passes_->path();
+}
+
+void Renderer::SetPath(DrawingPath path) {
+    passes_->SetPath(path);
+}
 
 Renderer::~Renderer() = default;
 

@@ -9,12 +9,22 @@
 
 namespace corvenly {
 
+/// How a frame is drawn. On a graphics card the 3D scene is multisampled, and the window is shown each frame once it
+/// is drawn. In software, where each sample costs as much as a pixel, the scene is drawn once a pixel and its edges
+/// are smoothed as it is copied, and the window is shown a frame behind.
+enum class DrawingPath { card, software };
+
 /// Draws the current engine's scene with the GL ES 3 context that is current throughout its life. A frame is: the
 /// screen painters' list, the cameras whose textures that list shows, the screen cameras, then the list itself.
 class Renderer {
 public:
+    /// On the path that the context's driver and CORVENLY_DRAWING choose.
     Renderer();
     ~Renderer();
+
+    DrawingPath path() const;
+    /// From the next frame on. The pictures that a frame shows of other cameras are filmed again.
+    void SetPath(DrawingPath path);
 
     /// Draws into a picture of its own, of that many real pixels.
     FrameCounts Draw(glm::ivec2 size);

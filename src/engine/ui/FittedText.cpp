@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
+
 namespace corvenly {
 namespace {
 
@@ -17,6 +19,17 @@ constexpr float kBlackThickening = 0.016f;
 /// Each try at fitting a wrapped text is this much smaller than the last.
 constexpr float kShrinkStep = 0.94f;
 
+/// Says so when no font draws the letters, as on a machine without fonts, where every text would show as boxes.
+void CheckFonts(PangoContext* context) {
+    PangoLayout* probe = pango_layout_new(context);
+    pango_layout_set_text(probe, "Play", -1);
+    if (pango_layout_get_unknown_glyphs_count(probe) > 0)
+        Log::Report(
+            "No font is installed that draws the game's letters, so every text shows as boxes: install "
+            "fonts-noto-core and fonts-noto-cjk");
+    g_object_unref(probe);
+}
+
 PangoContext* ShapingContext() {
     static PangoContext* const context = [] {
         PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -27,6 +40,7 @@ PangoContext* ShapingContext() {
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(made, false);
         pango_context_set_language(made, pango_language_from_string("en"));
+        CheckFonts(made);
         return made;
     }();
     return context;
@@ -81,8 +95,8 @@ FittedText::FittedText(std::string text, const TextStyle& style, Vec2 box)
     Shrink();
     ink_ = MeasureInk();
     key_ = fmt::format("{} {} {} {} {} {} {} {} {} {} {}", style_.size, scale_, int(style_.weight), style_.align.x,
-                       style_.wrap ? box_.x : 0, style_.outline, KeyOf(style_.outlineColor), style_.shadow.x,
-                       style_.shadow.y, KeyOf(style_.shadowColor), text_);
+                       style_.wrap || pango_layout_is_ellipsized(layout_.get()) ? box_.x : 0, style_.outline,
+                       KeyOf(style_.outlineColor), style_.shadow.x, style_.shadow.y, KeyOf(style_.shadowColor), text_);
 }
 
 float FittedText::unit() const {
@@ -118,6 +132,11 @@ void FittedText::Shrink() {
     if (!style_.wrap) {
         const Vec2 room = box_ / glm::max(size(), Vec2(1e-6f));
         scale_ = std::clamp(std::min(room.x, room.y), smallest, 1.0f);
+        if (style_.ellipsis && !Fits()) {
+            pango_layout_set_width(layout_.get(), int(std::clamp(box_.x / unit(), 1.0f, 1e6f) * PANGO_SCALE));
+            pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
+            Shape();
+        }
         return;
     }
     while (!Fits() && scale_ > smallest) {

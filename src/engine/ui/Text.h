@@ -21,6 +21,8 @@ struct TextStyle {
     bool wrap = false;
     /// The text shrinks down to this share of `size` to fit its rectangle; 1 never shrinks.
     float minScale = 0.4f;
+    /// A text of one line that is still too wide at its smallest ends in an ellipsis where it reaches the edge.
+    bool ellipsis = false;
     float outline = 0;
     Color outlineColor = kBlack;
     /// The drop shadow's offset, y up; zero for none.

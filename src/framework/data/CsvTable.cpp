@@ -120,6 +120,21 @@ void CsvTable::Fail(const Row& row, std::string_view column, std::string_view fa
     FailAt(row.line, IndexOf(column), fmt::format("{}: {}", column, fault));
 }
 
+void CsvTable::FailMissing(const Row& row, std::string_view column) const {
+    if (IndexOf(column) < columns_.size()) Fail(row, column, "the cell is missing");
+    const auto bare = [](std::string_view name) {
+        for (const std::string_view blank : {std::string_view(" "), std::string_view("\t"), kByteOrderMark}) {
+            while (name.starts_with(blank)) name.remove_prefix(blank.size());
+            while (name.ends_with(blank)) name.remove_suffix(blank.size());
+        }
+        return name;
+    };
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (bare(columns_[i]) == column)
+            FailAt(1, i, fmt::format("the column {:?} is named with more than {}", columns_[i], column));
+    FailAt(1, columns_.size(), fmt::format("there is no column {}", column));
+}
+
 void CsvTable::FailAt(int line, size_t index, std::string_view fault) const {
     throw StartError(fmt::format("{}:{}:{}: {}", file_, line, index + 1, fault));
 }

@@ -32,6 +32,9 @@ public:
     /// Null when the table has no such column or the row ends before it.
     const std::string* Cell(const Row& row, std::string_view column) const;
     [[noreturn]] void Fail(const Row& row, std::string_view column, std::string_view fault) const;
+    /// The row has no cell under `column`: the fault is the row's when the header names the column, and the header's
+    /// when it does not, such as a name with a blank or a mark of UTF-8 around it.
+    [[noreturn]] void FailMissing(const Row& row, std::string_view column) const;
 
 private:
     size_t IndexOf(std::string_view column) const;

@@ -49,7 +49,7 @@ struct RowReader {
     template <class Member>
     void ReadCell(std::string_view column, Member& member) const {
         const std::string* cell = table.Cell(row, column);
-        if (!cell && missing == MissingCells::Fail) table.Fail(row, column, "the cell is missing");
+        if (!cell && missing == MissingCells::Fail) table.FailMissing(row, column);
         if (cell && !Convert(*cell, member)) table.Fail(row, column, fmt::format("cannot read \"{}\"", *cell));
     }
 
@@ -116,16 +116,21 @@ public:
                 table_.Fail(Row(i), "Id", fmt::format("is {} where its row's position is {}", records_[i].Id, i));
     }
 
+    /// One of a few choices, such as a scene.
     template <class Number>
-    void Within(const char* column, Number T::*member, Number low,
-                Number high = std::numeric_limits<Number>::max()) const {
+    void Within(const char* column, Number T::*member, Number low, Number high) const {
+        for (size_t i = 0; i < records_.size(); ++i)
+            if (const Number value = records_[i].*member; !(value >= low && value <= high))
+                table_.Fail(Row(i), column, fmt::format("{} is outside {} to {}", value, low, high));
+    }
+
+    /// A count or a sum, whose bound lies far past any play.
+    template <class Number>
+    void Amount(const char* column, Number T::*member, Number low, Number high) const {
         for (size_t i = 0; i < records_.size(); ++i) {
             const Number value = records_[i].*member;
-            if (value >= low && value <= high) continue;
-            const bool bounded = high != std::numeric_limits<Number>::max();
-            table_.Fail(Row(i), column,
-                        bounded ? fmt::format("{} is outside {} to {}", value, low, high)
-                                : fmt::format("{} is below {}", value, low));
+            if (value < low) table_.Fail(Row(i), column, fmt::format("{} is below {}", value, low));
+            if (value > high) table_.Fail(Row(i), column, fmt::format("{} is above {}", value, high));
         }
     }
 
@@ -178,21 +183,21 @@ GameTables CheckedTables() {
     const Checks trophy(trophies, tables.list_TrophyData);
     trophy.Rows(1);
     trophy.IdsCount();
-    trophy.Within("Time", &TrophyData::Time, 0);
-    trophy.Within("Money", &TrophyData::Money, 0);
+    trophy.Amount("Time", &TrophyData::Time, 0, bound::kRechargeSeconds);
+    trophy.Amount("Money", &TrophyData::Money, 0, bound::kCoins);
 
     // The stage page's first and last rows are blank ends of the carousel, so a playable level needs three.
     const Checks level(levels, tables.list_LevelData);
     level.Rows(3);
     level.IdsCount();
-    level.Within("Difficult", &LevelData::Difficult, 0);
+    level.Amount("Difficult", &LevelData::Difficult, 0, bound::kBudget);
     level.Within("LineMin", &LevelData::LineMin, 1, kMostLines);
     level.Within("LineMax", &LevelData::LineMax, 1, kMostLines);
     for (size_t i = 0; i < tables.list_LevelData.size(); ++i)
         if (tables.list_LevelData[i].LineMin > tables.list_LevelData[i].LineMax)
             levels.Fail(levels.rows()[i], "LineMin", "is above LineMax");
     level.Within("Scene", &LevelData::Scene, 1, kLevelScenes);
-    level.Within("BulletCount", &LevelData::BulletCount, 1);
+    level.Amount("BulletCount", &LevelData::BulletCount, 1, bound::kBulletFactor);
     level.Within("TrophyLevel", &LevelData::TrophyLevel, 0, int(tables.list_TrophyData.size()));
 
     const Checks ball(ballLevels, tables.list_BallLevelData);
@@ -208,14 +213,14 @@ GameTables CheckedTables() {
                                          {"Goldstone2", &BallLevelData::Goldstone2},
                                          {"Stone3", &BallLevelData::Stone3},
                                          {"Goldstone3", &BallLevelData::Goldstone3},
-                                         {"Bulletnum", &BallLevelData::Bulletnum},
                                          {"Binggan", &BallLevelData::Binggan},
                                          {"Goldtsone", &BallLevelData::Goldtsone}})
-        ball.Within(column, member, 0.0f);
+        ball.Amount(column, member, 0.0f, float(bound::kPieces));
+    ball.Amount("Bulletnum", &BallLevelData::Bulletnum, 0.0f, float(bound::kShots));
     // Below 1 is no fence; the whole part of the rest picks a layout.
     ball.Within("ZhalanType", &BallLevelData::ZhalanType, 0.0f, float(kFenceLayouts) + 0.999f);
     ball.Within("Haveloudou", &BallLevelData::Haveloudou, 0, 1);
-    ball.Within("Yaojiangji", &BallLevelData::Yaojiangji, 0);
+    ball.Amount("Yaojiangji", &BallLevelData::Yaojiangji, 0, bound::kPieces);
 
     const Checks texts(language, tables.list_LanguageData);
     texts.Rows(1);
@@ -235,27 +240,30 @@ GameTables CheckedTables() {
     weapon.Rows(kWeaponCount, kWeaponCount);
     weapon.IdsCount();
     weapon.NotEmpty("Name", &WeaponData::Name);
-    weapon.Within("Bullet", &WeaponData::Bullet, 1);
-    weapon.Within("Power", &WeaponData::Power, 0);
-    weapon.Within("Money", &WeaponData::Money, 0);
-    weapon.Within("TotalCards", &WeaponData::TotalCards, 1);
+    weapon.Amount("Bullet", &WeaponData::Bullet, 1, bound::kShots);
+    weapon.Amount("Power", &WeaponData::Power, 0, bound::kPower);
+    weapon.Amount("Money", &WeaponData::Money, 0, bound::kCoins);
+    weapon.Amount("TotalCards", &WeaponData::TotalCards, 1, bound::kCards);
 
     const Checks levelUp(levelUps, tables.list_WeaponLevelUpData);
     levelUp.Rows(kWeaponCount, kWeaponCount);
     levelUp.IdsCount();
     levelUp.Agrees("Name", &WeaponLevelUpData::Name, tables.list_WeaponData, &WeaponData::Name, weapons.file());
-    levelUp.Within("Money", &WeaponLevelUpData::Money, 0);
-    levelUp.Within("CostCards", &WeaponLevelUpData::CostCards, 0);
-    levelUp.Within("AddedBullet", &WeaponLevelUpData::AddedBullet, 0);
-    levelUp.Within("AddedPower", &WeaponLevelUpData::AddedPower, 0);
+    levelUp.Amount("Money", &WeaponLevelUpData::Money, 0, bound::kCoins);
+    levelUp.Amount("CostCards", &WeaponLevelUpData::CostCards, 0, bound::kCards);
+    levelUp.Amount("AddedBullet", &WeaponLevelUpData::AddedBullet, 0, bound::kShots);
+    levelUp.Amount("AddedPower", &WeaponLevelUpData::AddedPower, 0, bound::kPower);
 
     const Checks size(sizes, tables.list_WeaponSsizeData);
     size.Rows(kWeaponCount, kWeaponCount);
     size.IdsCount();
     size.Agrees("Name", &WeaponSizeData::Name, tables.list_WeaponData, &WeaponData::Name, weapons.file());
-    size.Within("ChangeSize", &WeaponSizeData::ChangeSize, 0);
-    size.Within("Xsize", &WeaponSizeData::Xsize, 1);
-    size.Within("Ysize", &WeaponSizeData::Ysize, 1);
+    size.Amount("ChangeSize", &WeaponSizeData::ChangeSize, 0, bound::kCanvasUnits);
+    size.Amount("Xsize", &WeaponSizeData::Xsize, 1, bound::kCanvasUnits);
+    size.Amount("Ysize", &WeaponSizeData::Ysize, 1, bound::kCanvasUnits);
+    // The picture's place in its cell.
+    size.Within("Pos_x", &WeaponSizeData::Pos_x, -float(bound::kCanvasUnits), float(bound::kCanvasUnits));
+    size.Within("Pos_y", &WeaponSizeData::Pos_y, -float(bound::kCanvasUnits), float(bound::kCanvasUnits));
     return tables;
 }
 

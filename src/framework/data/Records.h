@@ -26,6 +26,20 @@ inline constexpr int kMostLines = 5;      ///< lines of supports that a level ca
 inline constexpr int kWeaponCount = 22;   ///< rows of each weapon table, one for each weapon index
 inline constexpr int kFenceLayouts = 11;  ///< the ball arena's fence layouts, from 1
 
+/// Bounds on the amounts in the tables, far past any play: a slip in a table, such as a few zeros too many, stops the
+/// start with the cell's place instead of taking the memory of the machine or paying a win without play.
+namespace bound {
+inline constexpr int kShots = 999;                ///< bullets of a weapon or an upgrade, shots of a ball level
+inline constexpr int kPower = 9'999;              ///< a weapon's power, or what an upgrade adds to it
+inline constexpr int kCoins = 10'000'000;         ///< a price or a payment
+inline constexpr int kCards = 999;                ///< to fill a card bar or to pay for an upgrade
+inline constexpr int kRechargeSeconds = 604'800;  ///< a week
+inline constexpr int kBudget = 1'000;             ///< a level's difficulty, which buys motion
+inline constexpr int kBulletFactor = 10;          ///< a level's bullet multiplier
+inline constexpr int kPieces = 100;               ///< of one kind at the start of a ball level
+inline constexpr int kCanvasUnits = 1'920;        ///< the height of the canvas
+}  // namespace bound
+
 /// A target-mode level.
 struct LevelData : DataModel {
     int Id = 0;

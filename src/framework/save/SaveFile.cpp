@@ -237,7 +237,8 @@ bool SaveFile::Write() {
         retryFrom_ = Time::frame() + kRetryFrames;
         return false;
     }
-    if (std::exchange(failing_, false)) Log::Warning("The game is saved again");
+    // On the terminal too, which last said that it could not be.
+    if (std::exchange(failing_, false)) Log::Report("The game is saved again", Log::Level::Info);
     written_ = now;
     unsaved_ = false;
     return true;

@@ -51,7 +51,8 @@ void Download::Run(std::stop_token stop, const Worker::LogLine& log) {
 }
 
 uint64_t Download::ContentLength(std::stop_token stop) const {
-    const HttpResponse head = HttpFetch({.method = HttpRequest::Method::Head, .url = url_, .timeout = TIMEOUT}, stop);
+    const HttpResponse head =
+        HttpFetch({.method = HttpRequest::Method::Head, .url = url_, .timeout = TIMEOUT, .deadline = TIMEOUT}, stop);
     RequireOk(head);
     Require(head.contentLength.has_value(), "The server gives no content length");
     return *head.contentLength;
@@ -77,7 +78,7 @@ void Download::FetchRest(uint64_t stored, uint64_t length, std::stop_token stop,
             progress_ = std::min(float(stored) / float(length), kAlmostDone);
         }
     };
-    RequireOk(HttpFetch({.url = url_, .rangeStart = stored, .timeout = TIMEOUT}, stop, write));
+    RequireOk(HttpFetch({.url = url_, .rangeStart = stored, .timeout = TIMEOUT, .deadline = DEADLINE}, stop, write));
     Require(stored == length, "The body is shorter than the content length");
     out.close();
     Require(out.good(), "Cannot write the file");

@@ -16,6 +16,8 @@ class Download {
 public:
     /// How long the server may be silent.
     static constexpr std::chrono::milliseconds TIMEOUT{100'000};
+    /// How long one fetch of the file may take in all; a later download resumes where it ended.
+    static constexpr std::chrono::milliseconds DEADLINE{std::chrono::minutes(30)};
 
     /// `desDir` is the target file. `callback` runs on the download's thread, and only once the file is complete.
     Download(std::string url, std::filesystem::path desDir, bool isSupportResume, std::function<void()> callback);

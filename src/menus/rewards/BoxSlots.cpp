@@ -129,11 +129,13 @@ void BoxSlots::LandBox() {
 void BoxSlots::OpenBox(Button& button, int alltime) {
     const Slot& slot = SlotOf(button);
     slot.timer->StartTimer(alltime);
-    if (Random::Range(0, 100) >= kPercentWithoutAd) {
+    const bool withAd = Random::Range(0, 100) >= kPercentWithoutAd;
+    OpenBoxVerson2(*slot.timerButton);
+    // After the box's panel, so that the ad's toast when there is none to show comes in front of it.
+    if (withAd) {
         currentBtn = button;
         btn_AdFreeClick();
     }
-    OpenBoxVerson2(*slot.timerButton);
 }
 
 void BoxSlots::OpenBoxVerson2(Button& button) {

@@ -4,6 +4,7 @@
 #include "core/state/GameManager.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
@@ -15,6 +16,8 @@ constexpr int kWheelAd = 9;
 constexpr int kTurns = 10;
 constexpr float kOfferChance = 0.5f;
 constexpr float kPayoutDelay = 0.5f;
+/// After the payout, the offer stays this long so that the player reads what the spin won.
+constexpr float kPrizeSeconds = 1.2f;
 
 }  // namespace
 
@@ -30,7 +33,10 @@ void RewardWheel::Reward() {
     const bool offered = Random::Value() <= kOfferChance;
     Log::Info("{}", offered ? "打开" : "关闭");  // opened, closed
     _rewards->SetActive(offered);
-    if (offered) object().SetAsLastSibling();
+    if (offered) {
+        object().SetAsLastSibling();
+        if (!_isRotating) prize->SetActive(false);
+    }
 }
 
 void RewardWheel::btn_Double1Click() {
@@ -60,6 +66,8 @@ Routine RewardWheel::waitToRotate() {
 
 void RewardWheel::Money() {
     Log::Info("是否旋转++++++++++{}", _isRead);  // whether it spins
+    prizeText->SetText(fmt::format("+{}", kPrizes[spin_.whichReward].coins));
+    prize->SetActive(true);
     if (!std::exchange(_isRead, true)) StartRoutine(RewardsControl());
 }
 
@@ -69,7 +77,9 @@ Routine RewardWheel::RewardsControl() {
     const Prize& prize = kPrizes[spin_.whichReward];
     Unclaimed::Get().WheelCoins = 0;
     UIController::Instance().AddMoney(prize.coins, false, prize.burst);
+    co_await Seconds(kPrizeSeconds);
     _rewards->SetActive(false);
+    this->prize->SetActive(false);
     choices->SetActive(true);
     _isRotating = false;
 }

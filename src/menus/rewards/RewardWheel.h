@@ -6,6 +6,7 @@
 namespace corvenly {
 
 class Button;
+class Text;
 
 /// The menu's wheel offer: a rewarded ad buys one spin, which pays the sector under the pointer. This component stands
 /// outside `_rewards`, so that a spin still pays when the offer is closed before its end.
@@ -23,6 +24,8 @@ public:
     Ref<GameObject> _imageDraw;  ///< the wheel that turns
     Ref<GameObject> _imageBG;    ///< a tap on it closes the offer
     Ref<GameObject> choices;     ///< the buttons, which are away from the start of a spin to its payout
+    Ref<GameObject> prize;       ///< names what the spin won, from its stop until the offer closes
+    Ref<Text> prizeText;
 
     /// Shows the offer every other time, by chance, and otherwise hides it.
     void Reward();

@@ -18,14 +18,14 @@ public:
         const char* ownName;  ///< in its own script, so that it can be found from any other language
     };
     /// In the order of the dropdown.
-    static constexpr std::array<Language, 8> kLanguages{{{SystemLanguage::Arabic, "العربية"},
-                                                         {SystemLanguage::Chinese, "中文"},
-                                                         {SystemLanguage::English, "English"},
-                                                         {SystemLanguage::German, "Deutsch"},
-                                                         {SystemLanguage::Japanese, "日本語"},
-                                                         {SystemLanguage::Korean, "한국어"},
-                                                         {SystemLanguage::Portuguese, "Português"},
-                                                         {SystemLanguage::Russian, "Русский"}}};
+    static constexpr auto kLanguages = std::to_array<Language>({{SystemLanguage::Arabic, "العربية"},
+                                                                {SystemLanguage::Chinese, "中文"},
+                                                                {SystemLanguage::English, "English"},
+                                                                {SystemLanguage::German, "Deutsch"},
+                                                                {SystemLanguage::Japanese, "日本語"},
+                                                                {SystemLanguage::Korean, "한국어"},
+                                                                {SystemLanguage::Portuguese, "Português"},
+                                                                {SystemLanguage::Russian, "Русский"}});
 
     Ref<Slider> musicSlider, effectSlider, sensitivitySlider;
     Ref<Dropdown> dropdown_Language;

@@ -11,7 +11,6 @@
 namespace corvenly {
 namespace {
 
-constexpr int onetime = 60;  // seconds of charge that one collection spends
 constexpr int kBurstCoins = 2;
 
 }  // namespace
@@ -67,11 +66,13 @@ void TrophyItem::Update() {
     const int missing = SaveData::Instance().List_TrophyTime[ID];
     image_Progress->fillAmount = float(totalSeconds - missing) / float(totalSeconds);
     text_Progress->SetText(missing == 0 ? "" : fmt::format("{}s", missing));
+    // While it recharges, a press offers the refill instead of paying, and the button says so.
+    button_AddMoney->object().Need<Image>().sprite = canPay(missing) ? sprite_Pays : sprite_Charging;
 }
 
 void TrophyItem::button_AddMoneyClick() {
     int& missing = SaveData::Instance().List_TrophyTime[ID];
-    if (totalSeconds - missing <= onetime) {
+    if (!canPay(missing)) {
         UIManager::Instance().PushPanel(UIPanelType::RefreshTrophyPanel);
         return;
     }

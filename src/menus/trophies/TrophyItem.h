@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 
 namespace corvenly {
 
@@ -22,7 +23,8 @@ public:
     Ref<Button> button_AddMoney;
     Ref<Image> image_Progress;
     Ref<RawImage> rawImage_Trophy;
-    Ref<GameObject> DisplayContent;  ///< its children are the 3D displays, by trophy index
+    Ref<GameObject> DisplayContent;       ///< its children are the 3D displays, by trophy index
+    Sprite sprite_Pays, sprite_Charging;  ///< the collect button's face, by whether the charge can pay now
 
     void Init();
     void SetItemData(const TrophyData& itemData, std::shared_ptr<const Texture> tex, int itemIndex);
@@ -35,7 +37,11 @@ private:
     void Update() override;
 
     bool won() const;
+    /// More charge than one collection spends.
+    bool canPay(int missing) const { return totalSeconds - missing > onetime; }
     Routine ShowWhenFilled();
+
+    static constexpr int onetime = 60;  ///< seconds of charge that one collection spends
 
     int ID = 0;
     int totalSeconds = 0;  ///< of a full charge

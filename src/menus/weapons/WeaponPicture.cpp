@@ -21,6 +21,7 @@ void WeaponPicture::Show(WeaponDisplay& display) {
     display_ = display;
     if (running()) display.AddViewer();
     image->texture = display.object().GetInChildren<Camera>()->targetTexture;
+    for (const Ref<RawImage>& ring : rim) ring->texture = image->texture;
     if (face) face->sprite = display.cardFace;
     if (!kind) return;
     kind->m_key = display.kindText;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Sprite.h"
@@ -31,8 +32,9 @@ private:
 class WeaponPicture : public Component {
 public:
     Ref<RawImage> image;
-    Ref<Image> face;     ///< optional: takes the weapon's `cardFace`
-    Ref<mTextAdd> kind;  ///< optional: names the weapon's class
+    std::vector<Ref<RawImage>> rim;  ///< behind `image`, showing the same weapon as its outline
+    Ref<Image> face;                 ///< optional: takes the weapon's `cardFace`
+    Ref<mTextAdd> kind;              ///< optional: names the weapon's class
 
     /// The weapon's holder is active from now on whenever this object is.
     void Show(WeaponDisplay& display);

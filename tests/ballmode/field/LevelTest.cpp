@@ -143,7 +143,7 @@ TEST_F(BallBuildTest, TheListsStaySoundUnderRapidFireAmongBombsFencesAndTheFunne
 TEST_F(BallBuildTest, TheTableRisesAndBringsInOneThingAfterAnother) {
     Start(GameMode::ball);
     const auto& rows = DataManager::Instance().list_BallLevelData;
-    ASSERT_EQ(rows.size(), 202u);
+    ASSERT_EQ(rows.size(), DataManager::LoadData_LittleBoll("BallLevelData").rows().size());
     for (const BallLevelData& row : rows) {
         EXPECT_GE(row.Stone1, 1) << row.Id;
         EXPECT_LT(row.ZhalanType, field().zhalanItems.size()) << row.Id;

@@ -1,5 +1,7 @@
 #include "ballmode/blasts/Counter.h"
+#include "ballmode/blasts/HitStoneFlyWords.h"
 #include "ballmode/field/FieldTest.h"
+#include "engine/ui/Text.h"
 
 namespace corvenly {
 namespace {
@@ -86,6 +88,30 @@ TEST_F(MergeTest, TheBlastGoesOffAtTheOlderBallAndBreaksWhatItReaches) {
 
     field().initBallLevelData = {};
     EXPECT_EQ(field().progress(), 0) << "a row without stones";
+}
+
+// Stones side by side break in one blast, and every amount they pay can still be read on its own, all the way up.
+TEST_F(MergeTest, TheAmountsOfABlastNeverCoverEachOther) {
+    PlayEmpty();
+    const Template huge = field().kindsOfxiaoqiu[3];
+    Put(huge, {0, 0});
+    for (int i = 0; i < 8; ++i) Put(field().kindsOfStone[0], {-1.4f + 0.4f * float(i), -1.6f});
+    Put(huge, {1.5f, 0});
+    driver->Frames(2);
+    std::vector<const Text*> labels;
+    for (const HitStoneFlyWords* words : FindComponents<HitStoneFlyWords>())
+        labels.push_back(&words->object().Need<Text>());
+    ASSERT_EQ(labels.size(), 8u);
+    for (float seconds : {0.0f, 0.7f, 1.2f}) {
+        driver->Wait(seconds);
+        for (size_t a = 0; a < labels.size(); ++a)
+            for (size_t b = a + 1; b < labels.size(); ++b) {
+                const Vec2 apart =
+                    glm::abs(Vec2(labels[a]->object().localPosition() - labels[b]->object().localPosition()));
+                const Vec2 reach = (labels[a]->drawnSize() + labels[b]->drawnSize()) / 2.0f;
+                EXPECT_TRUE(apart.x >= reach.x || apart.y >= reach.y) << a << " and " << b << " at " << seconds;
+            }
+    }
 }
 
 TEST_F(MergeTest, APieceThatLeavesByTheOuterWallLeavesItsList) {

@@ -1,11 +1,15 @@
 #include <cstdlib>
 
 #include "ballmode/field/FieldTest.h"
+#include "framework/data/GameTables.h"
 
 namespace corvenly {
 namespace {
 
-constexpr int kLevels = 200;
+/// Ball level n plays row n - 1 of its table.
+int BallLevels() {
+    return int(PackagedTables().list_BallLevelData.size());
+}
 
 /// The bot plays with no upgrade, bonus or revive, and must reach a result panel on every level.
 class BallSweep : public FieldTest {
@@ -45,14 +49,14 @@ TEST_F(BallSweep, WinsEightOfTheFirstTen) {
 }
 
 TEST_F(BallSweep, WinsSomeOfTheLaterLevels) {
-    EXPECT_GE(WinsAmong(25, kLevels, 25), 2);
+    EXPECT_GE(WinsAmong(25, BallLevels(), 25), 2);
 }
 
 TEST_F(BallSweep, WinsHalfOfAllLevels) {
     if (!std::getenv("CORVENLY_SOAK")) GTEST_SKIP() << "set CORVENLY_SOAK to play every level";
-    const int wins = WinsAmong(1, kLevels);
+    const int wins = WinsAmong(1, BallLevels());
     RecordProperty("wins", wins);
-    EXPECT_GE(wins, kLevels / 2);
+    EXPECT_GE(wins, BallLevels() / 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fstream>
 #include <functional>
@@ -65,6 +65,60 @@ TEST(LogTest, TheFileAndItsPredecessorStayWithinTheCapAcrossRuns) {
             EXPECT_GT(fs::file_size(old), Log::kFileCap / 2);
         }
     }
+}
+
+/// Text from outside reaches the file and the terminal with what could steer the terminal or break the line escaped,
+/// and every other character as it is.
+TEST(LogTest, TextFromOutsideIsWrittenEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b]0;OWNED\a\x1b[31m", "\\x1b]0;OWNED\\x07\\x1b[31m"},
+        {"one\ntwo\rthree\tfour", "one\\ntwo\\rthree\\tfour"},
+        {std::string("cut\0off", 7), "cut\\x00off"},
+        {"\x7f\xc2\x9b"
+         "2J",
+         "\\x7f\\x9b2J"},
+        {"Spi\xfflen \xe4\xb8", "Spi\\xfflen \\xe4\\xb8"},
+        {"启动游戏 Größe \\u{1b}", "启动游戏 Größe \\u{1b}"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(Log::Escaped(text), escaped) << text;
+
+    TempFolder folder;
+    {
+        Engine engine({.dataDir = folder.path()});
+        testing::internal::CaptureStderr();
+        Log::Report(cases[0].first);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: " + cases[0].second + "\n");
+    }
+    EXPECT_EQ(LastLine(folder.path() / "corvenly.log"), "error: " + cases[0].second);
+}
+
+/// A name given to the log from outside while the game runs takes none of the lines that follow, and the terminal is
+/// told once.
+TEST(LogTest, ALinkMadeToTheLogDuringTheRunTakesNoMoreLines) {
+    namespace fs = std::filesystem;
+    const TempFolder folder, outside;
+    const fs::path taken = outside.path() / "taken";
+    Engine engine({.dataDir = folder.path()});
+    Log::Info("before the link");
+    engine.Frame(1.0f / 60);
+    fs::create_hard_link(folder.path() / "corvenly.log", taken);
+    const auto size = fs::file_size(taken);
+
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        Log::Info("after the link");
+        Log::Report("said after the link");
+        engine.Frame(1.0f / 60);
+    }
+    // Past the cap, where the file would become its predecessor.
+    for (size_t bytes = 0; bytes < Log::kFileCap; bytes += 1000) Log::Info("{}", std::string(1000, 'x'));
+    engine.Frame(1.0f / 60);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fs::file_size(taken), size);
+    EXPECT_EQ(LastLine(taken), "info: before the link");
+    EXPECT_FALSE(fs::exists(folder.path() / "corvenly.log.old"));
+    EXPECT_THAT(said, testing::HasSubstr("can no longer be written (it has another name as well"));
+    EXPECT_EQ(said.find("no longer"), said.rfind("no longer")) << said;
 }
 
 }  // namespace

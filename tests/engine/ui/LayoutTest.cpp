@@ -91,5 +91,20 @@ TEST_F(LayoutTest, TextShrinksAndWrapsToFitInEveryScript) {
     EXPECT_EQ(canvas.AddChild("Odd").Add<Text>("a\U0010FFF0").missingGlyphs(), 1);
 }
 
+TEST_F(LayoutTest, ALineTooLongAtItsSmallestEndsInAnEllipsisInEveryScript) {
+    for (const char* words : {"Wolfgang Amadeus Maximilian", "عبد الرحمن بن عبد العزيز", "Константин Константинович"}) {
+        SCOPED_TRACE(words);
+        const TextStyle style{.size = 40, .minScale = 0.75f, .ellipsis = true};
+        auto& text = AddRect(canvas, "Text", {}, {240, 40}).Add<Text>(words, style);
+        EXPECT_FALSE(text.overflows());
+        EXPECT_EQ(text.drawnFontSize(), 30);
+        EXPECT_LE(text.drawnSize().x, 240);
+        EXPECT_GT(text.drawnSize().x, 160) << "it fills its width";
+        EXPECT_EQ(text.text(), words);
+        auto& shortName = AddRect(canvas, "Short", {}, {240, 40}).Add<Text>("Ali", style);
+        EXPECT_EQ(shortName.drawnFontSize(), 40);
+    }
+}
+
 }  // namespace
 }  // namespace corvenly

@@ -5,6 +5,7 @@
 #include "engine/platform/Files.h"
 #include "support/Process.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace corvenly {
 namespace {
@@ -17,25 +18,26 @@ using ::testing::StartsWith;
 /// The damaged text of a file, or nothing to remove it.
 using Edit = std::function<std::optional<std::string>(const std::string&)>;
 
-/// A copy of the test driver beside a copy of its tables, which a case may damage. Sounds, sprites and shaders are the
-/// build's own, through links.
+/// A copy of both programs beside a copy of their tables and shaders, which a case may damage. Sounds and sprites are
+/// the build's own, through links.
 class PackagedCopy {
 public:
     PackagedCopy() {
-        fs::copy_file(ProgramFolder() / "playtest", folder_.path() / "playtest");
+        for (const char* program : {"playtest", "corvenly"})
+            fs::copy_file(ProgramFolder() / program, folder_.path() / program);
         for (const char* root : {"resources", "baked"}) {
             fs::create_directory(folder_.path() / root);
             for (const fs::directory_entry& entry : fs::directory_iterator(ProgramFolder() / root))
-                if (!IsTableFolder(entry.path()) && entry.path().filename() != kConfig)
+                if (!IsCopiedFolder(entry.path()) && entry.path().filename() != kConfig)
                     fs::create_symlink(fs::canonical(entry.path()), folder_.path() / root / entry.path().filename());
         }
     }
 
-    /// Puts every table and the configuration back as built, then changes `file`.
+    /// Puts every table, shader and the configuration back as built, then changes `file`.
     void Damage(const fs::path& file, const Edit& edit) {
-        for (const char* tables : {"Datas", "DatasLittleBoll"}) {
-            fs::remove_all(folder_.path() / "resources" / tables);
-            fs::copy(ProgramFolder() / "resources" / tables, folder_.path() / "resources" / tables);
+        for (const char* copied : kCopiedFolders) {
+            fs::remove_all(folder_.path() / "resources" / copied);
+            fs::copy(ProgramFolder() / "resources" / copied, folder_.path() / "resources" / copied);
         }
         fs::copy_file(ProgramFolder() / "baked" / kConfig, folder_.path() / "baked" / kConfig,
                       fs::copy_options::overwrite_existing);
@@ -46,12 +48,14 @@ public:
     }
 
     std::string program() const { return folder_.path() / "playtest"; }
+    std::string game() const { return folder_.path() / "corvenly"; }
 
 private:
     static constexpr const char* kConfig = "ConfigData_Android.txt";
+    static constexpr const char* kCopiedFolders[] = {"Datas", "DatasLittleBoll", "shaders"};
 
-    static bool IsTableFolder(const fs::path& path) {
-        return path.filename() == "Datas" || path.filename() == "DatasLittleBoll";
+    static bool IsCopiedFolder(const fs::path& path) {
+        return std::ranges::find(kCopiedFolders, path.filename().string()) != std::end(kCopiedFolders);
     }
 
     const TempFolder folder_;
@@ -120,6 +124,14 @@ TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
          "Datas/WeaponLevelUpData.csv:2:5: CostCards: -2 is below 0"},
         {"negative", "resources/DatasLittleBoll/BallLevelData.csv", Cell(9, 6, "-19"),
          "BallLevelData.csv:9:6: Stone1: -19 is below 0"},
+        // The driver grew to tens of gigabytes and ended with an escaped error.
+        {"bullets past any play", "resources/Datas/WeaponData.csv", Cell(4, 3, "2000000000"),
+         "Datas/WeaponData.csv:4:3: Bullet: 2000000000 is above 999"},
+        // The shots showed as -2147483648, and the level paid a win without play.
+        {"shots past any play", "resources/DatasLittleBoll/BallLevelData.csv", Cell(2, 12, "1e30"),
+         "BallLevelData.csv:2:12: Bulletnum: 1e+30 is above 999"},
+        {"a price past any play", "resources/Datas/TrophyData.csv", Cell(3, 3, "2147483647"),
+         "Datas/TrophyData.csv:3:3: Money: 2147483647 is above 10000000"},
         {"no such scene", "resources/DatasLittleBoll/LevelData.csv", Cell(3, 5, "-99999"),
          "DatasLittleBoll/LevelData.csv:3:5: Scene: -99999 is outside 1 to 6"},
         {"no such trophy", "resources/DatasLittleBoll/LevelData.csv", Cell(5, 7, "13"),
@@ -141,6 +153,14 @@ TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
          "Datas/LanguageData.csv:2:2: a cell of 1048576 bytes"},
         {"letters, saved by an editor", "resources/Datas/WeaponData.csv", FromAnEditor(Cell(4, 3, "ten")),
          "Datas/WeaponData.csv:4:3: Bullet: cannot"},
+        // These three were blamed on the first row.
+        {"a second mark of UTF-8", "resources/Datas/WeaponData.csv",
+         [](const std::string& text) { return std::optional<std::string>("\xEF\xBB\xBF\xEF\xBB\xBF" + text); },
+         "Datas/WeaponData.csv:1:1: the column \"\\ufeffId\" is named with more than Id"},
+        {"a blank after a comma in the header", "resources/Datas/WeaponData.csv", Cell(1, 3, " Bullet"),
+         "Datas/WeaponData.csv:1:3: the column \" Bullet\" is named with more than Bullet"},
+        {"a column named wrong", "resources/Datas/TrophyData.csv", Cell(1, 2, "Times"),
+         "Datas/TrophyData.csv:1:4: there is no column Time"},
         {"names that disagree", "resources/Datas/WeaponLevelUpData.csv", Cell(2, 2, "sr9"),
          "WeaponLevelUpData.csv:2:2: Name: \"sr9\" differs from \"sr1\""},
         {"a configuration that does not decipher", "baked/ConfigData_Android.txt",
@@ -169,6 +189,24 @@ TEST(PackagedTablesTest, TablesSavedByAnEditorPlayAsBuilt) {
         EXPECT_EQ(playtest.Wait(), 0) << testing::PrintToString(playtest.errors());
         ASSERT_THAT(playtest.output(), ElementsAre(HasSubstr(R"("Play")")));
     }
+}
+
+// The sky was left black, or the screen empty, with at most a line among the log's.
+TEST(PackagedTablesTest, AMissingShaderIsNamedWhenDrawingBegins) {
+    PackagedCopy copy;
+    copy.Damage("resources/shaders/sky.frag", Removed);
+    constexpr char kSaid[] = "the shader shaders/sky.frag is missing";
+    const TempFolder data;
+    Process playtest(copy.program(), {"--data-dir", data.path()}, "shot " + (data.path() / "a.png").string() + "\n");
+    EXPECT_EQ(playtest.Wait(), 1);
+    EXPECT_THAT(playtest.output(), ElementsAre(HasSubstr(kSaid)));
+    EXPECT_THAT(playtest.errors(), ElementsAre());
+
+    const VirtualDisplay display;
+    const ScopedVariable shown("DISPLAY", display.name.c_str());
+    Process game(copy.game(), {"--data-dir", data.path()});
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.errors(), ElementsAre(AllOf(StartsWith("corvenly: "), HasSubstr(kSaid))));
 }
 
 TEST(PackagedTablesTest, WithoutAConfigurationTheGamePlaysWithoutKeysAndLogsWhy) {

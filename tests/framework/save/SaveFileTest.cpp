@@ -175,6 +175,7 @@ TEST_F(SaveFileTest, AFileLargerThanAnyRecordIsKeptAsideUnread) {
 
 TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
     Restart().SetMoney(1);
+    testing::internal::CaptureStderr();
     rlimit normal{};
     getrlimit(RLIMIT_FSIZE, &normal);
     const rlimit nearlyFull{100, normal.rlim_max};
@@ -190,6 +191,9 @@ TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
     EXPECT_TRUE(SaveManager::Save());
     EXPECT_EQ(StoredMoney(), 1);
+    // The terminal, told that the game could not be saved, was not told that it is again.
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                ::testing::AllOf(HasSubstr("could not be saved"), HasSubstr("The game is saved again")));
 }
 
 TEST_F(SaveFileTest, CoinsThatAFullDiskKeptFromTheFileReachItOnceTheDiskHasRoom) {

@@ -5,6 +5,7 @@
 #include "content/theme/Frames.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiQueries.h"
 #include "framework/core/EventCenter.h"
@@ -294,6 +295,23 @@ TEST_F(AnalyticsTest, AnAnswerWithoutEndIsCutOff) {
     LogServerManager::Instance().LogEnterFirst();
     EXPECT_TRUE(AwaitLine("Status Code: 200"));
     EXPECT_EQ(endless.requests().size(), 1u);
+}
+
+// Sent a byte a second, each answer held its post's thread and connection for the whole run, one more at every post.
+TEST_F(AnalyticsTest, AFewPostsAtMostAreInFlightAndEachHasADeadline) {
+    const LoopbackServer trickling(LoopbackServer::Manner::Trickles);
+    Start({.logServer = trickling.url()});
+    for (int i = 0; i < WebRequest::kMostInFlight + 2; ++i) LogServerManager::Instance().LogEnterFirst();
+    ASSERT_TRUE(Eventually([&] { return trickling.requests().size() == size_t(WebRequest::kMostInFlight); }));
+    Frames(3);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line == "Status Code: 0"; }), 2);
+    EXPECT_EQ(trickling.requests().size(), size_t(WebRequest::kMostInFlight));
+
+    const HttpResponse cut = HttpFetch(
+        {.method = HttpRequest::Method::Post, .url = trickling.url() + "/event/", .deadline = std::chrono::seconds(2)},
+        std::stop_token());
+    EXPECT_EQ(cut.status, 200);
+    EXPECT_THAT(cut.error, testing::HasSubstr("Timeout"));
 }
 
 TEST_F(AnalyticsTest, APostMadeJustBeforeTheQuitStillGoesOut) {

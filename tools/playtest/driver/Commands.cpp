@@ -162,7 +162,11 @@ void CheckLine(std::string_view line, bool tooLong) {
 bool RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
     bool allDone = true;
     bool tooLong = false;
-    for (std::string line; ReadLine(in, line, tooLong);) {
+    std::string line;
+    for (bool first = true; ReadLine(in, line, tooLong); first = false) {
+        // The mark that some editors put before UTF-8 text is no part of the first command.
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        if (first && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         if (Trimmed(line).empty() && !tooLong) continue;
         std::string answer;
         try {

@@ -51,6 +51,10 @@ public:
     /// Brings the copy up to date. Making one changes the bound target.
     KeptTexture& Keep(const Texture& texture);
     void DropDead() { textures_.DropDead(); }
+    /// Has every render texture filmed again the next time it is shown.
+    void ForgetFilms() {
+        textures_.ForEach([](const Texture&, KeptTexture& kept) { kept.filmed = 0; });
+    }
     /// For shapes of one colour a corner, which other passes draw with too.
     gl::Program& plainProgram() { return plain_; }
 

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ranges>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 
 namespace corvenly::gl {
 namespace {
@@ -14,13 +16,19 @@ namespace {
 /// Every GL ES 3 driver offers this many.
 constexpr int kSamples = 4;
 
+/// The text of a shader, from its file among the resources.
+std::string ShaderText(const char* file) {
+    std::optional<std::string> body = ReadResource(fmt::format("shaders/{}", file));
+    if (!body) throw std::runtime_error(fmt::format("the shader shaders/{} is missing, so nothing can be drawn", file));
+    return std::move(*body);
+}
+
 void AttachShader(GLuint program, GLenum stage, const char* file, std::string_view defines) {
-    const std::optional<std::string> body = ReadResource(fmt::format("shaders/{}", file));
-    if (!body) throw std::runtime_error(fmt::format("the shader {} is missing", file));
+    const std::string body = ShaderText(file);
     std::string source = "#version 300 es\n";
     for (const auto name : std::views::split(defines, ' '))
         if (!name.empty()) source += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
-    source += fmt::format("precision highp float;\n#line 1\n{}", *body);
+    source += fmt::format("precision highp float;\n#line 1\n{}", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -42,6 +50,12 @@ void Count(FrameCounts& counts, size_t triangles) {
 }
 
 }  // namespace
+
+Program::Program(const char* vertexFile, const char* fragmentFile, const char* defines)
+    : vertexFile_(vertexFile), fragmentFile_(fragmentFile), defines_(defines) {
+    ShaderText(vertexFile_);
+    ShaderText(fragmentFile_);
+}
 
 Program& Program::Use() {
     if (!id_) {
@@ -175,6 +189,11 @@ SceneTarget::SceneTarget(glm::ivec2 size, bool multisampled, bool seeThrough) : 
 }
 
 bool DrawsInSoftware() {
+    if (const char* chosen = std::getenv("CORVENLY_DRAWING")) {
+        const std::string_view path = chosen;
+        if (path == "software" || path == "card") return path == "software";
+        Log::Warning("CORVENLY_DRAWING is '{}', neither 'card' nor 'software': the driver decides", path);
+    }
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "swrast"},

@@ -43,8 +43,9 @@ private:
 /// Two files of `resources/shaders`, compiled on first use with the names in `defines`, apart by spaces, defined.
 class Program {
 public:
-    Program(const char* vertexFile, const char* fragmentFile, const char* defines = "PLAIN")
-        : vertexFile_(vertexFile), fragmentFile_(fragmentFile), defines_(defines) {}
+    /// Throws when a stage's file is missing, so that a broken install says so when drawing begins, not with a
+    /// black sky at the first frame that needs the program.
+    Program(const char* vertexFile, const char* fragmentFile, const char* defines = "PLAIN");
     ~Program() { glDeleteProgram(id_); }
     Program(const Program&) = delete;
 
@@ -167,8 +168,9 @@ private:
     bool seeThrough_;
 };
 
-/// True when the context draws on the processor rather than on a graphics card, where multisampling costs as much
-/// as drawing every pixel four times.
+/// True when frames are to be drawn as a processor draws them best rather than as a graphics card does, where
+/// multisampling costs as much as drawing every pixel four times. CORVENLY_DRAWING chooses, "software" or "card",
+/// whatever the driver is; unset, the current context's driver decides by its name.
 bool DrawsInSoftware();
 
 /// What the renderer derives from a shared resource, kept until that resource dies.
