@@ -88,8 +88,12 @@ static_assert(OneRowForEachKind(kBoards, kBoardKinds), "a board kind has no row,
 
 constexpr int kMassWithoutKind = 100000;
 
+bool HasRow(ETargetType kind) {
+    return size_t(kind) < kTargets.size();
+}
+
 TargetFacts FactsOf(ETargetType kind) {
-    return size_t(kind) < kTargets.size() ? kTargets[size_t(kind)] : TargetFacts{};
+    return HasRow(kind) ? kTargets[size_t(kind)] : TargetFacts{};
 }
 
 BoardFacts FactsOf(EDamBoardType kind) {
@@ -99,12 +103,12 @@ BoardFacts FactsOf(EDamBoardType kind) {
 }  // namespace
 
 int PoleTools::GetTargetGrade(ETargetType _targetType) {
-    if (_targetType != ETargetType::Default && !slotcode::IsTarget(int(_targetType))) Log::Info("未知靶子类型");
+    if (_targetType != ETargetType::Default && !HasRow(_targetType)) Log::Info("未知靶子类型");
     return FactsOf(_targetType).grade;
 }
 
 int PoleTools::GetTargetHP(ETargetType _targetType) {
-    if (slotcode::IsTarget(int(_targetType))) return 1;
+    if (HasRow(_targetType)) return 1;
     Log::Error("当前靶子无法赋予生命值{}", EnumName(_targetType));
     return 0;
 }
