@@ -240,21 +240,30 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
         SCOPED_TRACE(fmt::format("mutant {} of share {}, {}: {}", made, GetParam(), mutant.made,
                                  mutant.content.substr(0, 2000)));
         IOHelper::CreateFile(file(), mutant.content);
-        // Unreadable: moved aside and a new record begun. Damaged: what reads is played on, and the file is copied
-        // aside as it was.
-        const auto [readable, damaged] = [this, &mutant]() -> std::pair<bool, bool> {
+        const int unreadableBefore = AsideCount("unreadable"), damagedBefore = AsideCount("damaged");
+        const bool reads = [this] {
             try {
-                if (!IOHelper::GetData(file())) return {false, false};
+                return IOHelper::GetData(file()).has_value();
+            } catch (const std::exception&) {
+                return false;
+            }
+        }();
+        // The record is shared by the modes; the ball mode reads some of it too.
+        Start(made % 4 == 3 ? GameMode::ball : GameMode::target);
+        // Unreadable: moved aside and a new record begun. Damaged: what reads is played on, and the file is copied
+        // aside as it was. Worked out as the game's start does, with the bounds of the waiting rewards that it keeps.
+        const auto [readable, damaged] = [reads, &mutant]() -> std::pair<bool, bool> {
+            if (!reads) return {false, false};
+            try {
                 IOHelper::ReadRecord read =
                     IOHelper::Salvage(IOHelper::PlainText(mutant.content), [] { return SaveData(); });
-                return {true, !read.replaced.empty() || !BringIntoRange(read.record, PackagedTables()).empty()};
+                const auto notes =
+                    BringIntoRange(read.record, PackagedTables(), FindService<WaitingRewardBounds>(), read.cut);
+                return {true, !read.replaced.empty() || !notes.empty()};
             } catch (const std::exception&) {
                 return {false, false};
             }
         }();
-        const int unreadableBefore = AsideCount("unreadable"), damagedBefore = AsideCount("damaged");
-        // The record is shared by the modes; the ball mode reads some of it too.
-        Start(made % 4 == 3 ? GameMode::ball : GameMode::target);
         // A file is either played on or kept as it was, never dropped.
         EXPECT_EQ(AsideCount("unreadable"), unreadableBefore + (readable ? 0 : 1));
         EXPECT_EQ(AsideCount("damaged"), damagedBefore + (damaged ? 1 : 0));
