@@ -29,12 +29,13 @@ private:
 /// An X server of the test's own.
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    /// `screen` is "WIDTHxHEIGHTxDEPTH".
+    explicit VirtualDisplay(const std::string& screen = "1280x1080x24") {
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("no pipe");
         const std::string descriptor = std::to_string(ends[1]);
         const char* command[] = {"Xvfb",    "-displayfd", descriptor.c_str(), "-noreset",
-                                 "-screen", "0",          "1280x1080x24",     nullptr};
+                                 "-screen", "0",          screen.c_str(),     nullptr};
         const int error = posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(command), environ);
         close(ends[1]);
         for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;

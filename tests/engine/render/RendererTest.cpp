@@ -306,6 +306,36 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue)) << "nothing is left of the card";
 }
 
+TEST_F(RendererTest, InAFullHdPictureTheSceneKeepsItsPlaceAndSmoothEdgesWhileTheScreenListStaysSharp) {
+    AddCardInTheSky({6, 6, 0.1f}, 20);
+    AddScreenPainter([](DrawList2D& list) { AddRect(list, nullptr, {100, 100}, {301, 301}, kGreen); });
+    const Screenshot small = TakeScreenshot(), large = TakeScreenshot({}, {1080, 1920});
+
+    // Where the slanted side crosses a row, in canvas units: the first pixel that is more card than sky.
+    const auto edge = [](const Screenshot& shot, float y) {
+        for (float x = 0; x < kScreenWidth; x += 1)
+            if (shot.At({x, y}).r > 128) return x;
+        return -1.0f;
+    };
+    for (const float y : {600.0f, 960.0f, 1500.0f}) EXPECT_NEAR(edge(large, y), edge(small, y), 3) << y;
+    int between = 0;
+    for (float x = 0; x < kScreenWidth; x += 1) {
+        const Pixel pixel = large.At({x, 1500});
+        between += pixel.r > 20 && pixel.r < 235;
+    }
+    EXPECT_GE(between, 2) << "the card's side is a soft step, not a stair";
+    EXPECT_THAT(large.At(kMiddle), Shows(kWhite));
+    EXPECT_THAT(large.At({10, 1900}), Shows(kBlue));
+
+    // The square's sides fall on whole pixels and keep them, one pixel out and one in.
+    for (const auto& [inside, outside] :
+         {std::pair(Vec2(100.5f, 200), Vec2(99.5f, 200)), std::pair(Vec2(300.5f, 200), Vec2(301.5f, 200)),
+          std::pair(Vec2(200, 100.5f), Vec2(200, 99.5f))}) {
+        EXPECT_THAT(large.At(inside), Shows(kGreen));
+        EXPECT_THAT(large.At(outside), Shows(kBlue));
+    }
+}
+
 TEST_F(RendererTest, UnderADeepSurroundEdgesAreCopiedAsTheyAreAndInsideItsCircleSmoothed) {
     AddCardInTheSky({1.5f, 30, 0.1f}, 10);
     // A frame that leaves red wherever the next one draws nothing.
