@@ -49,6 +49,11 @@ constexpr double kMemoryBound = 150;
 constexpr double kRateSlack = 0.5;
 constexpr std::string_view kFirstFrameLine = "The first frame is on the screen";
 const char* const kScenes[] = {"target", "ball", "plane"};
+/// The window that the game opens on a desktop of 1440 pixels or more in height, and a full-HD one.
+constexpr glm::ivec2 kOpening{720, 1280}, kFullHd{1080, 1920};
+/// Processor time, in cores, that the opening page may take at the target rate: with the game's choice of rasteriser
+/// threads, and with one.
+constexpr double kMenuCores = 1, kMenuCoresOnOneThread = 0.5;
 
 /// A folder of its own for a game's save and log, gone with this object.
 class DataFolder {
@@ -291,6 +296,44 @@ private:
     std::unique_ptr<Process> clicker_;
 };
 
+/// The opening page at 60 frames a second, in the window that the game opens on a desktop 1920 high and in a
+/// 1080x1920 one, with the game's own choice of rasteriser threads and with one: "window_menu_720 60.00 fps 0.95
+/// cores". Then the game's launch on a 2560x1440 desktop, for its memory. False when one could not be played.
+bool ReportLargeWindows(long& peakKilobytes) {
+    bool played = true;
+    {
+        const VirtualDisplay server(ScreenFor(kFullHd));
+        const ScopedVariable display("DISPLAY", server.name.c_str());
+        for (const bool oneThread : {false, true}) {
+            const ScopedVariable threads("LP_NUM_THREADS", oneThread ? "1" : nullptr);
+            for (const glm::ivec2 size : {kOpening, kFullHd}) {
+                const std::string name = fmt::format("window_menu_{}{}", size.x, oneThread ? "_one_thread" : "");
+                const std::optional<Figures> figures =
+                    PlayedFigures(std::string(kMenuScene), {std::string(kSizeOption), SizeText(size)}, peakKilobytes);
+                played &= figures && figures->contains("fps");
+                if (!figures || !figures->contains("fps")) {
+                    fmt::print("{} failed\n", name);
+                    continue;
+                }
+                const double rate = figures->at("fps"), cores = figures->at("cores");
+                const double mostCores = oneThread ? kMenuCoresOnOneThread : kMenuCores;
+                fmt::print("{} {:.2f} fps {:.2f} cores\n", name, rate, cores);
+                std::fflush(stdout);
+                if (rate < kRateTarget - kRateSlack || cores > mostCores)
+                    fmt::print(stderr, "{} misses its target of {} fps under {} cores\n", name, kRateTarget, mostCores);
+            }
+        }
+    }
+    const VirtualDisplay desktop("2560x1440x24");
+    const ScopedVariable display("DISPLAY", desktop.name.c_str());
+    long peak = 0;
+    played &= LaunchSeconds(peak).has_value();
+    peakKilobytes = std::max(peakKilobytes, peak);
+    Print("window_memory_desktop", double(peak) / 1024, "MB", double(peak) / 1024 <= kMemoryBound,
+          fmt::format("{} MB", kMemoryBound));
+    return played;
+}
+
 }  // namespace
 
 std::string SizeText(glm::ivec2 size) {
@@ -349,6 +392,7 @@ bool ReportRealWindow() {
               fmt::format("{} fps", kRateTarget));
         played &= rate.has_value();
     }
+    played &= ReportLargeWindows(peakKilobytes);
     const double megabytes = double(peakKilobytes) / 1024;
     Print("window_memory", megabytes, "MB", megabytes <= kMemoryBound, fmt::format("{} MB", kMemoryBound));
     return played && megabytes <= kMemoryBound;

@@ -42,6 +42,23 @@ bool HidesScreen(const Texture* texture, const std::array<Vertex2D, 4>& corners)
     return texture->IsOpaque({from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)});
 }
 
+/// True when the shape's texture lies on the real pixels a texel to a pixel, upright or mirrored, as a picture
+/// rasterised for the place where it is drawn does. All of a shape's corners share one map from the texture.
+bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, float density) {
+    if (!texture || vertices.size() < 3) return true;
+    constexpr float kTolerance = 0.01f;
+    const Vec2 texels(texture->width(), texture->height());
+    const Vec2 a = (vertices[1].uv - vertices[0].uv) * texels, b = (vertices[2].uv - vertices[0].uv) * texels;
+    const Vec2 pa = (vertices[1].position - vertices[0].position) * density;
+    const Vec2 pb = (vertices[2].position - vertices[0].position) * density;
+    const float determinant = a.x * b.y - a.y * b.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    // The map from texels to pixels, column by column.
+    const Vec2 alongX = (pa * b.y - pb * a.y) / determinant, alongY = (pb * a.x - pa * b.x) / determinant;
+    return std::abs(std::abs(alongX.x) - 1) < kTolerance && std::abs(alongX.y) < kTolerance &&
+           std::abs(std::abs(alongY.y) - 1) < kTolerance && std::abs(alongY.x) < kTolerance;
+}
+
 }  // namespace
 
 void DrawList2D::AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend) {
@@ -60,6 +77,7 @@ void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> 
     if (bounds.Intersected(clip_).empty()) return;
 
     Batch& batch = BatchFor(texture, bounds);
+    batch.texelPerPixel = batch.texelPerPixel && TexelPerPixel(texture, vertices, density_);
     for (uint32_t index : indices) batch.indices.push_back(uint32_t(vertices_.size()) + index);
     for (const Vertex2D& vertex : vertices) {
         Pixel color = Premultiplied(vertex.color);
@@ -78,7 +96,7 @@ DrawList2D::Batch& DrawList2D::BatchFor(const Texture* texture, const ClipRect& 
         }
         if (!batch.bounds.Intersected(shown).empty()) break;
     }
-    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}});
+    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}, true});
 }
 
 void DrawList2D::Clear() {

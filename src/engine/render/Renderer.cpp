@@ -120,6 +120,7 @@ private:
         Stage& stage = Service<Stage>();
         stage.density = float(size.y) / kScreenHeight;
         list_.Clear();
+        list_.SetDensity(stage.density);
         for (const auto& paint : std::vector(stage.painters)) {
             list_.SetClip({});
             Guarded("painting the screen", [&] { paint(list_); });

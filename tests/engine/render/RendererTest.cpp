@@ -494,6 +494,40 @@ TEST(DrawList2DTest, ShapesJoinEarlierBatchesOnlyPastWhatTheyDoNotOverlap) {
     EXPECT_FALSE(list.coversScreen()) << "the texture is transparent";
 }
 
+TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretchedOneBlends) {
+    // At 540x960 a screen unit is half a pixel, so 8 texels cover 16 units.
+    const Texture texture(8, 8);
+    const auto placed = [&](std::array<Vec2, 4> corners) {
+        DrawList2D list;
+        list.AddQuad(&texture, {{{corners[0], {0, 1}, kWhite},
+                                 {corners[1], {0, 0}, kWhite},
+                                 {corners[2], {1, 0}, kWhite},
+                                 {corners[3], {1, 1}, kWhite}}});
+        return list.batches().at(0).texelPerPixel;
+    };
+    const Vec2 turned(std::cos(0.5f) * 16, std::sin(0.5f) * 16), across(-turned.y, turned.x);
+    const struct {
+        const char* shape;
+        std::array<Vec2, 4> corners;
+        bool texelPerPixel;
+    } cases[] = {
+        {"upright", {{{10, 10}, {10, 26}, {26, 26}, {26, 10}}}, true},
+        {"mirrored", {{{26, 10}, {26, 26}, {10, 26}, {10, 10}}}, true},
+        {"stretched", {{{10, 10}, {10, 42}, {26, 42}, {26, 10}}}, false},
+        {"a little larger", {{{10, 10}, {10, 26.5f}, {26.5f, 26.5f}, {26.5f, 10}}}, false},
+        {"turned", {{Vec2(10), Vec2(10) + across, Vec2(10) + across + turned, Vec2(10) + turned}}, false},
+    };
+    for (const auto& [shape, corners, texelPerPixel] : cases) EXPECT_EQ(placed(corners), texelPerPixel) << shape;
+
+    // Stretched, a texture of two texels blends from one to the other between their middles.
+    const auto pair = std::make_shared<Texture>(2, 1);
+    pair->Write({0, 0, 2, 1}, {{Premultiplied(kRed), Premultiplied(kBlue)}});
+    AddScreenPainter([&](DrawList2D& list) { AddRect(list, pair.get(), {0, 0}, {400, 100}, kWhite); });
+    const Pixel middle = TakeScreenshot().At({200, 50});
+    EXPECT_GT(middle.r, 60);
+    EXPECT_GT(middle.b, 60);
+}
+
 TEST_F(RendererTest, ParticlesDrawAndLinesLastOneFrame) {
     Camera& camera = AddCamera();
     GameObject& puff = GameObject::Create("Puff");
