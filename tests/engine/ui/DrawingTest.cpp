@@ -106,6 +106,21 @@ TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
     EXPECT_EQ(atlas.capacity(), Atlas::kPageSide * Atlas::kPageSide);
 }
 
+TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
+    Atlas atlas;
+    const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
+        atlas.BeginFrame();
+        for (int i = 0; i < count; ++i)
+            atlas.Get(fmt::format("{} {}", size.x, i), Atlas::Kind::Sprite, size, [&](cairo_t*) { ++rasters; });
+    };
+    // The pictures of a window, and then of one enlarged: each larger than a page, so on a texture of its own.
+    int small = 0, large = 0;
+    screen({800, 1400}, 4, small);
+    for (int frame = 0; frame < 3; ++frame) screen({1000, 1100}, 7, large);
+    EXPECT_EQ(large, 7) << "what is in use is never pushed out";
+    EXPECT_LE(atlas.capacity(), 7 * 1002 * 1102 + 802 * 1402) << "no more than one of the smaller window's is left";
+}
+
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
     Atlas atlas;
     atlas.BeginFrame();
