@@ -42,21 +42,20 @@ bool HidesScreen(const Texture* texture, const std::array<Vertex2D, 4>& corners)
     return texture->IsOpaque({from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)});
 }
 
-/// True when the shape's texture lies on the real pixels a texel to a pixel, upright or mirrored, as a picture
-/// rasterised for the place where it is drawn does. All of a shape's corners share one map from the texture.
+/// True when the shape's texture lies on the real pixels a texel to a pixel, upright or mirrored, within half a pixel
+/// at every corner, as a picture rasterised for the place where it is drawn does; there the nearest texel is read where
+/// four would be blended. All of a shape's corners share one map from the texture, so three tell it.
 bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, float density) {
     if (!texture || vertices.size() < 3) return true;
-    constexpr float kTolerance = 0.01f;
+    constexpr float kMostDrift = 0.5f;  ///< pixels
     const Vec2 texels(texture->width(), texture->height());
     const Vec2 a = (vertices[1].uv - vertices[0].uv) * texels, b = (vertices[2].uv - vertices[0].uv) * texels;
-    const Vec2 pa = (vertices[1].position - vertices[0].position) * density;
-    const Vec2 pb = (vertices[2].position - vertices[0].position) * density;
-    const float determinant = a.x * b.y - a.y * b.x;
-    if (std::abs(determinant) < 1e-6f) return false;
-    // The map from texels to pixels, column by column.
-    const Vec2 alongX = (pa * b.y - pb * a.y) / determinant, alongY = (pb * a.x - pa * b.x) / determinant;
-    return std::abs(std::abs(alongX.x) - 1) < kTolerance && std::abs(alongX.y) < kTolerance &&
-           std::abs(std::abs(alongY.y) - 1) < kTolerance && std::abs(alongY.x) < kTolerance;
+    // The texture's rows run down the screen.
+    const Vec2 pa = (vertices[1].position - vertices[0].position) * density * Vec2(1, -1);
+    const Vec2 pb = (vertices[2].position - vertices[0].position) * density * Vec2(1, -1);
+    const Vec2 sides = glm::sign(pa * a + pb * b);
+    const auto close = [&](Vec2 drift) { return glm::all(glm::lessThan(glm::abs(drift), Vec2(kMostDrift))); };
+    return close(pa - sides * a) && close(pb - sides * b);
 }
 
 }  // namespace

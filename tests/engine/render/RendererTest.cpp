@@ -514,7 +514,8 @@ TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretche
         {"upright", {{{10, 10}, {10, 26}, {26, 26}, {26, 10}}}, true},
         {"mirrored", {{{26, 10}, {26, 26}, {10, 26}, {10, 10}}}, true},
         {"stretched", {{{10, 10}, {10, 42}, {26, 42}, {26, 10}}}, false},
-        {"a little larger", {{{10, 10}, {10, 26.5f}, {26.5f, 26.5f}, {26.5f, 10}}}, false},
+        {"less than half a pixel larger", {{{10, 10}, {10, 26.8f}, {26.8f, 26.8f}, {26.8f, 10}}}, true},
+        {"a pixel larger", {{{10, 10}, {10, 28}, {28, 28}, {28, 10}}}, false},
         {"turned", {{Vec2(10), Vec2(10) + across, Vec2(10) + across + turned, Vec2(10) + turned}}, false},
     };
     for (const auto& [shape, corners, texelPerPixel] : cases) EXPECT_EQ(placed(corners), texelPerPixel) << shape;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/SvgPicture.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/WidgetSampler.h"
 
@@ -119,6 +120,22 @@ TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotIt
     for (int frame = 0; frame < 3; ++frame) screen({1000, 1100}, 7, large);
     EXPECT_EQ(large, 7) << "what is in use is never pushed out";
     EXPECT_LE(atlas.capacity(), 7 * 1002 * 1102 + 802 * 1402) << "no more than one of the smaller window's is left";
+}
+
+TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAbove) {
+    Atlas atlas;
+    const SvgPicture& shade = SvgPicture::Need("menus/shade");  // 16x256 of its own
+    const auto texels = [&](Vec2 wanted) {
+        atlas.BeginFrame();
+        const Region region = shade.Raster(atlas, wanted);
+        return glm::ivec2(
+            glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
+    };
+    EXPECT_EQ(texels({10, 100}), glm::ivec2(11, 108)) << "a quarter octave above the first time";
+    EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
+    EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(texels({10, 101.0f + float(frame)}), glm::ivec2(11, 108)) << "growing, it is not redrawn";
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
