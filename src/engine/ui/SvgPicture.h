@@ -28,8 +28,8 @@ public:
     /// By how much the borders are drawn larger over `rect`: `wanted`, or less where they would not fit.
     float BorderScaleOver(const Rect& rect, float wanted) const;
 
-    /// The picture at `texels` in size once it has been asked for at that size in the frame before; until then, or if
-    /// its size keeps changing, at one of four sizes to each doubling, somewhat more.
+    /// The picture at `texels` in size when it was not asked for in the frame before, or was at that size; while its
+    /// size keeps changing, at one of four sizes to each doubling, somewhat more.
     Region Raster(Atlas& atlas, Vec2 texels) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
     std::vector<uint32_t> Texels(int side) const;

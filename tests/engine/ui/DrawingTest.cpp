@@ -131,11 +131,13 @@ TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTh
         return glm::ivec2(
             glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
     };
-    EXPECT_EQ(texels({10, 100}), glm::ivec2(11, 108)) << "a quarter octave above the first time";
     EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
     EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(texels({10, 101.0f + float(frame)}), glm::ivec2(11, 108)) << "growing, it is not redrawn";
+    EXPECT_EQ(texels({10, 103}), glm::ivec2(10, 103)) << "come to rest";
+    atlas.BeginFrame();
+    EXPECT_EQ(texels({9, 90}), glm::ivec2(9, 90)) << "shown again after a frame away";
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
