@@ -9,10 +9,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "FillYardstick.h"
 #include "Scenes.h"
 #include "app/Game.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
@@ -34,7 +36,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kWindowWidth = 540, kWindowHeight = 960;
 constexpr int kLaunches = 3;
 constexpr float kWarmSeconds = 1, kCountedSeconds = 5;
 /// A drawn frame is averaged over this many, as fast as they come.
@@ -48,6 +49,11 @@ constexpr double kMemoryBound = 150;
 constexpr double kRateSlack = 0.5;
 constexpr std::string_view kFirstFrameLine = "The first frame is on the screen";
 const char* const kScenes[] = {"target", "ball", "plane"};
+/// The window that the game opens on a desktop of 1440 pixels or more in height, and a full-HD one.
+constexpr glm::ivec2 kOpening{720, 1280}, kFullHd{1080, 1920};
+/// Processor time, in cores, that the opening page may take at the target rate: with the game's choice of rasteriser
+/// threads, and with one.
+constexpr double kMenuCores = 1, kMenuCoresOnOneThread = 0.5;
 
 /// A folder of its own for a game's save and log, gone with this object.
 class DataFolder {
@@ -96,21 +102,35 @@ std::optional<double> LaunchSeconds(long& peakKilobytes) {
     return clean ? seconds : std::nullopt;
 }
 
-/// The bench itself in the part of the game, playing one scene, and the number it prints after `key`.
-std::optional<double> PlayedFigure(const std::string& scene, std::vector<std::string> options, std::string_view key,
-                                   long& peakKilobytes) {
+/// The figures that a scene's player prints, each a name and a number on a line of its own.
+using Figures = std::map<std::string, double, std::less<>>;
+
+/// The bench itself in the part of the game, playing one scene, and the figures it prints; none when it failed.
+std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::string> options, long& peakKilobytes) {
     options.insert(options.begin(), {std::string(kSceneOption), scene});
     Process player("bench", std::move(options));
-    std::optional<double> figure;
-    while (const auto line = player.NextLine(Process::Stream::out, player.started() + 300s))
-        if (line->starts_with(key)) figure = std::stod(line->substr(key.size()));
+    Figures figures;
+    while (const auto line = player.NextLine(Process::Stream::out, player.started() + 300s)) {
+        const size_t space = line->find(' ');
+        if (space != std::string::npos) figures[line->substr(0, space)] = std::stod(line->substr(space + 1));
+    }
     long peak = 0;
     const bool clean = Stop(player, Clock::now() + 10s, peak);
     peakKilobytes = std::max(peakKilobytes, peak);
     fmt::print(stderr, "window_{} peak memory {:.2f} MB\n", scene, double(peak) / 1024);
     for (const std::string& line : player.errors())
         if (!clean || line.starts_with("a drawn frame")) fmt::print(stderr, "{}\n", line);
-    return clean ? figure : std::nullopt;
+    if (!clean) return std::nullopt;
+    return figures;
+}
+
+/// The one figure of that name.
+std::optional<double> PlayedFigure(const std::string& scene, std::vector<std::string> options, std::string_view key,
+                                   long& peakKilobytes) {
+    const std::optional<Figures> figures = PlayedFigures(scene, std::move(options), peakKilobytes);
+    if (!figures) return std::nullopt;
+    const auto found = figures->find(key);
+    return found == figures->end() ? std::nullopt : std::optional(found->second);
 }
 
 void Print(std::string_view name, std::optional<double> value, std::string_view unit, bool onTarget,
@@ -163,11 +183,11 @@ double RasterSeconds() {
 }
 
 /// Clicks a button by its name, as a player would.
-void Click(std::string_view name) {
+void Click(std::string_view name, glm::ivec2 window) {
     const TapPoint found = FindTapPoint(name);
     if (!found) throw std::runtime_error(fmt::format("cannot press {}: {}", name, found.problem));
-    const glm::ivec2 point = found.point * float(kWindowWidth) / float(kScreenWidth);
-    Mouse(fmt::format("mousemove {} {} click 1", point.x, kWindowHeight - point.y));
+    const glm::ivec2 point = found.point * float(window.x) / float(kScreenWidth);
+    Mouse(fmt::format("mousemove {} {} click 1", point.x, window.y - point.y));
 }
 
 /// Brings its scene to its busiest, then counts the frames of a few seconds and asks the game to end.
@@ -175,7 +195,11 @@ class ScenePlayer : public Component {
 public:
     GameMode mode = GameMode::target;
     bool drawn = false;            ///< measures the drawn frame, unpaced, instead of the rate
+    glm::ivec2 window{540, 960};   ///< in pixels
     std::optional<double> figure;  ///< frames a second, or seconds a drawn frame
+    double fill = 0;               ///< with `drawn`, the drawing yardstick's seconds, measured after the frames
+    double cores = 0;              ///< the processor time of all threads over the wall time while counting
+    bool menu = false;             ///< stays on the opening page of the mode
 
 private:
     void Start() override { StartRoutine(Play()); }
@@ -192,10 +216,12 @@ private:
 
     Routine Play() {
         Mouse(fmt::format(
-            "search --sync --name Corvenly windowmove --sync 0 0 windowsize --sync {} {} windowfocus --sync",
-            kWindowWidth, kWindowHeight));
+            "search --sync --name Corvenly windowmove --sync 0 0 windowsize --sync {} {} windowfocus --sync", window.x,
+            window.y));
         co_await RealSeconds(1);
-        if (mode == GameMode::target) {
+        if (menu) {
+            // The opening page as it is, where only the fairground moves.
+        } else if (mode == GameMode::target) {
             Routine battle = Battle();
             co_await battle;
         } else if (mode == GameMode::ball) {
@@ -218,12 +244,15 @@ private:
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         figure = drawn ? seconds / frames_ : frames_ / seconds;
-        if (drawn)
+        cores = (ProcessorSeconds() - processorStart) / seconds;
+        if (drawn) {
+            fill = FillSeconds();
             fmt::print(stderr,
                        "a drawn frame takes {:.2f} ms, and {:.2f} ms of processor time in all threads, {:.2f} ms of "
                        "it in the rasteriser's\n",
                        seconds * 1000 / frames_, (ProcessorSeconds() - processorStart) * 1000 / frames_,
                        (RasterSeconds() - rasterStart) * 1000 / frames_);
+        }
         Mouse("mouseup 1");  // the X server outlives this game
         std::raise(SIGTERM);
     }
@@ -232,12 +261,12 @@ private:
     Routine Battle() {
         const GameManager& game = GameManager::Instance();
         while (game.gameState == GameState::Menu) {
-            Click("btn_Play");
+            Click("btn_Play", window);
             co_await RealSeconds(0.5f);
         }
         const auto gunReady = [&game] { return game.gunObj->activeSelf(); };
         co_await Until(gunReady);
-        Mouse(fmt::format("mousemove {} {} mousedown 1", kWindowWidth / 2, kWindowHeight / 2));
+        Mouse(fmt::format("mousemove {} {} mousedown 1", window.x / 2, window.y / 2));
         const auto aimed = [&game] { return game.script_nowWeapon->fullyAimed(); };
         co_await Until(aimed);
     }
@@ -245,19 +274,19 @@ private:
     /// The level with the most pieces, once its start offer is closed, under a shot every second.
     Routine FullField() {
         SpwanLittleBoll_2D::Instance().initBallLevelData = FullestBallRow();
-        Click("btn_Play");
+        Click("btn_Play", window);
         const auto offered = [] { return bool(FindTapPoint("closeStartADPanelButton")); };
         co_await Until(offered);
         co_await RealSeconds(0.5f);
-        Click("closeStartADPanelButton");
+        Click("closeStartADPanelButton", window);
         const int shots = drawn ? kDrawnShots : int(kWarmSeconds + kCountedSeconds) + 1;
-        clicker_ = StartMouse(fmt::format("mousemove {} {} click --repeat {} --delay 1000 1", kWindowWidth / 2,
-                                          kWindowHeight * 2 / 3, shots));
+        clicker_ = StartMouse(
+            fmt::format("mousemove {} {} click --repeat {} --delay 1000 1", window.x / 2, window.y * 2 / 3, shots));
     }
 
     /// In the air. From there on the plane flies alone, through whatever it meets.
     Routine Flight() {
-        Click("btn_Play");
+        Click("btn_Play", window);
         const auto flying = [] { return SpwanSCENE::instance && SpwanSCENE::instance->isGameStart; };
         co_await Until(flying);
         Destroy(*SpwanSCENE::instance->flyPlane->GetInChildren<DestroyCheck>());
@@ -267,7 +296,60 @@ private:
     std::unique_ptr<Process> clicker_;
 };
 
+/// The opening page at 60 frames a second, in the window that the game opens on a desktop 1920 high and in a
+/// 1080x1920 one, with the game's own choice of rasteriser threads and with one: "window_menu_720 60.00 fps 0.95
+/// cores". Then the game's launch on a 2560x1440 desktop, for its memory. False when one could not be played.
+bool ReportLargeWindows(long& peakKilobytes) {
+    bool played = true;
+    {
+        const VirtualDisplay server(ScreenFor(kFullHd));
+        const ScopedVariable display("DISPLAY", server.name.c_str());
+        for (const bool oneThread : {false, true}) {
+            const ScopedVariable threads("LP_NUM_THREADS", oneThread ? "1" : nullptr);
+            for (const glm::ivec2 size : {kOpening, kFullHd}) {
+                const std::string name = fmt::format("window_menu_{}{}", size.x, oneThread ? "_one_thread" : "");
+                const std::optional<Figures> figures =
+                    PlayedFigures(std::string(kMenuScene), {std::string(kSizeOption), SizeText(size)}, peakKilobytes);
+                played &= figures && figures->contains("fps");
+                if (!figures || !figures->contains("fps")) {
+                    fmt::print("{} failed\n", name);
+                    continue;
+                }
+                const double rate = figures->at("fps"), cores = figures->at("cores");
+                const double mostCores = oneThread ? kMenuCoresOnOneThread : kMenuCores;
+                fmt::print("{} {:.2f} fps {:.2f} cores\n", name, rate, cores);
+                std::fflush(stdout);
+                if (rate < kRateTarget - kRateSlack || cores > mostCores)
+                    fmt::print(stderr, "{} misses its target of {} fps under {} cores\n", name, kRateTarget, mostCores);
+            }
+        }
+    }
+    const VirtualDisplay desktop("2560x1440x24");
+    const ScopedVariable display("DISPLAY", desktop.name.c_str());
+    long peak = 0;
+    played &= LaunchSeconds(peak).has_value();
+    peakKilobytes = std::max(peakKilobytes, peak);
+    Print("window_memory_desktop", double(peak) / 1024, "MB", double(peak) / 1024 <= kMemoryBound,
+          fmt::format("{} MB", kMemoryBound));
+    return played;
+}
+
 }  // namespace
+
+std::string SizeText(glm::ivec2 size) {
+    return fmt::format("{}x{}", size.x, size.y);
+}
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+    glm::ivec2 size;
+    if (std::sscanf(std::string(text).c_str(), "%dx%d", &size.x, &size.y) != 2 || size.x <= 0 || size.y <= 0)
+        return std::nullopt;
+    return size;
+}
+
+std::string ScreenFor(glm::ivec2 window) {
+    return fmt::format("{}x{}x24", std::max(window.x, 1280), std::max(window.y, 1080));
+}
 
 bool ReportRealWindow() {
     const auto missing = [](const char* program) {
@@ -305,11 +387,12 @@ bool ReportRealWindow() {
     Print("window_launch", launch, "s", launch < kLaunchTarget, fmt::format("{} s", kLaunchTarget));
     bool played = launch.has_value();
     for (const char* scene : kScenes) {
-        const std::optional<double> rate = PlayedFigure(scene, {}, "fps ", peakKilobytes);
+        const std::optional<double> rate = PlayedFigure(scene, {}, "fps", peakKilobytes);
         Print(fmt::format("window_{}", scene), rate, "fps", rate >= kRateTarget - kRateSlack,
               fmt::format("{} fps", kRateTarget));
         played &= rate.has_value();
     }
+    played &= ReportLargeWindows(peakKilobytes);
     const double megabytes = double(peakKilobytes) / 1024;
     Print("window_memory", megabytes, "MB", megabytes <= kMemoryBound, fmt::format("{} MB", kMemoryBound));
 
@@ -326,23 +409,25 @@ bool ReportRealWindow() {
     return played && megabytes <= kMemoryBound;
 }
 
-double DrawnFrameSeconds(std::string_view scene) {
+DrawnFrame DrawnFrameSeconds(std::string_view scene, glm::ivec2 window) {
     for (const char* program : {"Xvfb", "xdotool"})
         if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0)
             throw Skipped(fmt::format("{} is not installed", program));
-    const VirtualDisplay server;
+    const VirtualDisplay server(ScreenFor(window));
     if (server.name == ":") throw Skipped("the X server did not start");
     const ScopedVariable display("DISPLAY", server.name.c_str()), video("SDL_VIDEODRIVER", "x11"),
         software("LIBGL_ALWAYS_SOFTWARE", "1"), threads("LP_NUM_THREADS", "1");
     long peakKilobytes = 0;
-    const std::optional<double> seconds =
-        PlayedFigure(std::string(scene), {std::string(kDrawnOption)}, "frame ", peakKilobytes);
-    if (!seconds) throw std::runtime_error(fmt::format("the {} scene could not be played", scene));
-    return *seconds;
+    const std::optional<Figures> figures = PlayedFigures(
+        std::string(scene), {std::string(kDrawnOption), std::string(kSizeOption), SizeText(window)}, peakKilobytes);
+    if (!figures || !figures->contains("frame") || !figures->contains("fill"))
+        throw std::runtime_error(fmt::format("the {} scene could not be played", scene));
+    return {figures->at("frame"), figures->at("fill")};
 }
 
 int PlayInWindow(std::string_view scene, const SceneOptions& options) {
-    const std::optional<GameMode> mode = ParseEnum<GameMode>(scene);
+    const bool menu = scene == kMenuScene;
+    const std::optional<GameMode> mode = menu ? GameMode::target : ParseEnum<GameMode>(scene);
     if (!mode) {
         fmt::print(stderr, "bench: there is no scene '{}'\n", scene);
         return 2;
@@ -354,7 +439,7 @@ int PlayInWindow(std::string_view scene, const SceneOptions& options) {
     // As the game itself starts, but on a fixed seed.
     GameSettings settings{.mode = *mode,
                           .engine = {.dataDir = folder ? folder->path() : options.dataDir, .sound = true}};
-    if (mode == GameMode::target)
+    if (mode == GameMode::target && !menu)
         settings.beforeScene = [] { SaveData::Instance().completeLevel = BusiestLevel() - 1; };
     Game game(settings);
     GameObject& seat = GameObject::Create("Bench");
@@ -362,12 +447,14 @@ int PlayInWindow(std::string_view scene, const SceneOptions& options) {
     ScenePlayer& player = seat.Add<ScenePlayer>();
     player.mode = *mode;
     player.drawn = options.drawn;
+    player.window = options.window;
+    player.menu = menu;
     window.Run(game.engine());
     if (!player.figure) return 1;
     if (options.drawn)
-        fmt::print("frame {:.6f}\n", *player.figure);
+        fmt::print("frame {:.6f}\nfill {:.6f}\n", *player.figure, player.fill);
     else
-        fmt::print("fps {:.3f}\n", *player.figure);
+        fmt::print("fps {:.3f}\ncores {:.3f}\n", *player.figure, player.cores);
     return Log::escapedErrors() == 0 ? 0 : 1;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "engine/scene/Math.h"
 
 namespace corvenly::bench {
 
@@ -12,10 +16,28 @@ inline constexpr std::string_view kSceneOption = "--window-scene";
 inline constexpr std::string_view kDrawnOption = "--drawn";
 /// After the scene: plays on this data folder instead of an empty one of its own.
 inline constexpr std::string_view kDataOption = "--data-dir";
+/// After the scene: the window's size in pixels, as `SizeText` gives it, in place of 540x960.
+inline constexpr std::string_view kSizeOption = "--window-size";
+
+/// The scene that stays on the target mode's opening page.
+inline constexpr std::string_view kMenuScene = "menu";
 
 struct SceneOptions {
     bool drawn = false;
     std::filesystem::path dataDir;
+    glm::ivec2 window{540, 960};
+};
+
+/// "WIDTHxHEIGHT".
+std::string SizeText(glm::ivec2 size);
+std::optional<glm::ivec2> ParseSize(std::string_view text);
+/// The X server's screen for a window of that size at its corner.
+std::string ScreenFor(glm::ivec2 window);
+
+/// A drawn frame and the drawing yardstick D, both in seconds, measured in one process one after the other.
+struct DrawnFrame {
+    double seconds;
+    double fill;
 };
 
 /// A figure that this machine cannot give, and why.
@@ -30,10 +52,11 @@ struct Skipped : std::runtime_error {
 /// server to start. False when a scene could not be played or the software path's memory is over its bound.
 bool ReportRealWindow();
 
-/// The wall time of one drawn frame of the busiest scene of "target", "ball" or "plane", in seconds: in a 540x960
-/// window under an X server of its own, with software drawing on one thread and frames unpaced, averaged over 300
-/// frames after a second of warming up. Throws `Skipped` when there is no X server to start.
-double DrawnFrameSeconds(std::string_view scene);
+/// The wall time of one drawn frame of the busiest scene of "target", "ball" or "plane", in seconds: in a window of
+/// that size under an X server of its own, with software drawing on one thread and frames unpaced, averaged over 300
+/// frames after a second of warming up; then, in the same process, D. Throws `Skipped` when there is no X server to
+/// start.
+DrawnFrame DrawnFrameSeconds(std::string_view scene, glm::ivec2 window);
 
 /// The other side of `ReportRealWindow` and `DrawnFrameSeconds`: plays "target", "ball" or "plane" in the real window
 /// on the display that the environment names, and prints "fps" and the measured rate, or "frame" and the seconds of a

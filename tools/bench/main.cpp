@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
                 options.drawn = true;
             } else if (argv[i] == kDataOption && i + 1 < argc) {
                 options.dataDir = argv[++i];
+            } else if (argv[i] == kSizeOption && i + 1 < argc && ParseSize(argv[i + 1])) {
+                options.window = *ParseSize(argv[++i]);
             } else {
                 fmt::print(stderr, "bench: unknown option '{}'\n", argv[i]);
                 return 2;

@@ -47,13 +47,13 @@ struct Offscreen {
 }  // namespace
 
 Pixel Screenshot::At(Vec2 screen) const {
-    const int x = std::clamp(int(screen.x * kWidth / kScreenWidth), 0, kWidth - 1);
-    const int y = std::clamp(int(screen.y * kHeight / kScreenHeight), 0, kHeight - 1);
-    return pixels.at(size_t((kHeight - 1 - y) * kWidth + x));
+    const int x = std::clamp(int(screen.x * float(size.x) / kScreenWidth), 0, size.x - 1);
+    const int y = std::clamp(int(screen.y * float(size.y) / kScreenHeight), 0, size.y - 1);
+    return pixels.at(size_t((size.y - 1 - y) * size.x + x));
 }
 
 void Screenshot::SavePng(const std::filesystem::path& file) const {
-    WritePng(file, pixels, kWidth);
+    WritePng(file, pixels, size.x);
 }
 
 void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixels, int width) {
@@ -92,12 +92,10 @@ void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixel
     }
 }
 
-Screenshot TakeScreenshot(const std::filesystem::path& png) {
+Screenshot TakeScreenshot(const std::filesystem::path& png, glm::ivec2 size) {
     Renderer& renderer = Service<Offscreen>().renderer;
     Screenshot shot;
-    Engine::Current().Frame(1.0f / 60, [&] {
-        shot = {renderer.Draw({Screenshot::kWidth, Screenshot::kHeight}), renderer.ReadPixels()};
-    });
+    Engine::Current().Frame(1.0f / 60, [&] { shot = {renderer.Draw(size), renderer.ReadPixels(), size}; });
     if (shot.pixels.empty()) throw std::runtime_error("the frame could not be drawn");
     if (!png.empty()) shot.SavePng(png);
     return shot;

@@ -14,6 +14,7 @@ struct Screenshot : FrameCounts {
     static constexpr int kHeight = kScreenHeight / 2;
 
     std::vector<Pixel> pixels;  ///< row by row from the top
+    glm::ivec2 size{kWidth, kHeight};
 
     /// The pixel under a screen point (1080x1920 from the bottom left).
     Pixel At(Vec2 screen) const;
@@ -25,10 +26,11 @@ struct Screenshot : FrameCounts {
 /// old one. Throws when the folder is not there or a link or anything but a plain file stands at the name.
 void WritePng(const std::filesystem::path& file, const std::vector<Pixel>& pixels, int width);
 
-/// Runs one frame of 1/60 s of the current engine and draws it offscreen, into `png` too if one is named:
+/// Runs one frame of 1/60 s of the current engine and draws it offscreen at that size, into `png` too if one is named:
 /// `TakeScreenshot("shots/menu.png").drawCalls`. The run's first call makes the graphics context, and throws if it
 /// cannot.
-Screenshot TakeScreenshot(const std::filesystem::path& png = {});
+Screenshot TakeScreenshot(const std::filesystem::path& png = {},
+                          glm::ivec2 size = {Screenshot::kWidth, Screenshot::kHeight});
 
 /// One frame drawn on each path.
 struct PathScreenshots {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -94,6 +95,27 @@ int WidthFor(int height) {
 /// heap, where they are reused.
 constexpr int kOwnMappingFrom = 80 * 1024;
 
+/// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
+/// time of its own, so it is given as few as hold the target rate: in a 720x1280 window, one thread held a battle at
+/// 60 frames a second on 0.8 of a core, and the rasteriser's own choice, one for each core, on 1.3; in a 1080x1920
+/// window, where one thread drew 46, two drew 57 on 1.35 cores and four 59 on 1.5.
+struct RasteriserThreads {
+    int mostPixels;
+    const char* threads;
+};
+constexpr RasteriserThreads kRasteriserThreads[] = {{720 * 1280, "1"}, {1080 * 1920, "2"}};
+constexpr const char* kMostRasteriserThreads = "4";
+
+/// The software rasteriser reads its number of threads when the window's context is made, so it is chosen before, for
+/// the largest window the desktop holds, which a player who enlarges it reaches; one that the player has set stands.
+void ChooseRasteriserThreads(glm::ivec2 size) {
+    constexpr const char* kVariable = "LP_NUM_THREADS";
+    if (std::getenv(kVariable)) return;
+    const auto fits = std::ranges::find_if(
+        kRasteriserThreads, [&](const RasteriserThreads& choice) { return size.x * size.y <= choice.mostPixels; });
+    setenv(kVariable, fits == std::end(kRasteriserThreads) ? kMostRasteriserThreads : fits->threads, 0);
+}
+
 SDL_Window* OpenWindow(const std::string& title) {
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -105,6 +127,7 @@ SDL_Window* OpenWindow(const std::string& title) {
     SDL_Rect desktop{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int height = std::clamp(desktop.h * 9 / 10 / 16 * 16, kSmallestHeight, kLargestStartHeight);
+    ChooseRasteriserThreads({std::min(WidthFor(desktop.h), desktop.w), desktop.h});
     SDL_Window* window =
         Checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height),
                                  height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),

@@ -42,6 +42,22 @@ bool HidesScreen(const Texture* texture, const std::array<Vertex2D, 4>& corners)
     return texture->IsOpaque({from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)});
 }
 
+/// True when the shape's texture lies on the real pixels a texel to a pixel, upright or mirrored, within half a pixel
+/// at every corner, as a picture rasterised for the place where it is drawn does; there the nearest texel is read where
+/// four would be blended. All of a shape's corners share one map from the texture, so three tell it.
+bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, float density) {
+    if (!texture || vertices.size() < 3) return true;
+    constexpr float kMostDrift = 0.5f;  ///< pixels
+    const Vec2 texels(texture->width(), texture->height());
+    const Vec2 a = (vertices[1].uv - vertices[0].uv) * texels, b = (vertices[2].uv - vertices[0].uv) * texels;
+    // The texture's rows run down the screen.
+    const Vec2 pa = (vertices[1].position - vertices[0].position) * density * Vec2(1, -1);
+    const Vec2 pb = (vertices[2].position - vertices[0].position) * density * Vec2(1, -1);
+    const Vec2 sides = glm::sign(pa * a + pb * b);
+    const auto close = [&](Vec2 drift) { return glm::all(glm::lessThan(glm::abs(drift), Vec2(kMostDrift))); };
+    return close(pa - sides * a) && close(pb - sides * b);
+}
+
 }  // namespace
 
 void DrawList2D::AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend) {
@@ -60,6 +76,7 @@ void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> 
     if (bounds.Intersected(clip_).empty()) return;
 
     Batch& batch = BatchFor(texture, bounds);
+    batch.texelPerPixel = batch.texelPerPixel && TexelPerPixel(texture, vertices, density_);
     for (uint32_t index : indices) batch.indices.push_back(uint32_t(vertices_.size()) + index);
     for (const Vertex2D& vertex : vertices) {
         Pixel color = Premultiplied(vertex.color);
@@ -78,7 +95,7 @@ DrawList2D::Batch& DrawList2D::BatchFor(const Texture* texture, const ClipRect& 
         }
         if (!batch.bounds.Intersected(shown).empty()) break;
     }
-    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}});
+    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}, true});
 }
 
 void DrawList2D::Clear() {

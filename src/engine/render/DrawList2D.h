@@ -35,6 +35,8 @@ class DrawList2D {
 public:
     /// Holds for what is added from now on.
     void SetClip(const ClipRect& clip) { clip_ = clip; }
+    /// Real pixels to a screen pixel where the list is drawn, as `ScreenDensity`; holds for what is added from now on.
+    void SetDensity(float density) { density_ = density; }
     const ClipRect& clip() const { return clip_; }
 
     /// Corners go round the quad, either way. A null texture is plain white; any other must live until the frame is
@@ -56,6 +58,8 @@ public:
         ClipRect clip;
         ClipRect bounds;
         std::vector<uint32_t> indices;
+        /// Every shape shows its texture a texel to a real pixel, upright, and so can be read from the nearest texel.
+        bool texelPerPixel = true;
     };
     const std::vector<PackedVertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
@@ -66,6 +70,7 @@ private:
     Batch& BatchFor(const Texture* texture, const ClipRect& bounds);
 
     ClipRect clip_;
+    float density_ = 0.5f;
     std::vector<PackedVertex> vertices_;
     std::vector<Batch> batches_;
     bool coversScreen_ = false;

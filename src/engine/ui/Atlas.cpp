@@ -12,8 +12,10 @@ namespace {
 constexpr int kPageSide = Atlas::kPageSide;
 /// A taller picture gets a texture of its own.
 constexpr int kTallestShelf = 512;
-/// Beyond this many texels, pages that are not in use are dropped before another is opened.
-constexpr int64_t kBudget = int64_t(24) * kPageSide * kPageSide;
+/// Beyond this many texels, pages that are not in use are dropped before another is opened; the renderer keeps four
+/// bytes of each. A 1080x1920 screen of the merge cannon draws from about 8.5 million, and a window enlarged to that
+/// from 720x1280 kept the 4.4 million of the smaller size besides while this was three times as large.
+constexpr int64_t kBudget = int64_t(8) * kPageSide * kPageSide;
 
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {

@@ -4,6 +4,8 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +35,15 @@ public:
     /// would mostly hold empty texels. A page is streamed: its texels live in the renderer's copy alone.
     static constexpr int kPageSide = 1024;
 
-    void BeginFrame() { ++frame_; }
+    void BeginFrame() {
+        ++frame_;
+        askedBefore_ = std::exchange(askedNow_, {});
+    }
+    /// Notes that `key` is asked for in this frame, and says whether it was in the frame before.
+    bool AskedInTheFrameBefore(const std::string& key) {
+        askedNow_.insert(key);
+        return askedBefore_.contains(key);
+    }
     /// The picture of that key; when it is not there, `draw` paints it on a clear surface of `size` texels, y down.
     Region Get(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
     /// Texels held in all.
@@ -69,6 +79,7 @@ private:
     std::list<Page> pages_;
     std::unordered_map<std::string, Entry> entries_;
     int64_t frame_ = 0;
+    std::unordered_set<std::string> askedNow_, askedBefore_;
 };
 
 }  // namespace corvenly

@@ -68,9 +68,17 @@ const SvgPicture& SvgPicture::Need(const std::string& name) {
 }
 
 Region SvgPicture::Raster(Atlas& atlas, Vec2 texels) const {
-    const glm::ivec2 size{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
+    // A picture that appears, or stays at one size, is rasterised at that size, where it shows a texel to a pixel and
+    // is drawn from the nearest texel; while its size keeps changing, it takes the step above.
+    const glm::ivec2 exact = glm::clamp(glm::ivec2(glm::round(texels)), 1, Atlas::kLargestSide);
+    const std::string exactKey = fmt::format("{}@{}x{}", name_, exact.x, exact.y);
+    const bool appears = !atlas.AskedInTheFrameBefore(name_);
+    const glm::ivec2 size = atlas.AskedInTheFrameBefore(exactKey) || appears
+                                ? exact
+                                : glm::ivec2{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
     const auto draw = [&](cairo_t* cairo) { Render(cairo, size); };
-    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite, size, draw);
+    return atlas.Get(size == exact ? exactKey : fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite,
+                     size, draw);
 }
 
 void SvgPicture::Render(cairo_t* cairo, glm::ivec2 texels) const {

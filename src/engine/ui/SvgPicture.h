@@ -28,7 +28,8 @@ public:
     /// By how much the borders are drawn larger over `rect`: `wanted`, or less where they would not fit.
     float BorderScaleOver(const Rect& rect, float wanted) const;
 
-    /// The picture at about `texels` in size, or somewhat more.
+    /// The picture at `texels` in size when it was not asked for in the frame before, or was at that size; while its
+    /// size keeps changing, at one of four sizes to each doubling, somewhat more.
     Region Raster(Atlas& atlas, Vec2 texels) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
     std::vector<uint32_t> Texels(int side) const;

@@ -306,6 +306,36 @@ TEST_F(RendererTest, SlantedEdgesAreSmoothedAndTheSkyReplacesTheLastFrame) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue)) << "nothing is left of the card";
 }
 
+TEST_F(RendererTest, InAFullHdPictureTheSceneKeepsItsPlaceAndSmoothEdgesWhileTheScreenListStaysSharp) {
+    AddCardInTheSky({6, 6, 0.1f}, 20);
+    AddScreenPainter([](DrawList2D& list) { AddRect(list, nullptr, {100, 100}, {301, 301}, kGreen); });
+    const Screenshot small = TakeScreenshot(), large = TakeScreenshot({}, {1080, 1920});
+
+    // Where the slanted side crosses a row, in canvas units: the first pixel that is more card than sky.
+    const auto edge = [](const Screenshot& shot, float y) {
+        for (float x = 0; x < kScreenWidth; x += 1)
+            if (shot.At({x, y}).r > 128) return x;
+        return -1.0f;
+    };
+    for (const float y : {600.0f, 960.0f, 1500.0f}) EXPECT_NEAR(edge(large, y), edge(small, y), 3) << y;
+    int between = 0;
+    for (float x = 0; x < kScreenWidth; x += 1) {
+        const Pixel pixel = large.At({x, 1500});
+        between += pixel.r > 20 && pixel.r < 235;
+    }
+    EXPECT_GE(between, 2) << "the card's side is a soft step, not a stair";
+    EXPECT_THAT(large.At(kMiddle), Shows(kWhite));
+    EXPECT_THAT(large.At({10, 1900}), Shows(kBlue));
+
+    // The square's sides fall on whole pixels and keep them, one pixel out and one in.
+    for (const auto& [inside, outside] :
+         {std::pair(Vec2(100.5f, 200), Vec2(99.5f, 200)), std::pair(Vec2(300.5f, 200), Vec2(301.5f, 200)),
+          std::pair(Vec2(200, 100.5f), Vec2(200, 99.5f))}) {
+        EXPECT_THAT(large.At(inside), Shows(kGreen));
+        EXPECT_THAT(large.At(outside), Shows(kBlue));
+    }
+}
+
 TEST_F(RendererTest, UnderADeepSurroundEdgesAreCopiedAsTheyAreAndInsideItsCircleSmoothed) {
     AddCardInTheSky({1.5f, 30, 0.1f}, 10);
     // A frame that leaves red wherever the next one draws nothing.
@@ -462,6 +492,41 @@ TEST(DrawList2DTest, ShapesJoinEarlierBatchesOnlyPastWhatTheyDoNotOverlap) {
     AddRect(list, &icons, {0, 0}, {1080, 1920}, kWhite);
     EXPECT_EQ(list.batches().size(), 3u);
     EXPECT_FALSE(list.coversScreen()) << "the texture is transparent";
+}
+
+TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretchedOneBlends) {
+    // At 540x960 a screen unit is half a pixel, so 8 texels cover 16 units.
+    const Texture texture(8, 8);
+    const auto placed = [&](std::array<Vec2, 4> corners) {
+        DrawList2D list;
+        list.AddQuad(&texture, {{{corners[0], {0, 1}, kWhite},
+                                 {corners[1], {0, 0}, kWhite},
+                                 {corners[2], {1, 0}, kWhite},
+                                 {corners[3], {1, 1}, kWhite}}});
+        return list.batches().at(0).texelPerPixel;
+    };
+    const Vec2 turned(std::cos(0.5f) * 16, std::sin(0.5f) * 16), across(-turned.y, turned.x);
+    const struct {
+        const char* shape;
+        std::array<Vec2, 4> corners;
+        bool texelPerPixel;
+    } cases[] = {
+        {"upright", {{{10, 10}, {10, 26}, {26, 26}, {26, 10}}}, true},
+        {"mirrored", {{{26, 10}, {26, 26}, {10, 26}, {10, 10}}}, true},
+        {"stretched", {{{10, 10}, {10, 42}, {26, 42}, {26, 10}}}, false},
+        {"less than half a pixel larger", {{{10, 10}, {10, 26.8f}, {26.8f, 26.8f}, {26.8f, 10}}}, true},
+        {"a pixel larger", {{{10, 10}, {10, 28}, {28, 28}, {28, 10}}}, false},
+        {"turned", {{Vec2(10), Vec2(10) + across, Vec2(10) + across + turned, Vec2(10) + turned}}, false},
+    };
+    for (const auto& [shape, corners, texelPerPixel] : cases) EXPECT_EQ(placed(corners), texelPerPixel) << shape;
+
+    // Stretched, a texture of two texels blends from one to the other between their middles.
+    const auto pair = std::make_shared<Texture>(2, 1);
+    pair->Write({0, 0, 2, 1}, {{Premultiplied(kRed), Premultiplied(kBlue)}});
+    AddScreenPainter([&](DrawList2D& list) { AddRect(list, pair.get(), {0, 0}, {400, 100}, kWhite); });
+    const Pixel middle = TakeScreenshot().At({200, 50});
+    EXPECT_GT(middle.r, 60);
+    EXPECT_GT(middle.b, 60);
 }
 
 TEST_F(RendererTest, ParticlesDrawAndLinesLastOneFrame) {

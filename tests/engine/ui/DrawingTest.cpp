@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/SvgPicture.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/WidgetSampler.h"
 
@@ -104,6 +105,39 @@ TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
     }
     EXPECT_EQ(titleRasters, 1);
     EXPECT_EQ(atlas.capacity(), Atlas::kPageSide * Atlas::kPageSide);
+}
+
+TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
+    Atlas atlas;
+    const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
+        atlas.BeginFrame();
+        for (int i = 0; i < count; ++i)
+            atlas.Get(fmt::format("{} {}", size.x, i), Atlas::Kind::Sprite, size, [&](cairo_t*) { ++rasters; });
+    };
+    // The pictures of a window, and then of one enlarged: each larger than a page, so on a texture of its own.
+    int small = 0, large = 0;
+    screen({800, 1400}, 4, small);
+    for (int frame = 0; frame < 3; ++frame) screen({1000, 1100}, 7, large);
+    EXPECT_EQ(large, 7) << "what is in use is never pushed out";
+    EXPECT_LE(atlas.capacity(), 7 * 1002 * 1102 + 802 * 1402) << "no more than one of the smaller window's is left";
+}
+
+TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAbove) {
+    Atlas atlas;
+    const SvgPicture& shade = SvgPicture::Need("menus/shade");  // 16x256 of its own
+    const auto texels = [&](Vec2 wanted) {
+        atlas.BeginFrame();
+        const Region region = shade.Raster(atlas, wanted);
+        return glm::ivec2(
+            glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
+    };
+    EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
+    EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(texels({10, 101.0f + float(frame)}), glm::ivec2(11, 108)) << "growing, it is not redrawn";
+    EXPECT_EQ(texels({10, 103}), glm::ivec2(10, 103)) << "come to rest";
+    atlas.BeginFrame();
+    EXPECT_EQ(texels({9, 90}), glm::ivec2(9, 90)) << "shown again after a frame away";
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {

@@ -99,6 +99,7 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
         glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
         (batch.texture ? textured_ : plain_).Use().Set("uViewProjection", toClip);
         glBindTexture(GL_TEXTURE_2D, *image++);
+        glBindSampler(0, batch.texture && batch.texelPerPixel ? GLuint(nearest_) : 0);
         size_t count = batch.indices.size();
         // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
         // rasteriser a read of every pixel.
@@ -112,6 +113,7 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
         screen_.Draw(counts_, first, count);
         first += count;
     }
+    glBindSampler(0, 0);
 }
 
 GLuint FlatPass::particleAtlas() {

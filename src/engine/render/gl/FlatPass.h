@@ -64,6 +64,9 @@ private:
     FrameCounts& counts_;
     gl::Program plain_{"flat.vert", "flat.frag"};
     gl::Program textured_{"flat.vert", "flat.frag", "TEXTURED"};
+    /// For batches that show their texture a texel to a pixel: there the nearest texel is what blending the four
+    /// nearest gives, and a software sampler reads it in half the time.
+    gl::NearestSampler nearest_;
     gl::Cache<Texture, KeptTexture> textures_;
     std::optional<gl::Image> particleAtlas_;
     gl::Geometry screen_;

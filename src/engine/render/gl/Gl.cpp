@@ -136,6 +136,13 @@ Image::Image(glm::ivec2 size, GLenum format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+NearestSampler::NearestSampler() {
+    glSamplerParameteri(*this, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(*this, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(*this, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(*this, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 Target::Target(glm::ivec2 size) : owned_(std::in_place), framebuffer_(*owned_), size_(size) {
     Bind();
 }

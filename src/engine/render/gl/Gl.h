@@ -111,6 +111,12 @@ public:
     explicit Image(glm::ivec2 size, GLenum format = GL_RGBA8);
 };
 
+/// Reads the nearest texel of a clamped texture, whatever the texture's own filter, while bound to a unit.
+class NearestSampler : public Name<glGenSamplers, glDeleteSamplers> {
+public:
+    NearestSampler();
+};
+
 /// Something to draw into: a framebuffer of its own, or a part of the window's.
 class Target {
 public:
