@@ -57,7 +57,7 @@ void WeaponScript::Start() {
 void WeaponScript::Update() {
     EventCenter::Broadcast(EventTypeEnum::Center, weaponType != WeaponType::SR);
     ShowAimedGrade();
-    if (game().CantMoveScreen || PointerOverUi()) return;
+    if (game().CantMoveScreen || PointerOverUi() || PressOnUi()) return;
     Aim();
     if (!Input::pointerReleased() || !animator->IsIn("Aim")) return;
     // A press that the window's going away ended was never let go by the player, and costs nothing.
