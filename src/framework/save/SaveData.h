@@ -74,6 +74,9 @@ public:
     std::map<std::string, std::shared_ptr<CardData>> AllGotcardsData;
     /// The box slots in slot order; a record from before they were kept has none, and so three free slots.
     std::vector<BoxSlotRecord> List_BoxSlot;
+    /// The latest days on which the daily gift was claimed, as local days since 1970, the last claim last.
+    std::vector<int> List_GiftDays;
+    static constexpr size_t kGiftDaysKept = 31;
 
 private:
     friend struct SaveMembers;
