@@ -15,6 +15,7 @@
 #include "menus/CardsTest.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/BoxSlots.h"
+#include "menus/rewards/LevelResult.h"
 #include "menus/rewards/OnlineRevenuePanel.h"
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
@@ -23,7 +24,10 @@
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponOffers.h"
 #include "support/VirtualDisplay.h"
+#include "targetmode/hud/BattlePanel.h"
+#include "targetmode/levels/TargetManager.h"
 #include "targetmode/state/GameManager.h"
+#include "targetmode/supports/PoleTools.h"
 
 namespace corvenly {
 namespace {
@@ -575,11 +579,23 @@ protected:
 
     std::filesystem::path record() const { return folder.path() / "Data" / "Save"; }
 
-    /// Plays to the frame that decides the win: the bar filled by the developer's key, or the last stone blasted.
+    /// The gallery plays the first level with a trophy, which the win hands over too.
+    void StartBefore(GameMode mode) {
+        Start(mode, [mode](SaveData& record) {
+            const auto& levels = DataManager::Instance().list_LevelData;
+            if (mode == GameMode::target)
+                record.completeLevel = int(std::ranges::find_if(levels, &LevelData::TrophyLevel) - levels.begin()) - 1;
+        });
+    }
+
+    /// Plays to the frame that decides the win: the trophy broken as a bullet breaks it and the bar filled by the
+    /// developer's key, or the last stone blasted.
     void Decide(GameMode mode) {
         if (mode == GameMode::target) {
             driver->Tap("btn_Play");
             driver->Wait(1.5f);
+            BattlePanel::Find()->ShowTrophy(TargetManager::Instance().TrophyID - 1);
+            PoleTools::Instance().trophyBroken = true;
             for (int press = 0; press < 200 && game().gameState != GameState::Success; ++press) driver->Press(Key('V'));
             // The bar takes a second to fill up to the points.
             ASSERT_TRUE(driver->WaitUntil([] { return game().gameState == GameState::Success; }, 2));
@@ -608,10 +624,11 @@ protected:
         Restart();
         driver->Wait(1);
         const Holdings now = Holdings::Now();
-        EXPECT_EQ(now.levels, 1);
+        EXPECT_EQ(now.levels, before.levels + 1);
         if (mode == GameMode::target) {
-            EXPECT_EQ(now.coins, before.coins + kLevelOneCoins);
+            EXPECT_EQ(now.coins, before.coins + LevelResult::CoinsFor(now.levels));
             EXPECT_EQ(now.stars, before.stars + 3);
+            EXPECT_EQ(now.trophies, before.trophies + 1);
             EXPECT_TRUE(QuitAndRestart::slotFilled(0));
         } else {
             QuitAndRestart::ExpectWallet(before.cash + kStoneCash + kBallLevelOneCash);
@@ -632,7 +649,7 @@ std::vector<int> FramesToTry(int toThePanel) {
 
 TEST_P(WinFrames, KeepTheWinOnceAtEveryFrameFromTheDecision) {
     const auto [mode, ending] = GetParam();
-    Start(mode);
+    StartBefore(mode);
     const Holdings before = Holdings::Now();
     ASSERT_NO_FATAL_FAILURE(Decide(mode));
     const int toThePanel = FramesToThePanel(mode);
@@ -642,7 +659,7 @@ TEST_P(WinFrames, KeepTheWinOnceAtEveryFrameFromTheDecision) {
     for (const int frame : FramesToTry(toThePanel)) {
         Quit();
         std::filesystem::remove_all(folder.path() / "Data");
-        Start(mode);
+        StartBefore(mode);
         ASSERT_NO_FATAL_FAILURE(Decide(mode));
         driver->Frames(frame);
         if (ending == Ending::kill) {
