@@ -34,11 +34,7 @@ const Covered kCovered[] = {
     {"FlightCrashPanel", GameMode::plane,
      [](PanelInput& t) {
          t.driver->Tap("btn_Play");
-         ASSERT_TRUE(FlyThePlane(*t.driver, 3));
-         t.driver->Down({700, 1200});
-         t.driver->Move({100, 300});
-         ASSERT_TRUE(t.driver->WaitUntil([&t] { return t.driver->topPanel() == "FailPanelFlyPlane"; }, 10));
-         t.driver->Up();
+         ASSERT_TRUE(CrashThePlane(*t.driver, 3));
          t.driver->Wait(1);
      },
      "FailPanelFlyPlane/btn_No",

@@ -533,11 +533,7 @@ const Moment kMoments[] = {
      {},
      [](QuitAndRestart& t) {
          t.driver->Tap("btn_Play");
-         ASSERT_TRUE(FlyThePlane(*t.driver, 3));
-         t.driver->Down({700, 1200});
-         t.driver->Move({100, 300});
-         ASSERT_TRUE(t.driver->WaitUntil([&t] { return t.driver->topPanel() == "FailPanelFlyPlane"; }, 10));
-         t.driver->Up();
+         ASSERT_TRUE(CrashThePlane(*t.driver, 3));
      },
      [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
 };
