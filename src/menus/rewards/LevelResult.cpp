@@ -1,5 +1,6 @@
 #include "menus/rewards/LevelResult.h"
 
+#include "engine/scene/Service.h"
 #include "engine/ui/Image.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
@@ -34,12 +35,23 @@ bool CompleteLevel() {
     return true;
 }
 
-void HandOverTrophy() {
+Won& Decided() {
+    return Service<Won>();
+}
+
+void KeepTrophy() {
+    if (GameManager::Instance().GetTrophy) TrophyPanel::GetTrophy(TargetManager::Instance().TrophyID - 1);
+}
+
+void ShowTrophy() {
     if (!GameManager::Instance().GetTrophy) return;
-    const int trophy = TargetManager::Instance().TrophyID - 1;
-    UIController::Instance().ShowTrophy(trophy);
+    UIController::Instance().ShowTrophy(TargetManager::Instance().TrophyID - 1);
     if (BattlePanel* hud = BattlePanel::Find()) hud->rawImage_Trophy->object().SetActive(false);
-    TrophyPanel::GetTrophy(trophy);
+}
+
+void HandOverTrophy() {
+    ShowTrophy();
+    KeepTrophy();
 }
 
 void PayCoins(int level, bool doubled) {
