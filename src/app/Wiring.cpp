@@ -9,10 +9,10 @@
 #include "core/results/Unclaimed.h"
 #include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
+#include "menus/rewards/SuccessPanel.h"
 
 #include "content/homepages/HomePages.h"
 #include "core/results/LevelResult.h"
-#include "core/results/Unclaimed.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/GameLink.h"
 #include "framework/data/DataManager.h"
@@ -100,6 +100,7 @@ class Modes : public ModeLink {
         SpwanSCENE::instance->SpwanScene();
     }
 
+    void KeepTargetWin() override { SuccessPanel::KeepWin(); }
     void BackToMenu(bool won, bool showStagePage) override { BackToMain_LittleBoll(game(), won, showStagePage); }
     void EnterMenu(bool doubled) override { hub().Enter(doubled); }
     void ShowDownPanel() override { hub().ShowDownPanel(0); }

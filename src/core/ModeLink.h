@@ -61,6 +61,8 @@ public:
 
     // Answered by the menus
 
+    /// Stores all that a target-mode win earns, the moment the win is decided (`SuccessPanel::KeepWin`).
+    virtual void KeepTargetWin() = 0;
     /// Leaves a battle of any mode for the menu (`BackToMain_LittleBoll`).
     virtual void BackToMenu(bool won, bool showStagePage) = 0;
     /// Runs on every return to the menu. The flag changes nothing.

@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Prelude.h"
+#include "engine/ui/Pointer.h"
 #include "planemode/SpwanSCENE.h"
 
 namespace corvenly {
@@ -26,12 +27,13 @@ void FlyControl::Start() {
 }
 
 void FlyControl::Update() {
-    if (Input::pointerHeld())
+    const bool onPanel = PressOnUi();
+    if (Input::pointerHeld() && !onPanel)
         Steer();
     else if (isHandUp)
         Glide();
 
-    if (!Input::pointerReleased()) return;
+    if (!Input::pointerReleased() || onPanel) return;
     isHandUp = true;
     handUpFlyGuanxingJISHI = 0;
     tempCurrentShuipingSUDU = currentXSpeed;
@@ -69,7 +71,7 @@ void CameraFollowControl::Update() {
 
 void FollowHand::Update() {
     if (Input::pointerReleased()) tarch = false;
-    if (!Input::pointerHeld()) return;
+    if (!Input::pointerHeld() || PressOnUi()) return;
     const ViewRay ray = maincamera->ScreenPointToRay(Input::pointer());
     const auto hit = Physics::Raycast(ray.origin, ray.direction, 100000, MaskOf({kGrabName}));
     if (!hit || hit->collider->tag() != kGrabName) return;

@@ -93,6 +93,15 @@ struct Grant {
 
 class KilledAfterAGrant : public testing::TestWithParam<Grant> {};
 
+/// Fills the bar with the developer's key and stops once the win is decided, before its panel opens.
+std::string DecidedByTheBar() {
+    std::string commands = "tap btn_Play\nwait 3\n";
+    for (int press = 0; press < 32; ++press) commands += "key V\n";
+    return commands + "wait 1\n";
+}
+
+const std::string kWinDecided = DecidedByTheBar();
+
 TEST_P(KilledAfterAGrant, KeepsIt) {
     const Grant& grant = GetParam();
     const TempFolder data;
@@ -130,6 +139,7 @@ TEST_P(KilledAfterAGrant, KeepsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Grants, KilledAfterAGrant,
     testing::Values(Grant{"TargetWin", GameMode::target, "tap btn_Play\nautoplay\n"},
+                    Grant{"TargetWinBeforeItsPanel", GameMode::target, kWinDecided.c_str()},
                     Grant{"BoxInASlot", GameMode::target, "tap btn_Play\nautoplay\ntap btn_Get\nwait 2\n"},
                     Grant{"DailyGift", GameMode::target, "tap btn_Shop\ntap btn_Free\n"},
                     Grant{"BallWin", GameMode::ball, "tap btn_Play\nautoplay\n"},

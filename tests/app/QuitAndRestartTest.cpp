@@ -4,7 +4,9 @@
 #include <set>
 
 #include "app/Game.h"
+#include "app/LongPlay.h"
 #include "ballmode/BallLevelTest.h"
+#include "core/results/LevelResult.h"
 #include "core/results/Unclaimed.h"
 #include "core/state/GameManager.h"
 #include "driver/bots/PlaneBot.h"
@@ -23,6 +25,9 @@
 #include "menus/stages/StagePanel.h"
 #include "menus/weapons/WeaponOffers.h"
 #include "support/VirtualDisplay.h"
+#include "targetmode/hud/BattlePanel.h"
+#include "targetmode/levels/TargetManager.h"
+#include "targetmode/supports/PoleTools.h"
 
 namespace corvenly {
 namespace {
@@ -528,11 +533,7 @@ const Moment kMoments[] = {
      {},
      [](QuitAndRestart& t) {
          t.driver->Tap("btn_Play");
-         ASSERT_TRUE(FlyThePlane(*t.driver, 3));
-         t.driver->Down({700, 1200});
-         t.driver->Move({100, 300});
-         ASSERT_TRUE(t.driver->WaitUntil([&t] { return t.driver->topPanel() == "FailPanelFlyPlane"; }, 10));
-         t.driver->Up();
+         ASSERT_TRUE(CrashThePlane(*t.driver, 3));
      },
      [](QuitAndRestart& t) { EXPECT_EQ(Holdings::Now(), t.before); }},
 };
@@ -556,6 +557,126 @@ TEST_P(QuitAndRestart, KeepsWhatWasWonAndPaysItOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Moments, QuitAndRestart, testing::ValuesIn(kMoments),
                          [](const testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+// The win, from the frame that decides it to the frame that opens its panel
+
+/// Ends the game at one frame of a win: by a quit, which writes on its way out, or by a kill, which leaves the file as
+/// it stood.
+enum class Ending { quit, kill };
+
+struct WinEnding {
+    GameMode mode;
+    Ending ending;
+};
+
+class WinFrames : public BallLevelTest, public testing::WithParamInterface<WinEnding> {
+protected:
+    static constexpr int kAnyWayFromTheDecision = 150;  // frames
+
+    std::filesystem::path record() const { return folder.path() / "Data" / "Save"; }
+
+    /// The gallery plays the first level with a trophy, which the win hands over too.
+    void StartBefore(GameMode mode) {
+        Start(mode, [mode](SaveData& record) {
+            const auto& levels = DataManager::Instance().list_LevelData;
+            if (mode == GameMode::target)
+                record.completeLevel = int(std::ranges::find_if(levels, &LevelData::TrophyLevel) - levels.begin()) - 1;
+        });
+    }
+
+    /// Plays to the frame that decides the win: the trophy broken as a bullet breaks it and the bar filled by the
+    /// developer's key, or the last stone blasted.
+    void Decide(GameMode mode) {
+        if (mode == GameMode::target) {
+            driver->Tap("btn_Play");
+            driver->Wait(1.5f);
+            BattlePanel::Find()->ShowTrophy(TargetManager::Instance().TrophyID - 1);
+            PoleTools::Instance().trophyBroken = true;
+            for (int press = 0; press < 200 && game().gameState != GameState::Success; ++press) driver->Press(Key('V'));
+            // The bar takes a second to fill up to the points.
+            ASSERT_TRUE(driver->WaitUntil([] { return game().gameState == GameState::Success; }, 2));
+        } else {
+            PlayArmed();
+            BreakLastStone();
+            ASSERT_TRUE(driver->WaitUntil([] { return hud().jianceyici; }, 5));
+        }
+        ASSERT_NE(driver->topPanel(), mode == GameMode::target ? "SuccessPanel" : kSuccess);
+    }
+
+    /// Frames from the decision until the panel is on top.
+    int FramesToThePanel(GameMode mode) {
+        const std::string panel = mode == GameMode::target ? "SuccessPanel" : kSuccess;
+        int frames = 0;
+        while (driver->topPanel() != panel && frames < kAnyWayFromTheDecision) {
+            driver->Frames();
+            ++frames;
+        }
+        return frames;
+    }
+
+    /// What the win pays and stores is there, once, after a start on what was left.
+    void ExpectTheWinOnce(GameMode mode, const Holdings& before, int frame) {
+        SCOPED_TRACE(fmt::format("{} frames after the decision", frame));
+        Restart();
+        driver->Wait(1);
+        const Holdings now = Holdings::Now();
+        EXPECT_EQ(now.levels, before.levels + 1);
+        if (mode == GameMode::target) {
+            EXPECT_EQ(now.coins, before.coins + LevelResult::CoinsFor(now.levels));
+            EXPECT_EQ(now.stars, before.stars + 3);
+            EXPECT_EQ(now.trophies, before.trophies + 1);
+            EXPECT_TRUE(QuitAndRestart::slotFilled(0));
+        } else {
+            QuitAndRestart::ExpectWallet(before.cash + kStoneCash + kBallLevelOneCash);
+        }
+        Restart();
+        driver->Wait(1);
+        EXPECT_EQ(Holdings::Now(), now);
+    }
+};
+
+/// Every frame when soaking; otherwise the decision, the frames either side of the middle, and the panel's.
+std::vector<int> FramesToTry(int toThePanel) {
+    std::vector<int> frames(size_t(toThePanel) + 1);
+    std::iota(frames.begin(), frames.end(), 0);
+    if (Soaking()) return frames;
+    return {0, 1, toThePanel / 2, toThePanel - 1, toThePanel};
+}
+
+TEST_P(WinFrames, KeepTheWinOnceAtEveryFrameFromTheDecision) {
+    const auto [mode, ending] = GetParam();
+    StartBefore(mode);
+    const Holdings before = Holdings::Now();
+    ASSERT_NO_FATAL_FAILURE(Decide(mode));
+    const int toThePanel = FramesToThePanel(mode);
+    ASSERT_LT(toThePanel, kAnyWayFromTheDecision) << "the panel did not open";
+    ASSERT_GT(toThePanel, 0) << "the panel opened with the decision";
+
+    for (const int frame : FramesToTry(toThePanel)) {
+        Quit();
+        std::filesystem::remove_all(folder.path() / "Data");
+        StartBefore(mode);
+        ASSERT_NO_FATAL_FAILURE(Decide(mode));
+        driver->Frames(frame);
+        if (ending == Ending::kill) {
+            // What a kill leaves: the file as it is now, with none of the quit's writing.
+            const std::filesystem::path kept = folder.path() / "kept";
+            std::filesystem::copy_file(record(), kept, std::filesystem::copy_options::overwrite_existing);
+            driver.reset();
+            std::filesystem::rename(kept, record());
+        }
+        ExpectTheWinOnce(mode, before, frame);
+        if (HasFailure()) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, WinFrames,
+    testing::Values(WinEnding{GameMode::target, Ending::quit}, WinEnding{GameMode::target, Ending::kill},
+                    WinEnding{GameMode::ball, Ending::quit}, WinEnding{GameMode::ball, Ending::kill}),
+    [](const testing::TestParamInfo<WinEnding>& info) {
+        return fmt::format("{}_{}", EnumName(info.param.mode), info.param.ending == Ending::quit ? "quit" : "kill");
+    });
 
 // The same, with the game in its real window, asked to end by a signal as a desktop asks it.
 

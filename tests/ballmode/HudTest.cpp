@@ -152,7 +152,7 @@ TEST_F(BallHudTest, TheDevelopersKeyOnlyMovesTheScoreBar) {
     EXPECT_EQ(game().gameState, GameState::Battle);
 }
 
-enum class Moment { Banners, Build, Offer, Bonus, Flights, LotteryPending, Reels, LotteryClosing, Prize, Won };
+enum class Moment { Banners, Build, Offer, Bonus, Flights, LotteryPending, Reels, LotteryClosing, Prize };
 
 class BallBackTest : public BallLevelTest, public testing::WithParamInterface<Moment> {
 protected:
@@ -167,7 +167,6 @@ protected:
             return;
         }
         PlayArmed();
-        if (moment == Moment::Won) return BreakLastStone();
         if (moment == Moment::LotteryPending) return HitSlotMachine();
         if (moment == Moment::Flights) {
             Put(field().starBall, {0, -3});
@@ -212,8 +211,17 @@ TEST_P(BallBackTest, LeavesNothingRunningInTheNextLevel) {
 
 INSTANTIATE_TEST_SUITE_P(At, BallBackTest,
                          testing::Values(Moment::Banners, Moment::Build, Moment::Offer, Moment::Bonus, Moment::Flights,
-                                         Moment::LotteryPending, Moment::Reels, Moment::LotteryClosing, Moment::Prize,
-                                         Moment::Won));
+                                         Moment::LotteryPending, Moment::Reels, Moment::LotteryClosing, Moment::Prize));
+
+TEST_F(BallLevelTest, AWonLevelCannotBeLeftOnTheWayToItsPanel) {
+    PlayArmed();
+    BreakLastStone();
+    ASSERT_TRUE(driver->WaitUntil([] { return hud().jianceyici; }, 5));
+    EXPECT_EQ(save().completeLevel, 1);
+    hud().SetBtnBackState(true);
+    EXPECT_FALSE(driver->CanTap("btn_Back"));
+    EXPECT_TRUE(Opens(kSuccess));
+}
 
 }  // namespace
 }  // namespace corvenly

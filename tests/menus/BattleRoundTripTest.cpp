@@ -4,6 +4,7 @@
 #include "engine/ui/Ui.h"
 #include "menus/MenuTest.h"
 #include "menus/stages/LevelItem.h"
+#include "targetmode/hud/BattlePanel.h"
 #include "targetmode/levels/TargetManager.h"
 #include "targetmode/supports/PoleTools.h"
 
@@ -155,15 +156,19 @@ TEST_F(BattleRoundTrip, BackLeavesAtAnyMoment) {
         ExpectMenu(1);
     }
 
-    // Also once the win is decided and its panel is on the way: it must not follow into the menu.
+    // Once the win is decided it is kept, and the way back is closed until its panel has come.
     driver->Tap("btn_Play");
     game().SetNowScore(game().LevelScore);
     ASSERT_TRUE(driver->WaitUntil([this] { return game().gameState == GameState::Success; }, 3));
+    EXPECT_EQ(save().completeLevel, 1);
     driver->Wait(0.3f);
-    driver->Tap("btn_Back");
-    ExpectMenu(1);
-    EXPECT_EQ(save().completeLevel, 0);
-    Win();
+    EXPECT_FALSE(driver->CanTap("btn_Back"));
+    BattlePanel::Find()->SetBtnBackState(true);
+    EXPECT_FALSE(driver->CanTap("btn_Back"));
+    ASSERT_TRUE(driver->WaitUntil([this] { return driver->topPanel() == "SuccessPanel"; }, 2));
+    driver->Wait(0.5f);
+    driver->Tap("btn_Get");
+    ExpectMenu(2);
 }
 
 TEST_F(BattleRoundTrip, TheLastRowIsWholeAgainAfterItIsWon) {

@@ -31,17 +31,24 @@ TEST_F(Shop, TheGiftPaysOnceADay) {
     EXPECT_FALSE(driver->CanTap("btn_Free"));
     EXPECT_TRUE(reads("Received"));
 
-    // The year and the day of the year are compared apart.
+    // Each calendar day pays once, whichever way the clock was set since: a clock set back finds the gift due once, and
+    // a clock turned back and forth finds paid the days it has paid.
     const std::pair<year_month_day, bool> offered[] = {
         {2025y / December / 30, false}, {2025y / December / 31, true}, {2026y / January / 1, true},
-        {2025y / March / 1, false},     {2024y / December / 31, true},
+        {2025y / March / 1, true},      {2025y / March / 1, false},    {2026y / January / 1, false},
+        {2025y / December / 30, false}, {2025y / March / 2, true},     {2024y / December / 31, true},
     };
     for (const auto& [date, available] : offered) {
         OpenOn(date);
         EXPECT_EQ(driver->CanTap("btn_Free"), available) << DateTime::Now().ToText();
         EXPECT_NE(reads("Received"), available);
+        if (!available) continue;
+        const int held = save().money();
+        driver->Tap("btn_Free");
+        EXPECT_EQ(save().money(), held + 300);
+        EXPECT_FALSE(driver->CanTap("btn_Free"));
     }
-    // A claim dated in a later year, by a clock that ran ahead, holds nothing back now.
+    // A claim dated far ahead, by a clock that ran ahead, holds nothing back now.
     settings.engine.simulatedStart = sys_days(2026y / June / 1) + hours(12);
     Start(GameMode::target,
           [](SaveData& record) { record.gotDailyFreeGift = DateTime::Parse("2999-12-31T00:00:00").value(); });

@@ -31,12 +31,7 @@ TEST_F(PlaneModeTest, ThreeRunsEachCrashOnceAndLeaveNothingBehind) {
     for (int run = 1; run <= 3; ++run) {
         TakeOff();
         EXPECT_EQ(game().gameState, GameState::Battle);
-        ASSERT_TRUE(FlyThePlane(*driver, 8.0f * float(run)));
-        // Into the corner of river and cliff, which are two contacts.
-        driver->Down({700, 1200});
-        driver->Move({100, 300});
-        ASSERT_TRUE(AwaitFailPanel(10));
-        driver->Up();
+        ASSERT_TRUE(CrashThePlane(*driver, 8.0f * float(run)));
         EXPECT_EQ(game().gameState, GameState::Fail);
         EXPECT_EQ(Service<AudioSystem>().timesPlayed("爆炸"), run);
         // Like every result panel, it grows in to the sound of a lost round.

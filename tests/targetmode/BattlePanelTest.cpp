@@ -84,17 +84,15 @@ TEST_F(BattlePanelTest, ATrophyShotInABattleThatWasLeftCountsForNothing) {
     EXPECT_FALSE(save().List_TrophyGet[0]);
 }
 
-TEST_F(BattlePanelTest, ASuccessThatWasLeftNeverShows) {
+TEST_F(BattlePanelTest, ADecidedSuccessCannotBeLeftAndComesToItsPanel) {
     EnterEmptyRange(kPistol);
     Score(100);
     ASSERT_TRUE(driver->WaitUntil([] { return game().gameState == GameState::Success; }, 2));
-    GoBack();
-    Play();
-    driver->Wait(2);
-    EXPECT_EQ(driver->topPanel(), "BattlePanel");
-    EXPECT_EQ(timesPlayed("FINISH"), 0);
-    EXPECT_EQ(hud().image_Score->fillAmount, 0);
-    EXPECT_EQ(litStars(), 0);
+    hud().SetBtnBackState(true);
+    EXPECT_FALSE(driver->CanTap("btn_Back"));
+    driver->Wait(1.6f);
+    EXPECT_EQ(driver->topPanel(), "SuccessPanel");
+    EXPECT_EQ(timesPlayed("FINISH"), 1);
 }
 
 TEST_F(BattlePanelTest, LeavingInSlowMotionLeavesNothingBehind) {

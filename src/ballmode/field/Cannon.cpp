@@ -7,6 +7,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Prelude.h"
+#include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace corvenly {
@@ -28,7 +29,7 @@ float AimAngle(Vec2 tap) {
 
 void Field::Update() {
     const GameManager& game = GameManager::Instance();
-    if (game.gameState != GameState::Battle || !Input::pointerPressed()) return;
+    if (game.gameState != GameState::Battle || !Input::pointerPressed() || PressOnUi()) return;
     SpwanOder = 0;
     if (game.BulletNumber() <= 0 || !gamestart) return;
     if (zidanshangtang == 0)

@@ -7,6 +7,7 @@
 #include "ballmode/hud/StartOffer.h"
 #include "ballmode/lottery/Lottery.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
+#include "ballmode/results/SuccessPanelLittleBoll.h"
 #include "core/ModeLink.h"
 #include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
@@ -129,7 +130,7 @@ void BattlePanelLittleBoll::Leave(bool won) {
 
 void BattlePanelLittleBoll::btn_BackClick() {
     // A press that began before a result panel came up is too late.
-    if (!onTop()) return;
+    if (!onTop() || winDecided()) return;
     AudioManager::Instance().StopSound(AudioType::环境音);
     AudioManager::Instance().ChangeBgm(AudioType::主界面BGM);
     Leave(false);
@@ -220,6 +221,12 @@ Routine BattlePanelLittleBoll::wait2OpenFailPanle() {
     co_await Seconds(kResultDelay);
     const bool hasShots = game().BulletNumber() > 0 || field().isGotBINGGAN;
     if (game().gameState == GameState::Battle && !hasShots) OpenFailPanel();
+}
+
+void BattlePanelLittleBoll::SetSuccess() {
+    SuccessPanelLittleBoll::KeepWin();
+    SetBtnBackState(false);
+    StartRoutine(waitToFinish(UIPanelType::SuccessPanelLittleBoll));
 }
 
 void BattlePanelLittleBoll::Finish() {

@@ -45,8 +45,9 @@ public:
     void ShowStartOffer();
     /// Wins the level: the finish banner follows, and then the success panel.
     void Finish();
-    /// The same without deciding the level or changing the game state.
-    void SetSuccess() { StartRoutine(waitToFinish(UIPanelType::SuccessPanelLittleBoll)); }
+    /// The same without deciding the level or changing the game state: stores the win at once, and opens its panel
+    /// after the finish banner.
+    void SetSuccess();
     /// Goes on after the fail panel with a new supply of shots, unless the level has been won behind it.
     void Revive();
     /// Closes the HUD, which must be the top panel, and brings the menu back.
@@ -58,6 +59,7 @@ private:
     void Display(const std::string& property) override;
     void btn_BackClick() override;
     float scoreShare() const override;
+    bool winDecided() const override { return jianceyici; }
 
     void ResetGauges();
     void ChangeMoney(int currentMoney);

@@ -34,6 +34,13 @@ void SuccessPanelLittleBoll::OnEnter() {
     ResetPanel();
     SetData();
     OBJ2SMALL(game, *BattlePanelLittleBoll::Find()->Yaojiangji);
+    // A star ball that landed after the decision counts too.
+    KeepWin();
+}
+
+void SuccessPanelLittleBoll::KeepWin() {
+    LevelResult::StoreStars(SpwanLittleBoll_2D::Instance().flyStarNum);
+    LevelResult::CompleteLevel();
     Unclaimed::Get().WalletCash = *AddMoneyTween::RewardOf(AddMoneyTween::kBallLevel);
     Unclaimed::Keep();
 }

@@ -10,6 +10,10 @@ class SuccessPanelLittleBoll : public CollectPanel {
 public:
     Ref<GameObject> successPoint1, successPoint2;  ///< where the celebration plays
 
+    /// Stores what the win earns, the reward as waiting, and writes the record, from the moment the win is decided
+    /// until the panel is left; it only ever raises what is stored.
+    static void KeepWin();
+
     void OnEnter() override;
     void OnExit() override;
 

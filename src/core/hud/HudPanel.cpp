@@ -192,7 +192,7 @@ void HudPanel::Center(bool isCenter) {
 }
 
 void HudPanel::SetBtnBackState(bool active) {
-    btn_Back->object().SetActive(active);
+    btn_Back->object().SetActive(active && !winDecided());
 }
 
 void HudPanel::ShowTrophy(int index) {

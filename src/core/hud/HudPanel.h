@@ -73,6 +73,8 @@ protected:
     /// Shows the property of the game state that has changed.
     virtual void Display(const std::string& property) = 0;
     virtual void btn_BackClick() = 0;
+    /// The battle is won and its panel is on the way: the win is kept, and the way back stays closed.
+    virtual bool winDecided() const = 0;
     /// How full the score bar should be.
     virtual float scoreShare() const = 0;
 

@@ -27,7 +27,8 @@ public:
     static float ClampAngle(float angle) { return angle > 180 ? angle - 360 : angle; }
 
 protected:
-    /// One frame of smoothing. The speeds are 0 without a press, and hold in a frame of no duration.
+    /// One frame of smoothing. The speeds are 0 without a press or with one on a panel, and hold in a frame of no
+    /// duration.
     void FollowPointer();
     /// Unlike `std::clamp`, this takes limits that have been set the wrong way round.
     static float Limited(float angle, float least, float most) { return std::max(least, std::min(angle, most)); }

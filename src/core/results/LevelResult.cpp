@@ -3,6 +3,7 @@
 #include "core/ModeLink.h"
 #include "core/hud/HudPanel.h"
 #include "core/state/GameManager.h"
+#include "engine/scene/Service.h"
 #include "engine/ui/Image.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
@@ -33,14 +34,27 @@ bool CompleteLevel() {
     return true;
 }
 
-void HandOverTrophy() {
+Won& Decided() {
+    return Service<Won>();
+}
+
+void KeepTrophy() {
     if (!GameManager::Instance().GetTrophy) return;
     ModeLink& modes = ModeLink::Instance();
-    const int trophy = modes.levelTrophy() - 1;
-    modes.ShowTrophy(trophy);
+    modes.GrantTrophy(modes.levelTrophy() - 1);
+}
+
+void ShowTrophy() {
+    if (!GameManager::Instance().GetTrophy) return;
+    ModeLink& modes = ModeLink::Instance();
+    modes.ShowTrophy(modes.levelTrophy() - 1);
     if (auto* hud = UIManager::Instance().GetUI<HudPanel>(UIPanelType::BattlePanel))
         hud->rawImage_Trophy->object().SetActive(false);
-    modes.GrantTrophy(trophy);
+}
+
+void HandOverTrophy() {
+    ShowTrophy();
+    KeepTrophy();
 }
 
 void PayCoins(int level, bool doubled) {

@@ -22,6 +22,11 @@ public:
         number_ = open(path.c_str(), flags | O_CLOEXEC, 0666);
         return number_ >= 0;
     }
+    /// Takes over a descriptor that another call opened, such as a socket.
+    void Adopt(int number) {
+        Close();
+        number_ = number;
+    }
     void Close() {
         if (number_ >= 0) close(std::exchange(number_, -1));
     }

@@ -59,6 +59,9 @@ protected:
 GameObject* HitTest(Vec2 screen);
 /// Whether any such object is under the pointer now.
 bool PointerOverUi();
+/// The pointer is held, or was let go in this frame, after a press that landed on such an object: the press belongs
+/// to the panels, and the scene under them leaves all of it alone, wherever the pointer has gone since.
+bool PressOnUi();
 
 /// The control that was pressed last, already during its own notices; null after a press on anything else.
 GameObject* SelectedObject();

@@ -54,6 +54,7 @@ void PointerRouter::Hover(GameObject* hit) {
 void PointerRouter::Press(GameObject* hit) {
     event_.pressPosition = dragPosition_ = event_.position;
     pressHit_ = hit;
+    pressOnUi = hit != nullptr;
     pressTarget_ = NearestWith<PressHandler>(hit);
     clickTarget_ = NearestWith<ClickHandler>(hit);
     GameObject* control = NearestWith<Control>(hit);
@@ -103,6 +104,10 @@ GameObject* HitTest(Vec2 screen) {
 
 bool PointerOverUi() {
     return HitTest(Input::pointer()) != nullptr;
+}
+
+bool PressOnUi() {
+    return (Input::pointerHeld() || Input::pointerReleased()) && Service<UiSystem>().pointer.pressOnUi;
 }
 
 GameObject* SelectedObject() {

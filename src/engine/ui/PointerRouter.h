@@ -25,6 +25,7 @@ GameObject* NearestWith(GameObject* object) {
 class PointerRouter {
 public:
     Ref<GameObject> selected;
+    bool pressOnUi = false;  ///< the last press landed on an object that catches the pointer
 
     void Route();
 

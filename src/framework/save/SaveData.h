@@ -44,6 +44,9 @@ public:
     int totalRank = 0;      ///< entries of the ranking list
     int lastTotalStar = 0;  ///< when the ranking was last refreshed
     DateTime gotDailyFreeGift;
+    /// The latest days on which the daily gift was claimed, as local days since 1970, the last claim last.
+    std::vector<int> List_GiftDays;
+    static constexpr size_t kGiftDaysKept = 31;
     bool isScore = false;  ///< false while a bullet flies; true after every start
     float TargetDistance = 0;
 

@@ -84,6 +84,26 @@ void SaveFile::ClaimFolder() {
     ClaimSaveFolder(Engine::Current().settings().dataDir, path_.parent_path(), claim_);
 }
 
+bool SaveFile::HoldFolder() {
+    const fs::path folder = path_.parent_path();
+    if (StillHeld(folder, claim_)) return true;
+    const fs::path& dataDir = Engine::Current().settings().dataDir;
+    try {
+        ClaimFolder();
+    } catch (const StartError&) {
+        mayWrite_ = false;
+        Log::Report(
+            fmt::format("The data folder {} was taken away while the game ran, and another copy of the game "
+                        "now uses the one in its place, so this game is no longer saved",
+                        dataDir.string()));
+        return false;
+    }
+    // A folder that cannot be made is reported by the write that fails.
+    if (StillHeld(folder, claim_))
+        Log::Warning("The data folder {} was taken away while the game ran; it is made again", dataDir.string());
+    return true;
+}
+
 std::optional<std::string> SaveFile::Content(std::string& unusable) {
     // Whatever stops the game from reading what is there leaves the file as it is: it may hold a whole record.
     const auto refuse = [this](std::string_view reason) {
@@ -225,7 +245,7 @@ bool SaveFile::Write() {
     if (path_.empty()) return written_ = now, true;
     // Already reported when the unusable file was met.
     unsaved_ = true;
-    if (!mayWrite_) return written_ = now, false;
+    if (!mayWrite_ || !HoldFolder()) return written_ = now, false;
     try {
         IOHelper::CreateDirectory(path_.parent_path());
         IOHelper::SetData(path_, record_);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Descriptor.h"
+#include "framework/save/DataFolder.h"
 #include "framework/save/SaveData.h"
 
 namespace corvenly {
@@ -33,6 +33,9 @@ public:
 
 private:
     void ClaimFolder();
+    /// Before a write: when the folder was taken away while the game ran, makes it again and claims the new one, or,
+    /// when another copy has claimed that, stops saving and says so. False when this run may not write.
+    bool HoldFolder();
     /// False when there is no record to go on with. Throws `StartError` when the file cannot be opened or read.
     bool Read();
     /// The file's bytes; nothing for a link that leads nowhere, or for a file too large to be a save, which sets
@@ -53,7 +56,7 @@ private:
     Valuables ValuablesNow() const;
 
     std::filesystem::path path_;  ///< empty in a run without a data folder
-    Descriptor claim_;
+    FolderClaim claim_;
     bool mayWrite_ = true;  ///< false while a file that could not be used is still in the way
     bool failing_ = false;  ///< the last write met an error
     bool unsaved_ = false;

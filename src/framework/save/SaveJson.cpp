@@ -63,6 +63,7 @@ struct SaveMembers {
         member("Pending", r.Pending);
         member("RateRewardPaid", r.RateRewardPaid);
         member("List_BoxSlot", r.List_BoxSlot);
+        member("List_GiftDays", r.List_GiftDays);
     }
 
     template <class R>

@@ -337,6 +337,7 @@ std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tabl
     RepairWallets(record, notes);
     RepairPending(record.Pending, tables.list_WeaponData, waiting, notes);
     Bound(record.List_BoxSlot, kMostBoxSlots, "List_BoxSlot", notes);
+    Bound(record.List_GiftDays, SaveData::kGiftDaysKept, "List_GiftDays", notes);
     RepairProgress(record, tables.list_LevelData, notes);
     RepairTrophies(record, tables.list_TrophyData, notes);
     RepairWeapons(record, tables.list_WeaponData, notes);

@@ -16,38 +16,48 @@
 
 namespace corvenly {
 
+void SuccessPanel::KeepWin() {
+    const GameManager& game = GameManager::Instance();
+    LevelResult::Won& won = LevelResult::Decided();
+    won = {game.nowLevel, LevelResult::StarsFor(float(game.NowScore()), float(game.LevelScore)), true};
+    LevelResult::StoreStars(won.stars);
+    LevelResult::CompleteLevel();
+    LevelResult::KeepTrophy();
+    PendingRewards& pending = Unclaimed::Get();
+    pending.LevelCoins = LevelResult::CoinsFor(won.level);
+    ++pending.LevelBoxes;
+    LogServerManager::Instance().LogMissionPassEvent(std::to_string(won.level), won.stars);
+    Unclaimed::Keep();
+}
+
 void SuccessPanel::OnEnter() {
+    // Opened by other means than a decided win, it decides now.
+    if (!LevelResult::Decided().unshown) KeepWin();
     StarPanel::OnEnter();
     ResetPanel();
     SetStar();
     SetData();
     SuccessLoadScene(GameManager::Instance());
     RandomToReward();
-    Unclaimed::Keep();
 }
 
 void SuccessPanel::SetStar() {
-    const GameManager& game = GameManager::Instance();
-    const int stars = LevelResult::StarsFor(float(game.NowScore()), float(game.LevelScore));
-    LevelResult::StoreStars(stars);
-    StartRoutine(StarTween(stars));
-    LogServerManager::Instance().LogMissionPassEvent(std::to_string(game.nowLevel), stars);
+    StartRoutine(StarTween(LevelResult::Decided().stars));
 }
 
 void SuccessPanel::SetData() {
-    wonLevel_ = GameManager::Instance().nowLevel;
+    LevelResult::Won& won = LevelResult::Decided();
+    won.unshown = false;
+    wonLevel_ = won.level;
     unpaid_ = true;
-    Unclaimed::Get().LevelCoins = LevelResult::CoinsFor(wonLevel_);
     text_Money->SetText(std::to_string(LevelResult::CoinsFor(wonLevel_)));
-    LevelResult::CompleteLevel();
-    LevelResult::HandOverTrophy();
+    LevelResult::ShowTrophy();
     AudioManager::Instance().PlaySound(AudioType::胜利);
 }
 
 void SuccessPanel::RandomToReward() {
     Log::Info("{}SaveData.Instance.completeLevel++++++++++++++++", SaveData::Instance().completeLevel);
     isHaveRewardBox = true;
-    ++Unclaimed::Get().LevelBoxes;
     rewardBox->SetActive(true);
 }
 

@@ -4,9 +4,14 @@
 
 namespace corvenly {
 
-/// Ends a won target-mode battle: rates it, stores the progress and pays the reward, once or doubled.
+/// Ends a won target-mode battle: shows the rating and the progress that were stored when the win was decided, and pays
+/// the reward, once or doubled.
 class SuccessPanel : public CollectPanel {
 public:
+    /// Rates the battle and stores all that the win earns, the reward as waiting, and writes the record: the panel
+    /// opens only later, and a quit in between must lose none of it.
+    static void KeepWin();
+
     void OnEnter() override;
     void SetStar();
     void SetData();

@@ -17,8 +17,24 @@ constexpr int kFreeCoinsAd = 6;
 constexpr int kBurstCoins = 2;
 constexpr float kRise = 170, kRiseSeconds = 1.5f;
 
-std::chrono::days DayOfYear(const DateTime& time) {
-    return time.day() - std::chrono::local_days(time.date().year() / std::chrono::January / 1);
+int DayNumber(const DateTime& time) {
+    return int(time.day().time_since_epoch().count());
+}
+
+/// Each calendar day pays once. A clock set back finds the day of the last claim ahead of it: the gift is due, once,
+/// and not held back until that day comes round; nor does a clock turned back and forth pay again for a day it paid.
+bool ReceivedToday() {
+    const SaveData& save = SaveData::Instance();
+    const int today = DayNumber(DateTime::Now());
+    return DayNumber(save.gotDailyFreeGift) == today || std::ranges::count(save.List_GiftDays, today) > 0;
+}
+
+void KeepClaim() {
+    SaveData& save = SaveData::Instance();
+    save.gotDailyFreeGift = DateTime::Now();
+    std::vector<int>& days = save.List_GiftDays;
+    days.push_back(DayNumber(save.gotDailyFreeGift));
+    if (days.size() > SaveData::kGiftDaysKept) days.erase(days.begin(), days.end() - SaveData::kGiftDaysKept);
 }
 
 }  // namespace
@@ -44,17 +60,15 @@ void ShopPanel::SetCardCost() {
 }
 
 void ShopPanel::CheckDailyGift() {
-    const DateTime& claimed = SaveData::Instance().gotDailyFreeGift;
-    const DateTime now = DateTime::Now();
-    // A claim dated in a later year, left by a clock that ran ahead, does not hold the gift back until that year.
-    const bool received = claimed.date().year() == now.date().year() && DayOfYear(claimed) >= DayOfYear(now);
+    const bool received = ReceivedToday();
     btn_Free->object().SetActive(!received);
     obj_Received->SetActive(received);
 }
 
 void ShopPanel::btn_FreeClick() {
+    if (ReceivedToday()) return;
+    KeepClaim();
     UIController::Instance().AddMoney(kGiftCoins, false, kBurstCoins);
-    SaveData::Instance().gotDailyFreeGift = DateTime::Now();
     CheckDailyGift();
 }
 

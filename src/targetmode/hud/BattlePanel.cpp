@@ -50,6 +50,7 @@ void BattlePanel::Dismiss() {
 }
 
 void BattlePanel::btn_BackClick() {
+    if (winDecided()) return;
     rawImage_Trophy->object().SetActive(false);
     PopSelf();
     AudioManager::Instance().StopSound(AudioType::环境音);
@@ -80,8 +81,10 @@ void BattlePanel::DecideWithoutShots() {
 
     tempTime = 0;
     tempb = false;
-    if (passed) RecordTrophy();
-    game().gameState = passed ? GameState::Success : GameState::Fail;
+    if (passed)
+        Win();
+    else
+        game().gameState = GameState::Fail;
     UIManager::Instance().PushPanel(passed ? UIPanelType::SuccessPanel : UIPanelType::FailPanel);
 }
 
@@ -89,8 +92,18 @@ void BattlePanel::DecideByBar() {
     tempTime = 0;
     if (image_Score->fillAmount < 1 || (TrophyWanted() && !PoleTools::Instance().trophyBroken)) return;
     StartRoutine(waitToFinish(UIPanelType::SuccessPanel));
+    Win();
+}
+
+void BattlePanel::Win() {
     RecordTrophy();
     game().gameState = GameState::Success;
+    ModeLink::Instance().KeepTargetWin();
+    SetBtnBackState(false);
+}
+
+bool BattlePanel::winDecided() const {
+    return isInBattlePanel && game().gameState == GameState::Success;
 }
 
 void BattlePanel::RecordTrophy() {

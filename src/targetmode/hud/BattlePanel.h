@@ -22,9 +22,12 @@ private:
     void Display(const std::string& property) override;
     void btn_BackClick() override;
     float scoreShare() const override;
+    bool winDecided() const override;
 
     void DecideWithoutShots();
     void DecideByBar();
+    /// Ends the battle as won, and stores the win at once.
+    void Win();
     void RecordTrophy();
 
     bool isInBattlePanel = false;

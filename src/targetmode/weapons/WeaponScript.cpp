@@ -57,9 +57,11 @@ void WeaponScript::Start() {
 void WeaponScript::Update() {
     EventCenter::Broadcast(EventTypeEnum::Center, weaponType != WeaponType::SR);
     ShowAimedGrade();
-    if (game().CantMoveScreen || PointerOverUi()) return;
+    if (game().CantMoveScreen || PointerOverUi() || PressOnUi()) return;
     Aim();
-    if (Input::pointerReleased() && animator->IsIn("Aim")) PullTrigger();
+    if (!Input::pointerReleased() || !animator->IsIn("Aim")) return;
+    // A press that the window's going away ended was never let go by the player, and costs nothing.
+    Input::pointerCancelled() ? Lower() : PullTrigger();
 }
 
 void WeaponScript::LateUpdate() {
@@ -94,8 +96,14 @@ bool WeaponScript::fullyAimed() const {
     return animator && animator->IsIn("Aim") && animator->normalizedTime() >= 1;
 }
 
+void WeaponScript::Lower() {
+    animator->Play("Back", 1 - animator->normalizedTime());
+    // The nearly full aim hid the way back, and no shot will bring it again.
+    if (BattlePanel* hud = BattlePanel::Find()) hud->SetBtnBackState(true);
+}
+
 void WeaponScript::PullTrigger() {
-    if (!fullyAimed()) return animator->Play("Back", 1 - animator->normalizedTime());
+    if (!fullyAimed()) return Lower();
     if (game().BulletNumber() < 1) return;
 
     if (!game().InfinitiAmmo) game().SetBulletNumber(game().BulletNumber() - 1);

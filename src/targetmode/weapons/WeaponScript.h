@@ -77,7 +77,10 @@ private:
 
     void ShowAimedGrade();
     void Aim();
+    /// Fires on a release after a full aim; lowers the gun after a shorter one.
     void PullTrigger();
+    /// Lowers the gun from as far as it was raised, without firing, and gives the way back again.
+    void Lower();
     void PreAim();
     void Kick();
     BulletScript& Launch(const GameObject& from);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "engine/platform/Descriptor.h"
 #include "engine/platform/Files.h"
 #include "framework/core/StartError.h"
 #include "framework/save/IOHelper.h"
@@ -37,6 +39,23 @@ protected:
         const std::string command = fmt::format("openssl enc {} -aes-256-ecb -a -K {} -in '{}' -out '{}'", direction,
                                                 key, from.string(), to.string());
         ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    /// Whether a copy of this process, starting a game on the folder, is refused.
+    bool ASecondCopyIsRefused() {
+        const pid_t copy = fork();
+        if (copy == 0) {
+            NewEngine();
+            try {
+                SaveManager::Open();
+            } catch (const StartError&) {
+                _exit(0);
+            }
+            _exit(1);
+        }
+        int status = -1;
+        waitpid(copy, &status, 0);
+        return status == 0;
     }
 
     const fs::path file = folder / "Data/Save";
@@ -243,19 +262,32 @@ TEST_F(SaveFileTest, TheGameGoesOnWhenTheFolderCannotBeMade) {
 
 TEST_F(SaveFileTest, ASecondCopyOnTheSameFolderRefusesToStart) {
     Restart();
-    const pid_t copy = fork();
-    if (copy == 0) {
-        NewEngine();
-        try {
-            SaveManager::Open();
-        } catch (const StartError&) {
-            _exit(0);
-        }
-        _exit(1);
-    }
-    int status = -1;
-    waitpid(copy, &status, 0);
-    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(ASecondCopyIsRefused());
+}
+
+TEST_F(SaveFileTest, AFolderTakenAwayMidRunIsHeldAgainOrNoLongerWritten) {
+    SaveData& save = Restart();
+    // Taken away whole, and made again by someone: this run still holds it, and writes its record there.
+    fs::remove_all(folder);
+    fs::create_directories(file.parent_path());
+    EXPECT_TRUE(ASecondCopyIsRefused());
+    save.SetMoney(7);
+    EXPECT_TRUE(SaveManager::Save());
+    EXPECT_EQ(StoredMoney(), 7);
+    EXPECT_TRUE(ASecondCopyIsRefused());
+
+    // Taken away again, and the new folder claimed by a copy that reached it by another way: this run stops saving,
+    // says so, and leaves that copy's file alone.
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    Descriptor other;
+    ASSERT_TRUE(other.Open(file.parent_path(), O_RDONLY | O_DIRECTORY));
+    ASSERT_EQ(flock(other.number(), LOCK_EX | LOCK_NB), 0);
+    IOHelper::CreateFile(file, "the other copy's record");
+    save.SetMoney(8);
+    EXPECT_FALSE(SaveManager::Save());
+    EXPECT_THAT(lines, Contains(HasSubstr("is no longer saved")));
+    EXPECT_EQ(ReadFile(file), "the other copy's record");
 }
 
 }  // namespace

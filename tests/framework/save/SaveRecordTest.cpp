@@ -35,7 +35,7 @@ const std::string kSoundMembers =
     R"("IsInRuningTimeChanged":true,"IsStartVersion":false,"IsMAXLevel":true}},)"
     R"("Pending":{"LevelCoins":102,"LevelBoxes":1,"WalletCash":350,"WheelCoins":1000,"RevenueCoins":260,)"
     R"("BoxCards":[4,0,21],"RateCash":2000,"AskedBoxes":1},"RateRewardPaid":true,)"
-    R"("List_BoxSlot":[{"Filled":true,"TimerEnd":1780000100},{"Filled":false,"TimerEnd":0}])";
+    R"("List_BoxSlot":[{"Filled":true,"TimerEnd":1780000100},{"Filled":false,"TimerEnd":0}],"List_GiftDays":[20520])";
 
 TEST(SaveRecord, ASoundRecordComesBackLetterForLetter) {
     const std::string& members = kSoundMembers;

@@ -115,4 +115,13 @@ bool FlyThePlane(Driver& driver, float seconds) {
     return !check.crashed();
 }
 
+bool CrashThePlane(Driver& driver, float seconds) {
+    if (!FlyThePlane(driver, seconds)) return false;
+    driver.Down({700, 1200});
+    driver.Move({100, 300});
+    const bool crashed = driver.WaitUntil([&driver] { return driver.topPanel() == "FailPanelFlyPlane"; }, 10);
+    driver.Up();
+    return crashed;
+}
+
 }  // namespace corvenly
