@@ -389,6 +389,7 @@ private:
 
         inEntry_ = outerEntry;
         size_t index = 0;
+        std::vector<std::string> missing;
         SaveMembers::Visit(value, [&](const char* key, auto&& member) {
             Found& state = found[index++];
             if (state == Found::none && !std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>) {
@@ -403,9 +404,23 @@ private:
                     at_ = resume;
                 }
             }
-            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>)
+            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(member)>, std::nullptr_t>) {
+                if (state == Found::none) missing.emplace_back(key);
                 if (state != Found::read) unread(key, member);
+            }
         });
+        // A record of an older build lacks the members added since, and a newer build's has keys of its own, but a
+        // record that lacks a member and holds a key unknown here has most likely had that member's key misspelt.
+        if (!missing.empty() && !others.empty()) {
+            constexpr size_t kNamed = 3;
+            std::string keys;
+            for (size_t i = 0; i < std::min(others.size(), kNamed); ++i)
+                keys += (i ? ", " : "") + Quoted(others[i].key);
+            if (others.size() > kNamed) keys += ", ...";
+            for (const std::string& key : missing)
+                notes_.push_back(
+                    fmt::format("{}{} (missing, while the record holds keys unknown here: {})", Inside(), key, keys));
+        }
 
         if constexpr (HasUnknown<T>) {
             value.unknown.items.clear();

@@ -137,6 +137,12 @@ const Damage kDamages[] = {
      {{"MuteBgm", false}, {"BgmVolume", 0.5}},
      {"a key that is not UTF-8 (dropped with its value)", R"("playername" (read as PlayerName))",
       "BgmVolume (given twice, the last one that reads taken)"}},
+    {"a key misspelt past one letter, whose member is then missing",
+     [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("MoneyPaid":1234)"); },
+     {{"Money", 3000}},
+     {R"(Money (missing, while the record holds keys unknown here: "MoneyPaid"))"},
+     {},
+     {R"("MoneyPaid":1234)"}},
     {"tokens that JSON lacks",
      [](const std::string& json) {
          std::string tokens = Swap(json, R"("BgmVolume":0.25)", R"("BgmVolume":NaN)");

@@ -256,7 +256,7 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
             if (!reads) return {false, false};
             try {
                 IOHelper::ReadRecord read =
-                    IOHelper::Salvage(IOHelper::PlainText(mutant.content), [] { return SaveData(); });
+                    IOHelper::Salvage(IOHelper::PlainText(mutant.content), SaveData::GetDefaultSaveData);
                 const auto notes =
                     BringIntoRange(read.record, PackagedTables(), FindService<WaitingRewardBounds>(), read.cut);
                 return {true, !read.replaced.empty() || !notes.empty()};
