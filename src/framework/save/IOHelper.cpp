@@ -39,11 +39,16 @@ std::optional<SaveData> GetData(const fs::path& path) {
 
 std::string PlainText(std::string_view content) {
     if (content.find(kPlainTextMark) != std::string::npos) return std::string(content);
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    content = AfterByteOrderMarks(content);
     while (!content.empty() && (content.back() == '\0' || std::isspace(static_cast<unsigned char>(content.back()))))
         content.remove_suffix(1);
     return RijndaelDecrypt(content, SaveKey());
+}
+
+std::string_view AfterByteOrderMarks(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
 }
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key) {

@@ -206,8 +206,13 @@ public:
 /// takes stays a few times its size.
 constexpr size_t kMostEntries = 1 << 19;
 constexpr size_t kLeastKept = 4096;
-/// Deeper than any record nests, and far from the end of the stack.
+/// Deeper than any record nests, and far from the end of the stack of whatever reads the record written back.
 constexpr int kDeepest = 256;
+
+/// True when the text is one JSON value as a writer makes it.
+bool IsJsonText(std::string_view text) {
+    return Json::accept(text.begin(), text.end());
+}
 
 /// True when a JSON string (from its opening quote to its closing one) holds only valid UTF-8, escapes included.
 bool IsSoundString(std::string_view token) {
@@ -350,9 +355,8 @@ public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     IOHelper::ReadRecord ReadSalvaging(const std::function<SaveData()>& newRecord) {
-        // A byte-order mark is no part of the record.
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
+        // Byte-order marks are no part of the record.
+        at_ = text_.size() - IOHelper::AfterByteOrderMarks(text_).size();
         if (Peek() != '{') throw std::runtime_error("the text is not a JSON object");
         IOHelper::ReadRecord read;
         std::optional<SaveData> fresh;
@@ -409,24 +413,35 @@ private:
         return text_.substr(from, at_ - from);
     }
 
-    /// Goes over one whole value of any kind.
-    void Skip(int depth = 0) {
-        if (depth > kDeepest) throw Broken();
-        const char c = Peek();
-        if (c == '"') {
-            StringToken();
-        } else if (c == '[' || c == '{') {
-            ++at_;
-            const char close = c == '[' ? ']' : '}';
-            if (Peek() == close) return void(++at_);
-            for (;;) {
-                if (close == '}') StringToken(), Take(':');
-                Skip(depth + 1);
-                if (Peek() == close) return void(++at_);
-                Take(',');
+    /// Goes over one whole value of any kind, without recursion, and gives how deep its lists and objects nest: 0 for
+    /// a number, 1 for `[1]`, 2 for `[[1]]`.
+    int Skip() {
+        std::string open;  // the closing bracket of each list and object entered and not yet left
+        int deepest = 0;
+        for (;;) {
+            const char c = Peek();
+            if (c == '[' || c == '{') {
+                ++at_;
+                open += c == '[' ? ']' : '}';
+                deepest = std::max(deepest, int(open.size()));
+                if (Peek() != open.back()) {
+                    if (c == '{') StringToken(), Take(':');
+                    continue;
+                }
+            } else if (c == '"') {
+                StringToken();
+            } else {
+                Word();
             }
-        } else {
-            Word();
+            // A value has ended: leave what ends with it, or go on to the next element.
+            for (;;) {
+                if (open.empty()) return deepest;
+                if (Peek() != open.back()) break;
+                ++at_;
+                open.pop_back();
+            }
+            Take(',');
+            if (open.back() == '}') StringToken(), Take(':');
         }
     }
 
@@ -544,7 +559,9 @@ private:
                 ++kept;
                 entry();
             } else {
-                ++dropped, open == '{' ? (StringToken(), Take(':'), Skip()) : Skip();
+                ++dropped;
+                if (open == '{') StringToken(), Take(':');
+                Skip();
             }
             if (Peek() == close) break;
             Take(',');
@@ -578,7 +595,8 @@ private:
                 notes_.push_back(fmt::format("{} entry {} (a key that is {}, dropped)", where_,
                                              Quoted(text.value_or(std::string(token.substr(1, token.size() - 2)))),
                                              text && std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
-                return Skip();
+                Skip();
+                return;
             }
             if (IsNull()) return;
             T value{};
@@ -662,12 +680,20 @@ private:
             const std::optional<std::string> key = Unquoted(token);
             if (!key || key->find('\0') != std::string::npos) {
                 notes_.push_back(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
-                return Skip();
+                Skip();
+                return;
             }
             if (readMember(*key, Inside() + *key)) return;
             const size_t from = (Peek(), at_);
-            Skip();
+            const int depth = Skip();
             const std::string_view text = text_.substr(from, at_ - from);
+            // Kept only as a build writes it, so that the record written back is JSON: no token that JSON lacks, no
+            // control character or broken byte inside a string, and no deeper than a record nests.
+            if (depth > kDeepest || !IsJsonText(token) || !IsJsonText(text))
+                return notes_.push_back(fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(),
+                                                    Quoted(*key),
+                                                    depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
+                                                                     : std::string("which is no JSON value")));
             if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
                 return notes_.push_back(
                     fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "

@@ -159,6 +159,40 @@ const Damage kDamages[] = {
      [](const std::string& json) { return "\xEF\xBB\xBF" + json + std::string(4096, '\0'); },
      {},
      {}},
+    {"two byte-order marks before Base64, as an editor puts one before another",
+     [](const std::string& json) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Enciphered(json); },
+     {},
+     {}},
+    {"two byte-order marks before plain JSON",
+     [](const std::string& json) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + json; },
+     {},
+     {}},
+    {"values nested far deeper than any record: a member of no build, and one in a list of numbers",
+     [](const std::string& json) {
+         const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+         return Swap(Swap(json, R"("AllowUserConsent":)", R"("Deep":)" + deep + R"(,"AllowUserConsent":)"),
+                     R"("list_LevelStarCount":[)", R"("list_LevelStarCount":[)" + deep + ",");
+     },
+     {},
+     {R"("Deep" (a member this build does not know, nested deeper than 256, dropped))",
+      "list_LevelStarCount[0] (not a number, read as zero)"},
+     {"list_LevelStarCount"}},
+    {"unknown members that no build writes: a token JSON lacks, a terminal's escapes in a key and in text, a broken "
+     "byte, inside a card too",
+     [](const std::string& json) {
+         std::string odd =
+             Swap(json, R"("AllowUserConsent":)",
+                  "\"Title\":\"\x1b]0;OWNED\x07\x1b[31m\",\"Bad\x1b[2JKey\":1,\"Gems\":NaN,\"Bytes\":[\"a\xFF\"],"
+                  "\"Kept\":{\"a\":[1]},\"AllowUserConsent\":");
+         return Swap(odd, R"("CurrentCardNumber":7)", R"("CurrentCardNumber":7,"Glow":0x10)");
+     },
+     {},
+     {R"("Title" (a member this build does not know, which is no JSON value, dropped))",
+      R"("Bad\u001b[2JKey" (a member this build does not know)", R"("Gems" (a member this build does not know)",
+      R"("Bytes" (a member this build does not know)",
+      R"(AllGotcardsData entry "Pistol1"."Glow" (a member this build does not know, which is no JSON value)"},
+     {},
+     {R"("Kept":{"a":[1]})"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},
