@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/platform/Http.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "framework/save/DataFolder.h"
@@ -75,6 +76,8 @@ std::string WebAddress(const std::string& value) {
     const size_t host = scheme.size() + 3;
     if ((scheme != "http" && scheme != "https") || host >= value.size() || value[host] == '/' || value[host] == ' ')
         return fmt::format("{:?} is not a web address that starts with http:// or https:// and a host", value);
+    if (const std::optional<std::string> fault = AddressFault(value))
+        return fmt::format("{:?} is not a web address: {}", value, *fault);
     return "";
 }
 

@@ -67,6 +67,12 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "logs.example"}, "--log-server"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "http:///event/"}, "--log-server"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--store-url", "file:///etc"}, "--store-url"},
+        // Taken, and every post then failed without a word.
+        {{"corvenly", "playtest"},
+         {"--data-dir", folder, "--log-server", "http://logs.example:99999999/"},
+         "--log-server: \"http://logs.example:99999999/\" is not a web address: Port number"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "http://[::1/event/"}, "Bad IPv6 address"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--store-url", "https://store.example /app"}, "--store-url"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--mode", "golf"}, "--mode"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--data-dir", folder}, "--data-dir"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--colour"}, "--colour"},
