@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 /// Every record's JSON holds this key.
 constexpr std::string_view kPlainTextMark = "OnlineTimeLog";
+/// How every record's JSON begins, as the game writes it.
+constexpr std::string_view kRecordStart = "{\"AllowUserConsent\":";
 
 }  // namespace
 
@@ -42,7 +44,15 @@ std::string PlainText(std::string_view content) {
     content = AfterByteOrderMarks(content);
     while (!content.empty() && (content.back() == '\0' || std::isspace(static_cast<unsigned char>(content.back()))))
         content.remove_suffix(1);
-    return RijndaelDecrypt(content, SaveKey());
+    try {
+        return RijndaelDecrypt(content, SaveKey());
+    } catch (const CipherError&) {
+        // A file cut short still holds the start of its record in its whole blocks, which the reader takes as far
+        // as they go. Anything else stays what it was: no record.
+        std::string start = DecipherStartFromBase64(content, SaveKey());
+        if (start.compare(0, kRecordStart.size(), kRecordStart) != 0) throw;
+        return start;
+    }
 }
 
 std::string_view AfterByteOrderMarks(std::string_view text) {

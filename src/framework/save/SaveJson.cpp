@@ -198,7 +198,9 @@ class Misfit : public std::runtime_error {
 /// Text that is not JSON where the record's structure stands: no part of it can be trusted.
 class Broken : public std::runtime_error {
 public:
-    Broken() : runtime_error("the text is not JSON") {}
+    /// `cut` when the text ends inside the record, as a file cut short does.
+    explicit Broken(bool cut) : runtime_error("the text is not JSON"), cut(cut) {}
+    bool cut;
 };
 
 /// More elements and entries than this, in all the lists, maps and records of a record together, are more than any
@@ -387,16 +389,16 @@ private:
     }
 
     void Take(char c) {
-        if (Peek() != c) throw Broken();
+        if (Peek() != c) throw Broken(at_ >= text_.size());
         ++at_;
     }
 
     /// A string token, quotes included.
     std::string_view StringToken() {
-        if (Peek() != '"') throw Broken();
+        if (Peek() != '"') throw Broken(at_ >= text_.size());
         size_t end = at_ + 1;
         while (end < text_.size() && text_[end] != '"') end += text_[end] == '\\' ? 2 : 1;
-        if (end >= text_.size()) throw Broken();
+        if (end >= text_.size()) throw Broken(true);
         const std::string_view token = text_.substr(at_, end + 1 - at_);
         at_ = end + 1;
         return token;
@@ -409,7 +411,8 @@ private:
         while (at_ < text_.size() && !IsSpace(text_[at_]) &&
                std::string_view(",:[]{}\"").find(text_[at_]) == std::string_view::npos)
             ++at_;
-        if (at_ == from) throw Broken();
+        // A word that the end of the text cuts may have lost its last digits: a record ends with a bracket.
+        if (at_ == from || at_ >= text_.size()) throw Broken(at_ >= text_.size());
         return text_.substr(from, at_ - from);
     }
 
@@ -674,40 +677,50 @@ private:
 
         // A record's entries are read inside whatever holds the record.
         const int outerEntry = std::exchange(inEntry_, inEntry_ - 1);
-        Entries('{', "not an object", false, [&] {
-            const std::string_view token = StringToken();
-            Take(':');
-            const std::optional<std::string> key = Unquoted(token);
-            if (!key || key->find('\0') != std::string::npos) {
-                notes_.push_back(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
-                Skip();
-                return;
-            }
-            if (readMember(*key, Inside() + *key)) return;
-            const size_t from = (Peek(), at_);
-            const int depth = Skip();
-            const std::string_view text = text_.substr(from, at_ - from);
-            // Kept only as a build writes it, so that the record written back is JSON: no token that JSON lacks, no
-            // control character or broken byte inside a string, and no deeper than a record nests.
-            if (depth > kDeepest || !IsJsonText(token) || !IsJsonText(text))
-                return notes_.push_back(fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(),
-                                                    Quoted(*key),
-                                                    depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
-                                                                     : std::string("which is no JSON value")));
-            if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
-                return notes_.push_back(
-                    fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "
-                                "dropped)",
-                                Inside(), Quoted(*key), kMostEntries));
-            ++entries_;
-            const auto same = std::ranges::find(others, *key, &Other::key);
-            if (same != others.end()) {
-                notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
-                same->token = token, same->text = text;
-            } else {
-                others.push_back({*key, token, text});
-            }
-        });
+        try {
+            Entries('{', "not an object", false, [&] {
+                const std::string_view token = StringToken();
+                Take(':');
+                const std::optional<std::string> key = Unquoted(token);
+                if (!key || key->find('\0') != std::string::npos) {
+                    notes_.push_back(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
+                    Skip();
+                    return;
+                }
+                if (readMember(*key, Inside() + *key)) return;
+                const size_t from = (Peek(), at_);
+                const int depth = Skip();
+                const std::string_view text = text_.substr(from, at_ - from);
+                // Kept only as a build writes it, so that the record written back is JSON: no token that JSON lacks, no
+                // control character or broken byte inside a string, and no deeper than a record nests.
+                if (depth > kDeepest || !IsJsonText(token) || !IsJsonText(text))
+                    return notes_.push_back(
+                        fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(), Quoted(*key),
+                                    depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
+                                                     : std::string("which is no JSON value")));
+                if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
+                    return notes_.push_back(
+                        fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "
+                                    "dropped)",
+                                    Inside(), Quoted(*key), kMostEntries));
+                ++entries_;
+                const auto same = std::ranges::find(others, *key, &Other::key);
+                if (same != others.end()) {
+                    notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
+                    same->token = token, same->text = text;
+                } else {
+                    others.push_back({*key, token, text});
+                }
+            });
+        } catch (const Broken& broken) {
+            // A file cut short keeps what it holds before the cut, whole members of the record alone; the member
+            // that the cut runs through, and those after it, start as in a new record.
+            if (!broken.cut || !where_.empty()) throw;
+            at_ = text_.size();
+            notes_.push_back(fmt::format(
+                "the record (cut short after {} bytes, in the middle; what followed starts as in a new record)",
+                text_.size()));
+        }
 
         inEntry_ = outerEntry;
         size_t index = 0;
@@ -751,6 +764,9 @@ private:
                                              : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
             value = T{};
             fit = false;
+        } catch (const Broken&) {
+            where_ = outer;
+            throw;
         }
         where_ = outer;
         return fit;

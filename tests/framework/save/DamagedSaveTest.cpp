@@ -193,6 +193,23 @@ const Damage kDamages[] = {
       R"(AllGotcardsData entry "Pistol1"."Glow" (a member this build does not know, which is no JSON value)"},
      {},
      {R"("Kept":{"a":[1]})"}},
+    // Everything before the cut is kept; the member that it runs through and those after it start as in a new record.
+    {"a plain record cut short in the middle of a card's number",
+     [](const std::string& json) {
+         return json.substr(
+             0, json.find(R"("CurrentCardNumber":7)") + std::string_view(R"("CurrentCardNumber":7)").size());
+     },
+     {},
+     {"the record (cut short after"},
+     {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
+    {"an enciphered record cut short, by a copy that stopped",
+     [](const std::string& json) {
+         const std::string whole = Enciphered(json);
+         return whole.substr(0, json.find(R"("Pending":)") / 3 * 4 + 1);
+     },
+     {},
+     {"the record (cut short after"},
+     {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},

@@ -95,8 +95,9 @@ TEST_F(SaveFileTest, EveryUnusableFileIsKeptAsideAndReported) {
         "",
         "====",
         "not Base64!",
-        good.substr(0, 128),
-        json.substr(0, 200),
+        // Cut short before the first whole member: nothing of a record.
+        good.substr(0, 20),
+        json.substr(0, 30),
         IOHelper::RijndaelEncrypt(json, std::string(32, 'k')),
         IOHelper::RijndaelEncrypt("null", IOHelper::SaveKey()),
         R"(["OnlineTimeLog"])",

@@ -158,8 +158,17 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
         EXPECT_THAT(read.replaced, ::testing::Contains(::testing::StartsWith(row.noted)));
         row.kept(read.record);
     }
+    // A record cut short keeps its whole members; one cut in its number may have lost digits, and is not taken.
+    for (const char* cut : {R"({"Money":10,"NowRank":12)", R"({"Money":10,"PlayerName":"An)", R"({"Money":10,)"}) {
+        SCOPED_TRACE(cut);
+        const IOHelper::ReadRecord read = IOHelper::Salvage(cut, newRecord);
+        EXPECT_EQ(read.record.money(), 10);
+        EXPECT_EQ(read.record.nowRank(), newRecord().nowRank());
+        EXPECT_EQ(read.record.playerName(), newRecord().playerName());
+        EXPECT_THAT(read.replaced, ElementsAre(::testing::StartsWith("the record (cut short after")));
+    }
     // Text that is no JSON at all is not taken for a record.
-    EXPECT_THROW(IOHelper::Salvage(R"({"Money":10,)", newRecord), std::runtime_error);
+    EXPECT_THROW(IOHelper::Salvage(R"({"Money":10,])", newRecord), std::runtime_error);
 }
 
 TEST(SaveRecord, RewardsWaitingForAChoiceAreBoundedAndNamed) {
