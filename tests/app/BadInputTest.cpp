@@ -167,6 +167,16 @@ TEST(BadInput, TheEnvironmentGetsAClearAnswer) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.errors(), ElementsAre());
+
+    // With a display to hand, the game said that there was none.
+    for (const auto& [driver, said] :
+         {std::pair{"bogus", "SDL_VIDEODRIVER is \"bogus\", a video driver that cannot start"},
+          {"offscreen", "SDL_VIDEODRIVER is \"offscreen\", a video driver that shows no window"}}) {
+        const ScopedVariable chosen("SDL_VIDEODRIVER", driver);
+        Process refused("corvenly", {"--data-dir", data.path()});
+        EXPECT_EQ(refused.Wait(), 1);
+        EXPECT_THAT(refused.errors(), ElementsAre(HasSubstr(said)));
+    }
 }
 
 /// Runs the test driver as the user nobody, who cannot write where root can; nothing where the machine cannot.
