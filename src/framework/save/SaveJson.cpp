@@ -416,6 +416,13 @@ private:
         return text_.substr(from, at_ - from);
     }
 
+    /// True when the next element or member of a list or an object that `close` ends follows the last one without
+    /// the comma between them, as a hand edit that adds one may leave it.
+    bool IsMissingComma(char close) {
+        const char c = Peek();
+        return c != ',' && c != close && c != '\0' && (close == ']' || c == '"');
+    }
+
     /// Goes over one whole value of any kind, without recursion, and gives how deep its lists and objects nest: 0 for
     /// a number, 1 for `[1]`, 2 for `[[1]]`.
     int Skip() {
@@ -436,14 +443,19 @@ private:
             } else {
                 Word();
             }
-            // A value has ended: leave what ends with it, or go on to the next element.
+            // A value has ended: leave what ends with it, or go on to the next element. A comma before an end, as a
+            // hand edit leaves one, is let pass.
             for (;;) {
                 if (open.empty()) return deepest;
+                if (Peek() == open.back()) {
+                    ++at_;
+                    open.pop_back();
+                    continue;
+                }
+                if (IsMissingComma(open.back())) break;
+                Take(',');
                 if (Peek() != open.back()) break;
-                ++at_;
-                open.pop_back();
             }
-            Take(',');
             if (open.back() == '}') StringToken(), Take(':');
         }
     }
@@ -495,6 +507,9 @@ private:
         const double kept = std::clamp<double>(value, Limits::lowest(), Limits::max());
         // The file's own number is kept for the notes, which would otherwise name the cut one.
         if (kept != value) cut_[where_] = std::string(word);
+        // No build writes a fraction where a whole number stands; its whole part is taken, and said.
+        if (std::is_integral_v<Number> && kept == value && std::trunc(value) != value)
+            notes_.push_back(fmt::format("{} ({} is no whole number, {} taken)", where_, word, Number(kept)));
         return Number(kept);
     }
 
@@ -567,7 +582,16 @@ private:
                 Skip();
             }
             if (Peek() == close) break;
+            if (IsMissingComma(close)) {
+                notes_.push_back(fmt::format("{} (a comma missing between two {}, let pass)", Whole(),
+                                             open == '[' ? "elements" : "members"));
+                continue;
+            }
             Take(',');
+            if (Peek() == close) {
+                notes_.push_back(fmt::format("{} (a comma before its end, let pass)", Whole()));
+                break;
+            }
         }
         --inEntry_;
         ++at_;
@@ -747,6 +771,9 @@ private:
             for (const Other& other : others) value.unknown.items.emplace_back(other.token, other.text);
         }
     }
+
+    /// The name of the value being read, as the notes give it.
+    std::string Whole() const { return where_.empty() ? std::string("the record") : where_; }
 
     /// What starts the name of a member of the record being read: nothing at the top.
     std::string Inside() const { return where_.empty() ? std::string() : where_ + "."; }

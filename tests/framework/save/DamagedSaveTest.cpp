@@ -210,6 +210,18 @@ const Damage kDamages[] = {
      {},
      {"the record (cut short after"},
      {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
+    // Each of the first two threw the whole record away, and the fraction was taken without a word.
+    {"a hand edit: a comma before an end, one left out, and a fraction where a whole number stands",
+     [](const std::string& json) {
+         std::string edited = json.substr(0, json.size() - 1) + ",\n}";
+         edited = Swap(edited, R"("Country":)", R"("NewThing":[1,],"Country":)");
+         edited = Swap(edited, R"(,"PlayerName":"Ann")", R"( "PlayerName":"Ann")");
+         return Swap(edited, R"("Money":1234)", R"("Money":1234.5)");
+     },
+     {},
+     {"the record (a comma before its end, let pass)", "the record (a comma missing between two members, let pass)",
+      R"("NewThing" (a member this build does not know, which is no JSON value, dropped))",
+      "Money (1234.5 is no whole number, 1234 taken)"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},

@@ -145,6 +145,27 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
          }},
         {R"("Money":10} {"Money":20)", "the text after the record (ignored)",
          [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},
+        // As a hand edit leaves them: each of these threw the whole record away.
+        {R"("list_LevelStarCount":[3,2,],"AllGotcardsData":{"smg1":{"CurrentCardNumber":4,},},"Other":[1,{"a":2,},],"Money":10,)",
+         "list_LevelStarCount (a comma before its end, let pass)",
+         [](const SaveData& record) {
+             EXPECT_THAT(record.list_LevelStarCount, ElementsAre(3, 2));
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardNumber, 4);
+             EXPECT_EQ(record.money(), 10);
+         }},
+        {R"("Money":10.75,"AllGotcardsData":{"smg1":{"CurrentCardNumber":-2.5}})",
+         "Money (10.75 is no whole number, 10 taken)",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.money(), 10);
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardNumber, -2);
+         }},
+        {R"("list_LevelStarCount":[3 2],"Money":10 "PlayerName":"Ann" "Other":{"a":1 "b":[1 2]})",
+         "list_LevelStarCount (a comma missing between two elements, let pass)",
+         [](const SaveData& record) {
+             EXPECT_THAT(record.list_LevelStarCount, ElementsAre(3, 2));
+             EXPECT_EQ(record.money(), 10);
+             EXPECT_EQ(record.playerName(), "Ann");
+         }},
     };
     // A new record, as far as these rows look at it.
     const auto newRecord = [] {
