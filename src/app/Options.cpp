@@ -127,6 +127,9 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
 
     // Past a limit on file size a write should fail, to be reported like a full disk, rather than end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // So should one to a pipe whose reader has gone, such as the driver's answers into `head`, rather than end the run
+    // without its quit.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         options.parse(argc, argv);
         if (!options.remaining().empty()) throw Unexpected(options.remaining());
