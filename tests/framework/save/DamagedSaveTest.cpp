@@ -222,6 +222,15 @@ const Damage kDamages[] = {
      {"the record (a comma before its end, let pass)", "the record (a comma missing between two members, let pass)",
       R"("NewThing" (a member this build does not know, which is no JSON value, dropped))",
       "Money (1234.5 is no whole number, 1234 taken)"}},
+    {"an enciphered record whose end a power cut left as NUL bytes",
+     [](const std::string& json) {
+         std::string whole = Enciphered(json);
+         const size_t lost = json.find(R"("Pending":)") / 3 * 4 + 1;
+         return whole.replace(lost, std::string::npos, whole.size() - lost, '\0');
+     },
+     {},
+     {"the record (cut short after"},
+     {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},
