@@ -26,7 +26,9 @@ void SetData(const fs::path& path, const SaveData& record) {
 
 std::optional<std::string> TooLarge(uintmax_t size) {
     if (size <= kLargestSave) return std::nullopt;
-    return fmt::format("it holds {} MiB, more than the {} MiB that a record may take", size >> 20, kLargestSave >> 20);
+    // In bytes: in whole MiB, a file just past the bound would hold as many as the bound.
+    return fmt::format("it holds {} bytes, more than the {} ({} MiB) that a record may take", size, kLargestSave,
+                       kLargestSave >> 20);
 }
 
 std::optional<SaveData> GetData(const fs::path& path) {

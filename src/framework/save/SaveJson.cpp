@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "framework/core/Utf8.h"
 #include "framework/save/IOHelper.h"
@@ -208,6 +209,9 @@ public:
 /// takes stays a few times its size.
 constexpr size_t kMostEntries = 1 << 19;
 constexpr size_t kLeastKept = 4096;
+/// A newer build adds a few members to a record: more than this, unknown to this one, are damage, and are dropped
+/// rather than kept at some hundreds of bytes each.
+constexpr size_t kMostUnknown = 4096;
 /// Deeper than any record nests, and far from the end of the stack of whatever reads the record written back.
 constexpr int kDeepest = 256;
 
@@ -664,6 +668,11 @@ private:
             std::string_view token, text;  ///< the key and the value as the file has them
         };
         std::vector<Other> others;
+        // Where each of them is in `others`, so that a record of many costs no more than its size.
+        std::unordered_map<std::string, size_t> otherAt;
+        // Members beyond the most that a record holds, said in one note: the first one's key, and how many.
+        size_t beyond = 0;
+        std::string firstBeyond;
         // How each member came out: not there, null, read, or there but in a form that does not fit.
         enum class Found : uint8_t { none, null, read, misfit };
         std::vector<Found> found;
@@ -722,16 +731,15 @@ private:
                         fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(), Quoted(*key),
                                     depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
                                                      : std::string("which is no JSON value")));
-                if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
-                    return notes_.push_back(
-                        fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "
-                                    "dropped)",
-                                    Inside(), Quoted(*key), kMostEntries));
+                if (others.size() >= kMostUnknown ||
+                    (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))) {
+                    if (beyond++ == 0) firstBeyond = Quoted(*key);
+                    return;
+                }
                 ++entries_;
-                const auto same = std::ranges::find(others, *key, &Other::key);
-                if (same != others.end()) {
+                if (const auto [same, added] = otherAt.try_emplace(*key, others.size()); !added) {
                     notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
-                    same->token = token, same->text = text;
+                    others[same->second].token = token, others[same->second].text = text;
                 } else {
                     others.push_back({*key, token, text});
                 }
@@ -746,6 +754,12 @@ private:
                 text_.size()));
         }
 
+        if (beyond > 0)
+            notes_.push_back(
+                fmt::format("{}{} and {} more (members beyond the {} entries of a whole record or the {} that a record "
+                            "keeps unknown, dropped)",
+                            Inside(), firstBeyond, beyond - 1, kMostEntries, kMostUnknown));
+        otherAt = {};
         inEntry_ = outerEntry;
         size_t index = 0;
         SaveMembers::Visit(value, [&](const char* key, auto&& member) {

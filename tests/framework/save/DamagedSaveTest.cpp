@@ -231,6 +231,17 @@ const Damage kDamages[] = {
      {},
      {"the record (cut short after"},
      {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
+    // Each was kept at some hundreds of bytes: an 8 MiB record of them took 150 MB to read.
+    {"more members unknown to this build than any build adds, inside a card",
+     [](const std::string& json) {
+         std::string many;
+         for (int i = 0; i < 20'000; ++i) many += fmt::format(R"(,"u{}":{})", i, i);
+         return Swap(json, R"("CurrentCardNumber":7)", R"("CurrentCardNumber":7)" + many);
+     },
+     {},
+     {R"(AllGotcardsData entry "Pistol1"."u4096" and 15903 more (members beyond)"},
+     {"AllGotcardsData"},
+     {R"("u4095":4095})"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},

@@ -171,7 +171,7 @@ TEST_F(SaveFileTest, AFileLargerThanAnyRecordIsKeptAsideUnread) {
     fs::resize_file(file, kSize);
     EXPECT_EQ(Restart().money(), 3000);
     EXPECT_EQ(fs::file_size(file.string() + ".unreadable-1"), kSize);
-    EXPECT_THAT(lines, Contains(HasSubstr("it holds 2048 MiB")));
+    EXPECT_THAT(lines, Contains(HasSubstr("it holds 2147483648 bytes, more than the 8388608")));
 }
 
 TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {
