@@ -35,6 +35,9 @@ struct ReadRecord {
     std::vector<std::string> replaced;
     /// The numbers that were cut to fit their member, as the file has them, by where they stand ("Money").
     std::map<std::string, std::string> cut;
+    /// Notes beyond those in `replaced`, only counted: a file of many bad parts would otherwise take more memory in
+    /// its notes than in its record.
+    size_t unlisted = 0;
 };
 
 std::string SerializeObject(const SaveData& record);

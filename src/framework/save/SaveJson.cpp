@@ -212,6 +212,9 @@ constexpr size_t kLeastKept = 4096;
 /// A newer build adds a few members to a record: more than this, unknown to this one, are damage, and are dropped
 /// rather than kept at some hundreds of bytes each.
 constexpr size_t kMostUnknown = 4096;
+/// Notes of what was replaced or dropped that are kept word for word, and numbers that were cut that are kept as the
+/// file has them; the rest are counted. Far more than a report names.
+constexpr size_t kMostNotes = 256;
 /// Deeper than any record nests, and far from the end of the stack of whatever reads the record written back.
 constexpr int kDeepest = 256;
 
@@ -377,9 +380,10 @@ public:
         FillRecord(read.record, takeFresh);
         // Padding that a disk left after the end, or white space, is no part of the record either.
         while (at_ < text_.size() && (text_[at_] == '\0' || IsSpace(text_[at_]))) ++at_;
-        if (at_ < text_.size()) notes_.emplace_back("the text after the record (ignored)");
+        if (at_ < text_.size()) Note("the text after the record (ignored)");
         read.replaced = std::move(notes_);
         read.cut = std::move(cut_);
+        read.unlisted = unlisted_;
         return read;
     }
 
@@ -510,10 +514,10 @@ private:
         using Limits = std::numeric_limits<Number>;
         const double kept = std::clamp<double>(value, Limits::lowest(), Limits::max());
         // The file's own number is kept for the notes, which would otherwise name the cut one.
-        if (kept != value) cut_[where_] = std::string(word);
+        if (kept != value && cut_.size() < kMostNotes) cut_[where_] = std::string(word);
         // No build writes a fraction where a whole number stands; its whole part is taken, and said.
         if (std::is_integral_v<Number> && kept == value && std::trunc(value) != value)
-            notes_.push_back(fmt::format("{} ({} is no whole number, {} taken)", where_, word, Number(kept)));
+            Note(fmt::format("{} ({} is no whole number, {} taken)", where_, word, Number(kept)));
         return Number(kept);
     }
 
@@ -587,21 +591,21 @@ private:
             }
             if (Peek() == close) break;
             if (IsMissingComma(close)) {
-                notes_.push_back(fmt::format("{} (a comma missing between two {}, let pass)", Whole(),
-                                             open == '[' ? "elements" : "members"));
+                Note(fmt::format("{} (a comma missing between two {}, let pass)", Whole(),
+                                 open == '[' ? "elements" : "members"));
                 continue;
             }
             Take(',');
             if (Peek() == close) {
-                notes_.push_back(fmt::format("{} (a comma before its end, let pass)", Whole()));
+                Note(fmt::format("{} (a comma before its end, let pass)", Whole()));
                 break;
             }
         }
         --inEntry_;
         ++at_;
         if (dropped > 0)
-            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)", where_,
-                                         dropped, kMostEntries));
+            Note(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)", where_, dropped,
+                             kMostEntries));
     }
 
     template <class T>
@@ -623,9 +627,9 @@ private:
             const std::optional<std::string> text = Unquoted(token);
             Key key{};
             if (!text || !FillKey(*text, key)) {
-                notes_.push_back(fmt::format("{} entry {} (a key that is {}, dropped)", where_,
-                                             Quoted(text.value_or(std::string(token.substr(1, token.size() - 2)))),
-                                             text && std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
+                Note(fmt::format("{} entry {} (a key that is {}, dropped)", where_,
+                                 Quoted(text.value_or(std::string(token.substr(1, token.size() - 2)))),
+                                 text && std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
                 Skip();
                 return;
             }
@@ -634,7 +638,7 @@ private:
             const std::string name = fmt::format("{} entry {}", where_, Quoted(*text));
             if (!ReadPart(value, name, "dropped")) return;
             if (!map.emplace(key, std::move(value)).second) {
-                notes_.push_back(fmt::format("{} (given twice, the last one taken)", name));
+                Note(fmt::format("{} (given twice, the last one taken)", name));
                 map[key] = std::move(value);
             }
         });
@@ -687,7 +691,7 @@ private:
                 known = true;
                 Found& state = found[index];
                 if (state == Found::read || state == Found::misfit)
-                    notes_.push_back(fmt::format("{} (given twice, the last one that reads taken)", name));
+                    Note(fmt::format("{} (given twice, the last one that reads taken)", name));
                 if (IsNull()) {
                     if (state == Found::none) state = Found::null;
                     return;
@@ -716,7 +720,7 @@ private:
                 Take(':');
                 const std::optional<std::string> key = Unquoted(token);
                 if (!key || key->find('\0') != std::string::npos) {
-                    notes_.push_back(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
+                    Note(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
                     Skip();
                     return;
                 }
@@ -727,10 +731,10 @@ private:
                 // Kept only as a build writes it, so that the record written back is JSON: no token that JSON lacks, no
                 // control character or broken byte inside a string, and no deeper than a record nests.
                 if (depth > kDeepest || !IsJsonText(token) || !IsJsonText(text))
-                    return notes_.push_back(
-                        fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(), Quoted(*key),
-                                    depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
-                                                     : std::string("which is no JSON value")));
+                    return Note(fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(),
+                                            Quoted(*key),
+                                            depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
+                                                             : std::string("which is no JSON value")));
                 if (others.size() >= kMostUnknown ||
                     (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))) {
                     if (beyond++ == 0) firstBeyond = Quoted(*key);
@@ -738,7 +742,7 @@ private:
                 }
                 ++entries_;
                 if (const auto [same, added] = otherAt.try_emplace(*key, others.size()); !added) {
-                    notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
+                    Note(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
                     others[same->second].token = token, others[same->second].text = text;
                 } else {
                     others.push_back({*key, token, text});
@@ -749,13 +753,13 @@ private:
             // that the cut runs through, and those after it, start as in a new record.
             if (!broken.cut || !where_.empty()) throw;
             at_ = text_.size();
-            notes_.push_back(fmt::format(
+            Note(fmt::format(
                 "the record (cut short after {} bytes, in the middle; what followed starts as in a new record)",
                 text_.size()));
         }
 
         if (beyond > 0)
-            notes_.push_back(
+            Note(
                 fmt::format("{}{} and {} more (members beyond the {} entries of a whole record or the {} that a record "
                             "keeps unknown, dropped)",
                             Inside(), firstBeyond, beyond - 1, kMostEntries, kMostUnknown));
@@ -770,7 +774,7 @@ private:
                 if (near != others.end()) {
                     const size_t resume = at_;
                     at_ = size_t(near->text.data() - text_.data());
-                    notes_.push_back(fmt::format("{}{} (read as {})", Inside(), Quoted(near->key), key));
+                    Note(fmt::format("{}{} (read as {})", Inside(), Quoted(near->key), key));
                     others.erase(near);
                     readMember(key, Inside() + key);
                     at_ = resume;
@@ -784,6 +788,14 @@ private:
             value.unknown.items.clear();
             for (const Other& other : others) value.unknown.items.emplace_back(other.token, other.text);
         }
+    }
+
+    /// Keeps the note, or counts it once there are `kMostNotes`.
+    void Note(std::string note) {
+        if (notes_.size() < kMostNotes)
+            notes_.push_back(std::move(note));
+        else
+            ++unlisted_;
     }
 
     /// The name of the value being read, as the notes give it.
@@ -801,8 +813,8 @@ private:
         try {
             Fill(value);
         } catch (const Misfit& misfit) {
-            notes_.push_back(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
-                                             : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
+            Note(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
+                                 : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
             value = T{};
             fit = false;
         } catch (const Broken&) {
@@ -818,6 +830,7 @@ private:
     size_t entries_ = 0;  ///< elements and entries read so far
     int inEntry_ = 0;     ///< how many lists and maps the value being read stands in
     std::vector<std::string> notes_;
+    size_t unlisted_ = 0;  ///< notes beyond `kMostNotes`
     std::map<std::string, std::string> cut_;
     /// Where in the record the value being read stands, as the notes name it.
     std::string where_;

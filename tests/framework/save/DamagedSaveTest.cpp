@@ -242,6 +242,16 @@ const Damage kDamages[] = {
      {R"(AllGotcardsData entry "Pistol1"."u4096" and 15903 more (members beyond)"},
      {"AllGotcardsData"},
      {R"("u4095":4095})"}},
+    // A note for each took more memory than the record: an 8 MiB file of them, some hundred megabytes.
+    {"a list of many bad elements, of which the report counts those it does not name",
+     [](const std::string& json) {
+         std::string bad;
+         for (int i = 0; i < 300'000; ++i) bad += R"("x",)";
+         return Swap(json, R"("list_LevelStarCount":[)", R"("list_LevelStarCount":[)" + bad);
+     },
+     {},
+     {"list_LevelStarCount[0] (not a number, read as zero)", "and 299989 more."},
+     {"list_LevelStarCount"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},
