@@ -247,7 +247,9 @@ TEST_P(MutatedSave, TheGameStartsAndPlaysAndKeepsWhatItCannotRead) {
                 if (!IOHelper::GetData(file())) return {false, false};
                 IOHelper::ReadRecord read =
                     IOHelper::Salvage(IOHelper::PlainText(mutant.content), [] { return SaveData(); });
-                return {true, !read.replaced.empty() || !BringIntoRange(read.record, PackagedTables()).empty()};
+                // A number that the reader cut to fit is named even where the repair then replaces it.
+                return {true, !read.replaced.empty() ||
+                                  !BringIntoRange(read.record, PackagedTables(), nullptr, read.cut).empty()};
             } catch (const std::exception&) {
                 return {false, false};
             }
