@@ -720,7 +720,8 @@ private:
                 Take(':');
                 const std::optional<std::string> key = Unquoted(token);
                 if (!key || key->find('\0') != std::string::npos) {
-                    Note(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
+                    Note(fmt::format("{}a key that {} (dropped with its value)", Inside(),
+                                     key ? "holds a NUL" : "is not UTF-8"));
                     Skip();
                     return;
                 }

@@ -143,6 +143,9 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
              // The last that reads.
              EXPECT_EQ(record.money(), 10);
          }},
+        // Said to be no UTF-8.
+        {R"("Money\u0000":5,"Money":10)", "a key that holds a NUL (dropped with its value)",
+         [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},
         {R"("Money":10} {"Money":20)", "the text after the record (ignored)",
          [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},
         // As a hand edit leaves them: each of these threw the whole record away.
