@@ -13,6 +13,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/platform/Http.h"
 #include "engine/platform/Locale.h"
 #include "engine/platform/Log.h"
 #include "framework/save/DataFolder.h"
@@ -75,6 +76,8 @@ std::string WebAddress(const std::string& value) {
     const size_t host = scheme.size() + 3;
     if ((scheme != "http" && scheme != "https") || host >= value.size() || value[host] == '/' || value[host] == ' ')
         return fmt::format("{:?} is not a web address that starts with http:// or https:// and a host", value);
+    if (const std::optional<std::string> fault = AddressFault(value))
+        return fmt::format("{:?} is not a web address: {}", value, *fault);
     return "";
 }
 
@@ -124,6 +127,9 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(G
 
     // Past a limit on file size a write should fail, to be reported like a full disk, rather than end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    // So should one to a pipe whose reader has gone, such as the driver's answers into `head`, rather than end the run
+    // without its quit.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         options.parse(argc, argv);
         if (!options.remaining().empty()) throw Unexpected(options.remaining());

@@ -67,6 +67,12 @@ TEST(BadInput, AWrongOptionIsNamedInOneLine) {
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "logs.example"}, "--log-server"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "http:///event/"}, "--log-server"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--store-url", "file:///etc"}, "--store-url"},
+        // Taken, and every post then failed without a word.
+        {{"corvenly", "playtest"},
+         {"--data-dir", folder, "--log-server", "http://logs.example:99999999/"},
+         "--log-server: \"http://logs.example:99999999/\" is not a web address: Port number"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--log-server", "http://[::1/event/"}, "Bad IPv6 address"},
+        {{"corvenly", "playtest"}, {"--data-dir", folder, "--store-url", "https://store.example /app"}, "--store-url"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--mode", "golf"}, "--mode"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--data-dir", folder}, "--data-dir"},
         {{"corvenly", "playtest"}, {"--data-dir", folder, "--colour"}, "--colour"},
@@ -161,6 +167,16 @@ TEST(BadInput, TheEnvironmentGetsAClearAnswer) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_THAT(game.errors(), ElementsAre());
+
+    // With a display to hand, the game said that there was none.
+    for (const auto& [driver, said] :
+         {std::pair{"bogus", "SDL_VIDEODRIVER is \"bogus\", a video driver that cannot start"},
+          {"offscreen", "SDL_VIDEODRIVER is \"offscreen\", a video driver that shows no window"}}) {
+        const ScopedVariable chosen("SDL_VIDEODRIVER", driver);
+        Process refused("corvenly", {"--data-dir", data.path()});
+        EXPECT_EQ(refused.Wait(), 1);
+        EXPECT_THAT(refused.errors(), ElementsAre(HasSubstr(said)));
+    }
 }
 
 /// Runs the test driver as the user nobody, who cannot write where root can; nothing where the machine cannot.

@@ -91,6 +91,25 @@ TEST(ProgramsTest, PlaytestGoesOnAfterAFailedCommandAndEndsNonZero) {
     EXPECT_EQ(ReadFile(victim), "not the driver's\n");
 }
 
+/// Answers that cannot be written were lost without a word and the run ended with 0, or, into a pipe whose reader had
+/// gone, the run was ended by the signal before its quit.
+TEST(ProgramsTest, PlaytestWhoseAnswersCannotBeWrittenSaysSoAndEndsNonZeroAfterItsQuit) {
+    const std::string driver = ProgramFolder() / "playtest";
+    for (const char* output : {"> /dev/full", "| true"}) {
+        SCOPED_TRACE(output);
+        const TempFolder data;
+        const std::string code = data.path() / "code";
+        // The reader of the pipe is gone before the first answer, which comes after the game has started.
+        const std::string script = fmt::format(R"(("$0" --data-dir "$1" 2>"$1/errors"; echo $? > "$2") {})", output);
+        Process run("sh", {"-c", script, driver, data.path(), code},
+                    Process::Options{.input = "tap btn_Play\nstate\nwait 1\n", .fromPath = true});
+        ASSERT_EQ(run.Wait(), 0);
+        EXPECT_EQ(ReadFile(code), "1\n");
+        EXPECT_THAT(ReadFile(data.path() / "errors").value_or(""),
+                    HasSubstr("The test driver's answers cannot be written to its output"));
+    }
+}
+
 TEST(ProgramsTest, TheSameSeedAndInputGiveTheSameRunDrawnOrNot) {
     for (const char* mode : {"target", "ball", "plane"}) {
         const auto run = [mode](const char* seed, bool drawn) {

@@ -48,6 +48,10 @@ struct Curl {
     decltype(&curl_multi_strerror) multiStrerror;
     decltype(&curl_slist_append) slistAppend;
     decltype(&curl_slist_free_all) slistFreeAll;
+    decltype(&curl_url) url;
+    decltype(&curl_url_set) urlSet;
+    decltype(&curl_url_cleanup) urlCleanup;
+    decltype(&curl_url_strerror) urlStrerror;
 };
 
 /// Null when the library or one of its calls is missing.
@@ -79,6 +83,10 @@ const Curl* LoadCurl() {
         find(curl.multiStrerror, "curl_multi_strerror");
         find(curl.slistAppend, "curl_slist_append");
         find(curl.slistFreeAll, "curl_slist_free_all");
+        find(curl.url, "curl_url");
+        find(curl.urlSet, "curl_url_set");
+        find(curl.urlCleanup, "curl_url_cleanup");
+        find(curl.urlStrerror, "curl_url_strerror");
         if (!complete || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
         return curl;
     }();
@@ -252,6 +260,15 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string> AddressFault(const std::string& url) {
+    if (!LoadCurl()) return std::nullopt;
+    const Owned<CURLU, &Curl::urlCleanup> parsed(curl().url());
+    if (!parsed) return std::nullopt;
+    const CURLUcode code = curl().urlSet(parsed.get(), CURLUPART_URL, url.c_str(), 0);
+    if (code == CURLUE_OK) return std::nullopt;
+    return std::string(curl().urlStrerror(code));
+}
 
 HttpResponse HttpFetch(const HttpRequest& request, std::stop_token stop, const HttpSink& sink) {
     if (!LoadCurl()) return {.error = "The network library cannot be loaded"};

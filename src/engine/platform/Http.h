@@ -41,6 +41,10 @@ struct HttpResponse {
 /// Takes the next piece of a body. What it throws ends the exchange and becomes the response's error.
 using HttpSink = std::function<void(const HttpResponse& head, std::string_view piece)>;
 
+/// Why the network library could not reach `url` (a port past 65535, a host with a space, a bracket left open), or
+/// nothing when it is an address, or when there is no network library to ask.
+std::optional<std::string> AddressFault(const std::string& url);
+
 /// Makes a request and waits for its end; `stop` ends the wait at once, except that a post which has only just begun
 /// gets a moment to send its body. For worker threads, so it cannot know that the run is offline: ask
 /// `Device::networkReachable` first.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -61,21 +62,28 @@ public:
         SDL_SetHint(SDL_HINT_IME_INTERNAL_EDITING, "1");  // the input method shows what is being composed
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (!Start()) throw std::runtime_error("no display found: start the game from a desktop session");
+        if (const std::optional<std::string> fault = Start()) throw std::runtime_error(*fault);
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 private:
     /// Names the drivers to try, since SDL would otherwise fall back to one that shows nothing, and probing for a
-    /// Wayland session that is not there prints a line of its own.
-    static bool Start() {
+    /// Wayland session that is not there prints a line of its own. Gives why no window can be shown, or nothing.
+    static std::optional<std::string> Start() {
         const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
         SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return true;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const std::string error = started ? "" : SDL_GetError();
+        const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+        if (started && driver != "offscreen" && driver != "dummy" && driver != "evdev") return std::nullopt;
+        if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The variable overrides the drivers named above, and is what failed when there is a display to show on.
+        const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+        const char* x11 = SDL_getenv("DISPLAY");
+        if (chosen && *chosen && (wayland || (x11 && *x11)))
+            return fmt::format("SDL_VIDEODRIVER is {:?}, a video driver that {}: unset it, and the game chooses",
+                               chosen, started ? "shows no window" : fmt::format("cannot start ({})", error));
+        return "no display found: start the game from a desktop session";
     }
 };
 

@@ -141,14 +141,19 @@ std::string EncipherBlocks(std::string_view text, const Schedule& key) {
 }
 
 /// In place, so that a long text is not held twice.
-std::string DecipherBlocks(std::string output, const Schedule& key) {
-    if (output.empty() || output.size() % 16) throw CipherError("the text does not decipher");
-    for (size_t start = 0; start < output.size(); start += 16) {
+/// Deciphers each whole block in place.
+void DecipherEachBlock(std::string& output, const Schedule& key) {
+    for (size_t start = 0; start + 16 <= output.size(); start += 16) {
         Block block;
         for (size_t i = 0; i < 16; ++i) block[i] = uint8_t(output[start + i]);
         Decipher(block, key);
         for (size_t i = 0; i < 16; ++i) output[start + i] = char(block[i]);
     }
+}
+
+std::string DecipherBlocks(std::string output, const Schedule& key) {
+    if (output.empty() || output.size() % 16) throw CipherError("the text does not decipher");
+    DecipherEachBlock(output, key);
     const uint8_t filler = uint8_t(output.back());
     if (filler == 0 || filler > 16) throw CipherError("the text does not decipher");
     for (size_t i = output.size() - filler; i < output.size(); ++i)
@@ -214,6 +219,20 @@ std::string EncipherToBase64(std::string_view text, std::string_view key) {
 std::string DecipherFromBase64(std::string_view base64, std::string_view key) {
     const Schedule schedule = KeyOf(key);
     return DecipherBlocks(FromBase64(base64), schedule);
+}
+
+std::string DecipherStartFromBase64(std::string_view base64, std::string_view key) {
+    const Schedule schedule = KeyOf(key);
+    std::string digits;
+    digits.reserve(base64.size());
+    for (const char c : base64)
+        if (!std::isspace(static_cast<unsigned char>(c))) digits += c;
+    while (digits.ends_with('=')) digits.pop_back();
+    digits.resize(digits.size() / 4 * 4);
+    std::string output = FromBase64(digits);
+    output.resize(output.size() / 16 * 16);
+    DecipherEachBlock(output, schedule);
+    return output;
 }
 
 }  // namespace corvenly

@@ -16,5 +16,9 @@ class CipherError : public std::runtime_error {
 std::string EncipherToBase64(std::string_view text, std::string_view key);
 /// White space in the Base64 is ignored. Throws `CipherError` for text that is not Base64 or does not decipher.
 std::string DecipherFromBase64(std::string_view base64, std::string_view key);
+/// What the whole blocks of a text that was cut short decipher to: the start of what was enciphered, without the end
+/// that the padding would mark. Digits after the last whole block are let go. Throws `CipherError` for text that is not
+/// Base64 before its cut.
+std::string DecipherStartFromBase64(std::string_view base64, std::string_view key);
 
 }  // namespace corvenly

@@ -121,7 +121,7 @@ public:
     void Within(const char* column, Number T::*member, Number low, Number high) const {
         for (size_t i = 0; i < records_.size(); ++i)
             if (const Number value = records_[i].*member; !(value >= low && value <= high))
-                table_.Fail(Row(i), column, fmt::format("{} is outside {} to {}", value, low, high));
+                table_.Fail(Row(i), column, fmt::format("{} is outside {} to {}", AsWritten(i, column), low, high));
     }
 
     /// A count or a sum, whose bound lies far past any play.
@@ -129,8 +129,8 @@ public:
     void Amount(const char* column, Number T::*member, Number low, Number high) const {
         for (size_t i = 0; i < records_.size(); ++i) {
             const Number value = records_[i].*member;
-            if (value < low) table_.Fail(Row(i), column, fmt::format("{} is below {}", value, low));
-            if (value > high) table_.Fail(Row(i), column, fmt::format("{} is above {}", value, high));
+            if (value < low) table_.Fail(Row(i), column, fmt::format("{} is below {}", AsWritten(i, column), low));
+            if (value > high) table_.Fail(Row(i), column, fmt::format("{} is above {}", AsWritten(i, column), high));
         }
     }
 
@@ -152,6 +152,14 @@ public:
 
 private:
     const CsvTable::Row& Row(size_t i) const { return table_.rows()[i]; }
+
+    /// A number as the cell writes it: the value read may differ, as a float holds 16777217 as 16777216.
+    std::string AsWritten(size_t i, const char* column) const {
+        std::string_view cell = *table_.Cell(Row(i), column);
+        while (cell.starts_with(' ')) cell.remove_prefix(1);
+        while (cell.ends_with(' ')) cell.remove_suffix(1);
+        return std::string(cell);
+    }
 
     const CsvTable& table_;
     const std::vector<T>& records_;

@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 /// Every record's JSON holds this key.
 constexpr std::string_view kPlainTextMark = "OnlineTimeLog";
+/// How every record's JSON begins, as the game writes it.
+constexpr std::string_view kRecordStart = "{\"AllowUserConsent\":";
 
 }  // namespace
 
@@ -24,7 +26,9 @@ void SetData(const fs::path& path, const SaveData& record) {
 
 std::optional<std::string> TooLarge(uintmax_t size) {
     if (size <= kLargestSave) return std::nullopt;
-    return fmt::format("it holds {} MiB, more than the {} MiB that a record may take", size >> 20, kLargestSave >> 20);
+    // In bytes: in whole MiB, a file just past the bound would hold as many as the bound.
+    return fmt::format("it holds {} bytes, more than the {} ({} MiB) that a record may take", size, kLargestSave,
+                       kLargestSave >> 20);
 }
 
 std::optional<SaveData> GetData(const fs::path& path) {
@@ -39,11 +43,24 @@ std::optional<SaveData> GetData(const fs::path& path) {
 
 std::string PlainText(std::string_view content) {
     if (content.find(kPlainTextMark) != std::string::npos) return std::string(content);
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    content = AfterByteOrderMarks(content);
     while (!content.empty() && (content.back() == '\0' || std::isspace(static_cast<unsigned char>(content.back()))))
         content.remove_suffix(1);
-    return RijndaelDecrypt(content, SaveKey());
+    try {
+        return RijndaelDecrypt(content, SaveKey());
+    } catch (const CipherError&) {
+        // A file cut short still holds the start of its record in its whole blocks, which the reader takes as far
+        // as they go. Anything else stays what it was: no record.
+        std::string start = DecipherStartFromBase64(content, SaveKey());
+        if (start.compare(0, kRecordStart.size(), kRecordStart) != 0) throw;
+        return start;
+    }
+}
+
+std::string_view AfterByteOrderMarks(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
 }
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key) {

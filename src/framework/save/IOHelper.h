@@ -35,6 +35,9 @@ struct ReadRecord {
     std::vector<std::string> replaced;
     /// The numbers that were cut to fit their member, as the file has them, by where they stand ("Money").
     std::map<std::string, std::string> cut;
+    /// Notes beyond those in `replaced`, only counted: a file of many bad parts would otherwise take more memory in
+    /// its notes than in its record.
+    size_t unlisted = 0;
 };
 
 std::string SerializeObject(const SaveData& record);
@@ -53,6 +56,8 @@ SaveData DeserializeObject(std::string_view text);
 /// The record's JSON text from a save file's content: plain JSON as it is, anything else deciphered. Base64 may lack
 /// its padding, and have a byte-order mark before it and white space or NUL bytes after it.
 std::string PlainText(std::string_view content);
+/// The text after the byte-order marks in front of it: an editor may add one before one that is already there.
+std::string_view AfterByteOrderMarks(std::string_view text);
 
 std::string RijndaelEncrypt(std::string_view text, std::string_view key);
 std::string RijndaelDecrypt(std::string_view text, std::string_view key);

@@ -32,6 +32,11 @@ void AppendUtf8(std::string& text, uint32_t code) {
 
 }  // namespace
 
+/// True when the text is one JSON value as a writer makes it.
+bool IsJsonText(std::string_view text) {
+    return Json::accept(text.begin(), text.end());
+}
+
 /// True when a JSON string (from its opening quote to its closing one) holds only valid UTF-8, escapes included.
 bool IsSoundString(std::string_view token) {
     bool highSurrogate = false;

@@ -7,6 +7,9 @@
 /// The pieces of JSON text that the save's reader looks at one token at a time.
 namespace corvenly::jsontext {
 
+/// True when the text is one JSON value as a writer makes it.
+bool IsJsonText(std::string_view text);
+
 /// True when a JSON string (from its opening quote to its closing one) holds only valid UTF-8, escapes included.
 bool IsSoundString(std::string_view token);
 

@@ -165,7 +165,7 @@ bool SaveFile::Read() {
     std::vector<std::string> changed = std::move(read.replaced);
     std::ranges::move(BringIntoRange(record_, PackagedTables(), FindService<WaitingRewardBounds>(), read.cut),
                       std::back_inserter(changed));
-    if (!changed.empty()) KeepDamaged(*content, changed);
+    if (!changed.empty()) KeepDamaged(*content, changed, read.unlisted);
     return true;
 }
 
@@ -176,11 +176,12 @@ std::filesystem::path SaveFile::FreeName(std::string_view kind) const {
     return name;
 }
 
-void SaveFile::KeepDamaged(std::string_view content, const std::vector<std::string>& changed) {
+void SaveFile::KeepDamaged(std::string_view content, const std::vector<std::string>& changed, size_t unlisted) {
     constexpr size_t kNamed = 12;
     std::string list;
     for (size_t i = 0; i < std::min(changed.size(), kNamed); ++i) list += (i ? "; " : "") + changed[i];
-    if (changed.size() > kNamed) list += fmt::format("; and {} more", changed.size() - kNamed);
+    if (changed.size() + unlisted > kNamed)
+        list += fmt::format("; and {} more", changed.size() + unlisted - std::min(changed.size(), kNamed));
 
     const fs::path copy = FreeName("damaged");
     std::string outcome;

@@ -43,8 +43,9 @@ private:
     std::optional<std::string> Content(std::string& unusable);
     /// The save's name followed by ".kind-1", or the first number that is free.
     std::filesystem::path FreeName(std::string_view kind) const;
-    /// Copies a file that was read in part aside, and says what was lost. The record is written afresh after the read.
-    void KeepDamaged(std::string_view content, const std::vector<std::string>& changed);
+    /// Copies a file that was read in part aside, and says what was lost: the `changed` and as many more, `unlisted`,
+    /// counted alone. The record is written afresh after the read.
+    void KeepDamaged(std::string_view content, const std::vector<std::string>& changed, size_t unlisted);
     void SetAside(std::string_view reason);
 
     /// What `WriteIfDue` compares: a digest of the valued members, and the upgrade wallet on its own.

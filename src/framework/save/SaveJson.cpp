@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <sstream>
+#include <unordered_map>
 
 #include "framework/save/IOHelper.h"
 #include "framework/save/JsonText.h"
@@ -27,7 +30,9 @@ class Misfit : public std::runtime_error {
 /// Text that is not JSON where the record's structure stands: no part of it can be trusted.
 class Broken : public std::runtime_error {
 public:
-    Broken() : runtime_error("the text is not JSON") {}
+    /// `cut` when the text ends inside the record, as a file cut short does.
+    explicit Broken(bool cut) : runtime_error("the text is not JSON"), cut(cut) {}
+    bool cut;
 };
 
 /// More elements and entries than this, in all the lists, maps and records of a record together, are more than any
@@ -35,7 +40,13 @@ public:
 /// takes stays a few times its size.
 constexpr size_t kMostEntries = 1 << 19;
 constexpr size_t kLeastKept = 4096;
-/// Deeper than any record nests, and far from the end of the stack.
+/// A newer build adds a few members to a record: more than this, unknown to this one, are damage, and are dropped
+/// rather than kept at some hundreds of bytes each.
+constexpr size_t kMostUnknown = 4096;
+/// Notes of what was replaced or dropped that are kept word for word, and numbers that were cut that are kept as the
+/// file has them; the rest are counted. Far more than a report names.
+constexpr size_t kMostNotes = 256;
+/// Deeper than any record nests, and far from the end of the stack of whatever reads the record written back.
 constexpr int kDeepest = 256;
 
 template <class T>
@@ -54,9 +65,8 @@ public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     IOHelper::ReadRecord ReadSalvaging(const std::function<SaveData()>& newRecord) {
-        // A byte-order mark is no part of the record.
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        if (text_.starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
+        // Byte-order marks are no part of the record.
+        at_ = text_.size() - IOHelper::AfterByteOrderMarks(text_).size();
         if (Peek() != '{') throw std::runtime_error("the text is not a JSON object");
         IOHelper::ReadRecord read;
         std::optional<SaveData> fresh;
@@ -71,9 +81,10 @@ public:
         FillRecord(read.record, takeFresh);
         // Padding that a disk left after the end, or white space, is no part of the record either.
         while (at_ < text_.size() && (text_[at_] == '\0' || IsSpace(text_[at_]))) ++at_;
-        if (at_ < text_.size()) notes_.emplace_back("the text after the record (ignored)");
+        if (at_ < text_.size()) Note("the text after the record (ignored)");
         read.replaced = std::move(notes_);
         read.cut = std::move(cut_);
+        read.unlisted = unlisted_;
         return read;
     }
 
@@ -87,16 +98,16 @@ private:
     }
 
     void Take(char c) {
-        if (Peek() != c) throw Broken();
+        if (Peek() != c) throw Broken(at_ >= text_.size());
         ++at_;
     }
 
     /// A string token, quotes included.
     std::string_view StringToken() {
-        if (Peek() != '"') throw Broken();
+        if (Peek() != '"') throw Broken(at_ >= text_.size());
         size_t end = at_ + 1;
         while (end < text_.size() && text_[end] != '"') end += text_[end] == '\\' ? 2 : 1;
-        if (end >= text_.size()) throw Broken();
+        if (end >= text_.size()) throw Broken(true);
         const std::string_view token = text_.substr(at_, end + 1 - at_);
         at_ = end + 1;
         return token;
@@ -109,28 +120,52 @@ private:
         while (at_ < text_.size() && !IsSpace(text_[at_]) &&
                std::string_view(",:[]{}\"").find(text_[at_]) == std::string_view::npos)
             ++at_;
-        if (at_ == from) throw Broken();
+        // A word that the end of the text cuts may have lost its last digits: a record ends with a bracket.
+        if (at_ == from || at_ >= text_.size()) throw Broken(at_ >= text_.size());
         return text_.substr(from, at_ - from);
     }
 
-    /// Goes over one whole value of any kind.
-    void Skip(int depth = 0) {
-        if (depth > kDeepest) throw Broken();
+    /// True when the next element or member of a list or an object that `close` ends follows the last one without
+    /// the comma between them, as a hand edit that adds one may leave it.
+    bool IsMissingComma(char close) {
         const char c = Peek();
-        if (c == '"') {
-            StringToken();
-        } else if (c == '[' || c == '{') {
-            ++at_;
-            const char close = c == '[' ? ']' : '}';
-            if (Peek() == close) return void(++at_);
-            for (;;) {
-                if (close == '}') StringToken(), Take(':');
-                Skip(depth + 1);
-                if (Peek() == close) return void(++at_);
-                Take(',');
+        return c != ',' && c != close && c != '\0' && (close == ']' || c == '"');
+    }
+
+    /// Goes over one whole value of any kind, without recursion, and gives how deep its lists and objects nest: 0 for
+    /// a number, 1 for `[1]`, 2 for `[[1]]`.
+    int Skip() {
+        std::string open;  // the closing bracket of each list and object entered and not yet left
+        int deepest = 0;
+        for (;;) {
+            const char c = Peek();
+            if (c == '[' || c == '{') {
+                ++at_;
+                open += c == '[' ? ']' : '}';
+                deepest = std::max(deepest, int(open.size()));
+                if (Peek() != open.back()) {
+                    if (c == '{') StringToken(), Take(':');
+                    continue;
+                }
+            } else if (c == '"') {
+                StringToken();
+            } else {
+                Word();
             }
-        } else {
-            Word();
+            // A value has ended: leave what ends with it, or go on to the next element. A comma before an end, as a
+            // hand edit leaves one, is let pass.
+            for (;;) {
+                if (open.empty()) return deepest;
+                if (Peek() == open.back()) {
+                    ++at_;
+                    open.pop_back();
+                    continue;
+                }
+                if (IsMissingComma(open.back())) break;
+                Take(',');
+                if (Peek() != open.back()) break;
+            }
+            if (open.back() == '}') StringToken(), Take(':');
         }
     }
 
@@ -180,7 +215,10 @@ private:
         using Limits = std::numeric_limits<Number>;
         const double kept = std::clamp<double>(value, Limits::lowest(), Limits::max());
         // The file's own number is kept for the notes, which would otherwise name the cut one.
-        if (kept != value) cut_[where_] = std::string(word);
+        if (kept != value && cut_.size() < kMostNotes) cut_[where_] = std::string(word);
+        // No build writes a fraction where a whole number stands; its whole part is taken, and said.
+        if (std::is_integral_v<Number> && kept == value && std::trunc(value) != value)
+            Note(fmt::format("{} ({} is no whole number, {} taken)", where_, word, Number(kept)));
         return Number(kept);
     }
 
@@ -248,16 +286,27 @@ private:
                 ++kept;
                 entry();
             } else {
-                ++dropped, open == '{' ? (StringToken(), Take(':'), Skip()) : Skip();
+                ++dropped;
+                if (open == '{') StringToken(), Take(':');
+                Skip();
             }
             if (Peek() == close) break;
+            if (IsMissingComma(close)) {
+                Note(fmt::format("{} (a comma missing between two {}, let pass)", Whole(),
+                                 open == '[' ? "elements" : "members"));
+                continue;
+            }
             Take(',');
+            if (Peek() == close) {
+                Note(fmt::format("{} (a comma before its end, let pass)", Whole()));
+                break;
+            }
         }
         --inEntry_;
         ++at_;
         if (dropped > 0)
-            notes_.push_back(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)", where_,
-                                         dropped, kMostEntries));
+            Note(fmt::format("{} ({} entries beyond the {} that a whole record holds, dropped)", where_, dropped,
+                             kMostEntries));
     }
 
     template <class T>
@@ -279,17 +328,18 @@ private:
             const std::optional<std::string> text = Unquoted(token);
             Key key{};
             if (!text || !FillKey(*text, key)) {
-                notes_.push_back(fmt::format("{} entry {} (a key that is {}, dropped)", where_,
-                                             Quoted(text.value_or(std::string(token.substr(1, token.size() - 2)))),
-                                             text && std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
-                return Skip();
+                Note(fmt::format("{} entry {} (a key that is {}, dropped)", where_,
+                                 Quoted(text.value_or(std::string(token.substr(1, token.size() - 2)))),
+                                 text && std::is_same_v<Key, int> ? "not a number" : "not UTF-8"));
+                Skip();
+                return;
             }
             if (IsNull()) return;
             T value{};
             const std::string name = fmt::format("{} entry {}", where_, Quoted(*text));
             if (!ReadPart(value, name, "dropped")) return;
             if (!map.emplace(key, std::move(value)).second) {
-                notes_.push_back(fmt::format("{} (given twice, the last one taken)", name));
+                Note(fmt::format("{} (given twice, the last one taken)", name));
                 map[key] = std::move(value);
             }
         });
@@ -323,6 +373,11 @@ private:
             std::string_view token, text;  ///< the key and the value as the file has them
         };
         std::vector<Other> others;
+        // Where each of them is in `others`, so that a record of many costs no more than its size.
+        std::unordered_map<std::string, size_t> otherAt;
+        // Members beyond the most that a record holds, said in one note: the first one's key, and how many.
+        size_t beyond = 0;
+        std::string firstBeyond;
         // How each member came out: not there, null, read, or there but in a form that does not fit.
         enum class Found : uint8_t { none, null, read, misfit };
         std::vector<Found> found;
@@ -337,7 +392,7 @@ private:
                 known = true;
                 Found& state = found[index];
                 if (state == Found::read || state == Found::misfit)
-                    notes_.push_back(fmt::format("{} (given twice, the last one that reads taken)", name));
+                    Note(fmt::format("{} (given twice, the last one that reads taken)", name));
                 if (IsNull()) {
                     if (state == Found::none) state = Found::null;
                     return;
@@ -360,33 +415,57 @@ private:
 
         // A record's entries are read inside whatever holds the record.
         const int outerEntry = std::exchange(inEntry_, inEntry_ - 1);
-        Entries('{', "not an object", false, [&] {
-            const std::string_view token = StringToken();
-            Take(':');
-            const std::optional<std::string> key = Unquoted(token);
-            if (!key || key->find('\0') != std::string::npos) {
-                notes_.push_back(fmt::format("{}a key that is not UTF-8 (dropped with its value)", Inside()));
-                return Skip();
-            }
-            if (readMember(*key, Inside() + *key)) return;
-            const size_t from = (Peek(), at_);
-            Skip();
-            const std::string_view text = text_.substr(from, at_ - from);
-            if (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))
-                return notes_.push_back(
-                    fmt::format("{}{} (a member beyond the {} entries that a whole record holds, "
-                                "dropped)",
-                                Inside(), Quoted(*key), kMostEntries));
-            ++entries_;
-            const auto same = std::ranges::find(others, *key, &Other::key);
-            if (same != others.end()) {
-                notes_.push_back(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
-                same->token = token, same->text = text;
-            } else {
-                others.push_back({*key, token, text});
-            }
-        });
+        try {
+            Entries('{', "not an object", false, [&] {
+                const std::string_view token = StringToken();
+                Take(':');
+                const std::optional<std::string> key = Unquoted(token);
+                if (!key || key->find('\0') != std::string::npos) {
+                    Note(fmt::format("{}a key that {} (dropped with its value)", Inside(),
+                                     key ? "holds a NUL" : "is not UTF-8"));
+                    Skip();
+                    return;
+                }
+                if (readMember(*key, Inside() + *key)) return;
+                const size_t from = (Peek(), at_);
+                const int depth = Skip();
+                const std::string_view text = text_.substr(from, at_ - from);
+                // Kept only as a build writes it, so that the record written back is JSON: no token that JSON lacks, no
+                // control character or broken byte inside a string, and no deeper than a record nests.
+                if (depth > kDeepest || !IsJsonText(token) || !IsJsonText(text))
+                    return Note(fmt::format("{}{} (a member this build does not know, {}, dropped)", Inside(),
+                                            Quoted(*key),
+                                            depth > kDeepest ? fmt::format("nested deeper than {}", kDeepest)
+                                                             : std::string("which is no JSON value")));
+                if (others.size() >= kMostUnknown ||
+                    (entries_ >= kMostEntries && others.size() >= (inEntry_ == 0 ? kLeastKept : 0))) {
+                    if (beyond++ == 0) firstBeyond = Quoted(*key);
+                    return;
+                }
+                ++entries_;
+                if (const auto [same, added] = otherAt.try_emplace(*key, others.size()); !added) {
+                    Note(fmt::format("{}{} (given twice, the last one kept)", Inside(), Quoted(*key)));
+                    others[same->second].token = token, others[same->second].text = text;
+                } else {
+                    others.push_back({*key, token, text});
+                }
+            });
+        } catch (const Broken& broken) {
+            // A file cut short keeps what it holds before the cut, whole members of the record alone; the member
+            // that the cut runs through, and those after it, start as in a new record.
+            if (!broken.cut || !where_.empty()) throw;
+            at_ = text_.size();
+            Note(fmt::format(
+                "the record (cut short after {} bytes, in the middle; what followed starts as in a new record)",
+                text_.size()));
+        }
 
+        if (beyond > 0)
+            Note(
+                fmt::format("{}{} and {} more (members beyond the {} entries of a whole record or the {} that a record "
+                            "keeps unknown, dropped)",
+                            Inside(), firstBeyond, beyond - 1, kMostEntries, kMostUnknown));
+        otherAt = {};
         inEntry_ = outerEntry;
         size_t index = 0;
         std::vector<std::string> missing;
@@ -398,7 +477,7 @@ private:
                 if (near != others.end()) {
                     const size_t resume = at_;
                     at_ = size_t(near->text.data() - text_.data());
-                    notes_.push_back(fmt::format("{}{} (read as {})", Inside(), Quoted(near->key), key));
+                    Note(fmt::format("{}{} (read as {})", Inside(), Quoted(near->key), key));
                     others.erase(near);
                     readMember(key, Inside() + key);
                     at_ = resume;
@@ -428,6 +507,17 @@ private:
         }
     }
 
+    /// Keeps the note, or counts it once there are `kMostNotes`.
+    void Note(std::string note) {
+        if (notes_.size() < kMostNotes)
+            notes_.push_back(std::move(note));
+        else
+            ++unlisted_;
+    }
+
+    /// The name of the value being read, as the notes give it.
+    std::string Whole() const { return where_.empty() ? std::string("the record") : where_; }
+
     /// What starts the name of a member of the record being read: nothing at the top.
     std::string Inside() const { return where_.empty() ? std::string() : where_ + "."; }
 
@@ -440,10 +530,13 @@ private:
         try {
             Fill(value);
         } catch (const Misfit& misfit) {
-            notes_.push_back(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
-                                             : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
+            Note(outcome.empty() ? fmt::format("{} ({})", where_, misfit.what())
+                                 : fmt::format("{} ({}, {})", where_, misfit.what(), outcome));
             value = T{};
             fit = false;
+        } catch (const Broken&) {
+            where_ = outer;
+            throw;
         }
         where_ = outer;
         return fit;
@@ -454,6 +547,7 @@ private:
     size_t entries_ = 0;  ///< elements and entries read so far
     int inEntry_ = 0;     ///< how many lists and maps the value being read stands in
     std::vector<std::string> notes_;
+    size_t unlisted_ = 0;  ///< notes beyond `kMostNotes`
     std::map<std::string, std::string> cut_;
     /// Where in the record the value being read stands, as the notes name it.
     std::string where_;

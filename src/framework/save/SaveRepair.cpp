@@ -345,7 +345,7 @@ std::vector<std::string> BringIntoRange(SaveData& record, const GameTables& tabl
     // A number that was cut to fit and needed no more is noted with the file's own value too.
     for (const auto& [member, found] : cut)
         if (!notes.named.contains(member))
-            notes.push_back(fmt::format("{} ({} is more than it can hold, cut to fit)", member, found));
+            notes.push_back(fmt::format("{} ({} is beyond what it can hold, cut to fit)", member, found));
     return notes;
 }
 

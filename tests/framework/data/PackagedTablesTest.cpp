@@ -129,7 +129,12 @@ TEST(PackagedTablesTest, ADamagedTableStopsTheStartWithOneLineThatSaysWhere) {
          "Datas/WeaponData.csv:4:3: Bullet: 2000000000 is above 999"},
         // The shots showed as -2147483648, and the level paid a win without play.
         {"shots past any play", "resources/DatasLittleBoll/BallLevelData.csv", Cell(2, 12, "1e30"),
-         "BallLevelData.csv:2:12: Bulletnum: 1e+30 is above 999"},
+         "BallLevelData.csv:2:12: Bulletnum: 1e30 is above 999"},
+        // Named as the float held it, 16777216, and 2147483648 as 2147483600.
+        {"a count that a float cannot hold", "resources/DatasLittleBoll/BallLevelData.csv", Cell(3, 2, "16777217"),
+         "BallLevelData.csv:3:2: Ball1: 16777217 is above 100"},
+        {"a weapon's place that a float cannot hold", "resources/Datas/WeaponSizeData.csv", Cell(3, 3, " 2147483648 "),
+         "WeaponSizeData.csv:3:3: Pos_x: 2147483648 is outside -1920 to 1920"},
         {"a price past any play", "resources/Datas/TrophyData.csv", Cell(3, 3, "2147483647"),
          "Datas/TrophyData.csv:3:3: Money: 2147483647 is above 10000000"},
         {"no such scene", "resources/DatasLittleBoll/LevelData.csv", Cell(3, 5, "-99999"),

@@ -165,6 +165,99 @@ const Damage kDamages[] = {
      [](const std::string& json) { return "\xEF\xBB\xBF" + json + std::string(4096, '\0'); },
      {},
      {}},
+    {"two byte-order marks before Base64, as an editor puts one before another",
+     [](const std::string& json) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + Enciphered(json); },
+     {},
+     {}},
+    {"two byte-order marks before plain JSON",
+     [](const std::string& json) { return "\xEF\xBB\xBF\xEF\xBB\xBF" + json; },
+     {},
+     {}},
+    {"values nested far deeper than any record: a member of no build, and one in a list of numbers",
+     [](const std::string& json) {
+         const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+         return Swap(Swap(json, R"("AllowUserConsent":)", R"("Deep":)" + deep + R"(,"AllowUserConsent":)"),
+                     R"("list_LevelStarCount":[)", R"("list_LevelStarCount":[)" + deep + ",");
+     },
+     {},
+     {R"("Deep" (a member this build does not know, nested deeper than 256, dropped))",
+      "list_LevelStarCount[0] (not a number, read as zero)"},
+     {"list_LevelStarCount"}},
+    {"unknown members that no build writes: a token JSON lacks, a terminal's escapes in a key and in text, a broken "
+     "byte, inside a card too",
+     [](const std::string& json) {
+         std::string odd =
+             Swap(json, R"("AllowUserConsent":)",
+                  "\"Title\":\"\x1b]0;OWNED\x07\x1b[31m\",\"Bad\x1b[2JKey\":1,\"Gems\":NaN,\"Bytes\":[\"a\xFF\"],"
+                  "\"Kept\":{\"a\":[1]},\"AllowUserConsent\":");
+         return Swap(odd, R"("CurrentCardNumber":7)", R"("CurrentCardNumber":7,"Glow":0x10)");
+     },
+     {},
+     {R"("Title" (a member this build does not know, which is no JSON value, dropped))",
+      R"("Bad\u001b[2JKey" (a member this build does not know)", R"("Gems" (a member this build does not know)",
+      R"("Bytes" (a member this build does not know)",
+      R"(AllGotcardsData entry "Pistol1"."Glow" (a member this build does not know, which is no JSON value)"},
+     {},
+     {R"("Kept":{"a":[1]})"}},
+    // Everything before the cut is kept; the member that it runs through and those after it start as in a new record.
+    {"a plain record cut short in the middle of a card's number",
+     [](const std::string& json) {
+         return json.substr(
+             0, json.find(R"("CurrentCardNumber":7)") + std::string_view(R"("CurrentCardNumber":7)").size());
+     },
+     {},
+     {"the record (cut short after"},
+     {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
+    {"an enciphered record cut short, by a copy that stopped",
+     [](const std::string& json) {
+         const std::string whole = Enciphered(json);
+         return whole.substr(0, json.find(R"("Pending":)") / 3 * 4 + 1);
+     },
+     {},
+     {"the record (cut short after"},
+     {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
+    // Each of the first two threw the whole record away, and the fraction was taken without a word.
+    {"a hand edit: a comma before an end, one left out, and a fraction where a whole number stands",
+     [](const std::string& json) {
+         std::string edited = json.substr(0, json.size() - 1) + ",\n}";
+         edited = Swap(edited, R"("Country":)", R"("NewThing":[1,],"Country":)");
+         edited = Swap(edited, R"(,"PlayerName":"Ann")", R"( "PlayerName":"Ann")");
+         return Swap(edited, R"("Money":1234)", R"("Money":1234.5)");
+     },
+     {},
+     {"the record (a comma before its end, let pass)", "the record (a comma missing between two members, let pass)",
+      R"("NewThing" (a member this build does not know, which is no JSON value, dropped))",
+      "Money (1234.5 is no whole number, 1234 taken)"}},
+    {"an enciphered record whose end a power cut left as NUL bytes",
+     [](const std::string& json) {
+         std::string whole = Enciphered(json);
+         const size_t lost = json.find(R"("Pending":)") / 3 * 4 + 1;
+         return whole.replace(lost, std::string::npos, whole.size() - lost, '\0');
+     },
+     {},
+     {"the record (cut short after"},
+     {"AllGotcardsData", "Pending", "RateRewardPaid", "List_BoxSlot"}},
+    // Each was kept at some hundreds of bytes: an 8 MiB record of them took 150 MB to read.
+    {"more members unknown to this build than any build adds, inside a card",
+     [](const std::string& json) {
+         std::string many;
+         for (int i = 0; i < 20'000; ++i) many += fmt::format(R"(,"u{}":{})", i, i);
+         return Swap(json, R"("CurrentCardNumber":7)", R"("CurrentCardNumber":7)" + many);
+     },
+     {},
+     {R"(AllGotcardsData entry "Pistol1"."u4096" and 15903 more (members beyond)"},
+     {"AllGotcardsData"},
+     {R"("u4095":4095})"}},
+    // A note for each took more memory than the record: an 8 MiB file of them, some hundred megabytes.
+    {"a list of many bad elements, of which the report counts those it does not name",
+     [](const std::string& json) {
+         std::string bad;
+         for (int i = 0; i < 300'000; ++i) bad += R"("x",)";
+         return Swap(json, R"("list_LevelStarCount":[)", R"("list_LevelStarCount":[)" + bad);
+     },
+     {},
+     {"list_LevelStarCount[0] (not a number, read as zero)", "and 299989 more."},
+     {"list_LevelStarCount"}},
     {"a wallet beyond any number",
      [](const std::string& json) { return Swap(json, R"("Money":1234)", R"("Money":1e308)"); },
      {{"Money", 1'000'000'000}},

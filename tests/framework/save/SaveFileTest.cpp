@@ -114,8 +114,9 @@ TEST_F(SaveFileTest, EveryUnusableFileIsKeptAsideAndReported) {
         "",
         "====",
         "not Base64!",
-        good.substr(0, 128),
-        json.substr(0, 200),
+        // Cut short before the first whole member: nothing of a record.
+        good.substr(0, 20),
+        json.substr(0, 30),
         IOHelper::RijndaelEncrypt(json, std::string(32, 'k')),
         IOHelper::RijndaelEncrypt("null", IOHelper::SaveKey()),
         R"(["OnlineTimeLog"])",
@@ -189,7 +190,7 @@ TEST_F(SaveFileTest, AFileLargerThanAnyRecordIsKeptAsideUnread) {
     fs::resize_file(file, kSize);
     EXPECT_EQ(Restart().money(), 3000);
     EXPECT_EQ(fs::file_size(file.string() + ".unreadable-1"), kSize);
-    EXPECT_THAT(lines, Contains(HasSubstr("it holds 2048 MiB")));
+    EXPECT_THAT(lines, Contains(HasSubstr("it holds 2147483648 bytes, more than the 8388608")));
 }
 
 TEST_F(SaveFileTest, AWriteThatFailsHalfWayLeavesTheOldFileAndIsReported) {

@@ -144,8 +144,32 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
              // The last that reads.
              EXPECT_EQ(record.money(), 10);
          }},
+        // Said to be no UTF-8.
+        {R"("Money\u0000":5,"Money":10)", "a key that holds a NUL (dropped with its value)",
+         [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},
         {R"("Money":10} {"Money":20)", "the text after the record (ignored)",
          [](const SaveData& record) { EXPECT_EQ(record.money(), 10); }},
+        // As a hand edit leaves them: each of these threw the whole record away.
+        {R"("list_LevelStarCount":[3,2,],"AllGotcardsData":{"smg1":{"CurrentCardNumber":4,},},"Other":[1,{"a":2,},],"Money":10,)",
+         "list_LevelStarCount (a comma before its end, let pass)",
+         [](const SaveData& record) {
+             EXPECT_THAT(record.list_LevelStarCount, ElementsAre(3, 2));
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardNumber, 4);
+             EXPECT_EQ(record.money(), 10);
+         }},
+        {R"("Money":10.75,"AllGotcardsData":{"smg1":{"CurrentCardNumber":-2.5}})",
+         "Money (10.75 is no whole number, 10 taken)",
+         [](const SaveData& record) {
+             EXPECT_EQ(record.money(), 10);
+             EXPECT_EQ(record.AllGotcardsData.at("smg1")->CurrentCardNumber, -2);
+         }},
+        {R"("list_LevelStarCount":[3 2],"Money":10 "PlayerName":"Ann" "Other":{"a":1 "b":[1 2]})",
+         "list_LevelStarCount (a comma missing between two elements, let pass)",
+         [](const SaveData& record) {
+             EXPECT_THAT(record.list_LevelStarCount, ElementsAre(3, 2));
+             EXPECT_EQ(record.money(), 10);
+             EXPECT_EQ(record.playerName(), "Ann");
+         }},
     };
     // A new record, as far as these rows look at it.
     const auto newRecord = [] {
@@ -159,8 +183,17 @@ TEST(SaveRecord, ADamagedPartOfARecordInsideCostsThatPartOnly) {
         EXPECT_THAT(read.replaced, ::testing::Contains(::testing::StartsWith(row.noted)));
         row.kept(read.record);
     }
+    // A record cut short keeps its whole members; one cut in its number may have lost digits, and is not taken.
+    for (const char* cut : {R"({"Money":10,"NowRank":12)", R"({"Money":10,"PlayerName":"An)", R"({"Money":10,)"}) {
+        SCOPED_TRACE(cut);
+        const IOHelper::ReadRecord read = IOHelper::Salvage(cut, newRecord);
+        EXPECT_EQ(read.record.money(), 10);
+        EXPECT_EQ(read.record.nowRank(), newRecord().nowRank());
+        EXPECT_EQ(read.record.playerName(), newRecord().playerName());
+        EXPECT_THAT(read.replaced, ElementsAre(::testing::StartsWith("the record (cut short after")));
+    }
     // Text that is no JSON at all is not taken for a record.
-    EXPECT_THROW(IOHelper::Salvage(R"({"Money":10,)", newRecord), std::runtime_error);
+    EXPECT_THROW(IOHelper::Salvage(R"({"Money":10,])", newRecord), std::runtime_error);
 }
 
 TEST(SaveRecord, RewardsWaitingForAChoiceAreBoundedAndNamed) {

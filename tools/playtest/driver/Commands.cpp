@@ -6,6 +6,7 @@
 
 #include "core/state/GameManager.h"
 #include "driver/Driver.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/UiQueries.h"
 #include "framework/save/IOHelper.h"
@@ -177,6 +178,12 @@ bool RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
             allDone = false;
         }
         out << answer << std::endl;
+        // Answers that cannot reach their reader, as on a full disk, make the run a failure, and the rest of the
+        // input is not run blind.
+        if (!out) {
+            Log::Report("The test driver's answers cannot be written to its output; the rest of its input is not run");
+            return false;
+        }
     }
     return allDone;
 }
