@@ -23,7 +23,4 @@ std::string Quoted(std::string_view key);
 /// zero is let pass.
 bool IsJsonNumber(std::string_view token);
 
-/// Case and one letter aside, the same key: one that a hand edit got wrong. Short keys must match but for case.
-bool IsNearMiss(std::string_view found, std::string_view known);
-
 }  // namespace corvenly::jsontext

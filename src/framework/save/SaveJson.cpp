@@ -49,6 +49,27 @@ constexpr size_t kMostNotes = 256;
 /// Deeper than any record nests, and far from the end of the stack of whatever reads the record written back.
 constexpr int kDeepest = 256;
 
+/// Case and one letter aside, the same key: one that a hand edit got wrong. Short keys must match but for case.
+bool IsNearMiss(std::string_view found, std::string_view known) {
+    const auto lower = [](std::string_view text) {
+        std::string low(text);
+        for (char& c : low) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return low;
+    };
+    const std::string a = lower(found), b = lower(known);
+    if (a == b) return true;
+    constexpr size_t kShortest = 5;
+    if (b.size() < kShortest || (a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > 1) return false;
+    // One letter changed, added, dropped, or two letters swapped.
+    size_t front = 0;
+    while (front < a.size() && front < b.size() && a[front] == b[front]) ++front;
+    size_t backA = a.size(), backB = b.size();
+    while (backA > front && backB > front && a[backA - 1] == b[backB - 1]) --backA, --backB;
+    const size_t restA = backA - front, restB = backB - front;
+    if (restA <= 1 && restB <= 1) return true;
+    return restA == 2 && restB == 2 && a[front] == b[front + 1] && a[front + 1] == b[front];
+}
+
 template <class T>
 concept HasUnknown = requires(T value) {
     value.unknown.items;
