@@ -4,11 +4,11 @@ set(COMMON_HEADERS
     <numeric> <optional> <random> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <vector>
     <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# add_layer(name FOLDERS folder... [ON lower_layer] [OPTIMISED])
+# add_layer(name FOLDERS folder... [ON lower_layer...] [OPTIMISED])
 # A library of every source in the folders. Its include path is a folder of links to those folders alone, so an
-# include that points up the layers does not compile.
+# include that points up the layers, or across to a layer that it does not stand on, does not compile.
 function(add_layer name)
-    cmake_parse_arguments(LAYER "OPTIMISED" "ON" "FOLDERS" ${ARGN})
+    cmake_parse_arguments(LAYER "OPTIMISED" "" "FOLDERS;ON" ${ARGN})
     set(links "${CMAKE_BINARY_DIR}/layers/${name}")
     file(MAKE_DIRECTORY "${links}")
     set(sources "")

@@ -17,6 +17,7 @@ Game::Game(const GameSettings& settings) : engine_(settings.engine), mode_(setti
 
     ProvideSdks(settings.sdk);
     WireFramework();
+    WireModes();
     RegisterContent();
 
     if (settings.beforeScene) settings.beforeScene();

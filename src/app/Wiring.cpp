@@ -2,8 +2,17 @@
 
 #include <algorithm>
 #include <limits>
+#include "ballmode/field/Banners.h"
+#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "ballmode/hud/AddBulletTween.h"
+#include "core/ModeLink.h"
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "menus/rewards/SuccessPanel.h"
 
 #include "content/homepages/HomePages.h"
+#include "core/results/LevelResult.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/GameLink.h"
 #include "framework/data/DataManager.h"
@@ -11,14 +20,20 @@
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveRepair.h"
 #include "framework/ui/AddMoneyTween.h"
+#include "menus/hub/BackToMenu.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
-#include "menus/rewards/Unclaimed.h"
+#include "menus/stages/StagePage.h"
+#include "menus/trophies/TrophyPanel.h"
 #include "menus/upgrades/RatePanel.h"
+#include "planemode/SpwanSCENE.h"
 #include "sdk/Sdk.h"
-#include "targetmode/state/GameManager.h"
+#include "targetmode/eastereggs/AnimalController.h"
+#include "targetmode/eastereggs/EasterEggsManager.h"
+#include "targetmode/levels/TargetManager.h"
+#include "targetmode/state/Battle.h"
+#include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {
 namespace {
@@ -52,6 +67,62 @@ class Link : public GameLink {
     }
 };
 
+/// The play folders' link to one another: each answer is the other folder's own code, called as it stands.
+class Modes : public ModeLink {
+    void StartTargetBattle(int weaponIndex) override { InitPlayerController(game(), weaponIndex); }
+    void ChangeWeapon(int weaponIndex) override { corvenly::ChangeWeapon(game(), weaponIndex); }
+    void ClearTargetBattle() override { ClearBattle(game()); }
+    void RefillWeapon() override { game().script_nowWeapon->Refill(); }
+    void LoadTargetLevel(int index) override { TargetManager::Instance().LoadLevel(index); }
+    void SetLevelLoading(bool loading) override { EasterEggsManager::Instance().isLoadScene = loading; }
+    int levelTrophy() const override { return TargetManager::Instance().TrophyID; }
+    void LoadAnimals() override {
+        if (AnimalController::instance) AnimalController::instance->LoadAnimal();
+    }
+    void EndAnimals() override {
+        if (AnimalController::instance) AnimalController::instance->EndHerd();
+    }
+
+    void ChooseBallRow(const BallLevelData& row) override { SpwanLittleBoll_2D::instance->initBallLevelData = row; }
+    void DestroyFences() override { SpwanLittleBoll_2D::Instance().DestroyZhalan(); }
+    void ShowUpgradeEffect(Vec3 where) override {
+        SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
+        field.ShowMenuEffect(field.levelUp, where);
+    }
+    void ClearBallField() override {
+        if (SpwanLittleBoll_2D::instance) SpwanLittleBoll_2D::instance->ReclyCallallBoll();
+    }
+    void ShowMissionNotice() override { hub().missionNotice->Need<MissionNOTICE>().ShowMissionNotice(); }
+    void SizeShotBurst(GameObject& burst, int shots) override { burst.Need<AddBulletTween>().itemCount = shots; }
+
+    void StartFlight() override {
+        SpwanSCENE::instance->isGameStart = true;
+        SpwanSCENE::instance->SpwanScene();
+    }
+
+    void KeepTargetWin() override { SuccessPanel::KeepWin(); }
+    void BackToMenu(bool won, bool showStagePage) override { BackToMain_LittleBoll(game(), won, showStagePage); }
+    void EnterMenu(bool doubled) override { hub().Enter(doubled); }
+    void ShowDownPanel() override { hub().ShowDownPanel(0); }
+    void ShowUpgradeShop(bool shown) override { hub().ShowUpgradeShop(shown); }
+    void ResetUpgradeCost() override { hub().totalCost = 0; }
+    void PayIntoWallet(int gotmoneystate) override { hub().PayIntoWallet(gotmoneystate); }
+    void AddShots(int count) override { hub().AddBulletNumber(count); }
+    void AddMoney(int money, int burstCoins) override { hub().AddMoney(money, false, burstCoins); }
+    void Reward() override { hub().Reward(); }
+    void PlayPrizeFireworks() override {
+        hub().rewardyanhuaLEFT->Play();
+        hub().rewardyanhuaRIGHT->Play();
+    }
+    void ShowNextBallLevel() override { hub().list_HomePanel.front()->Need<StagePage>().MoveToNextLevel(); }
+    void ShowTrophy(int index) override { hub().ShowTrophy(index); }
+    void GrantTrophy(int index) override { TrophyPanel::GetTrophy(index); }
+    std::shared_ptr<const Texture> TrophyPicture(int index) override {
+        auto* page = hub().GetPanel<TrophyPanel>(UIPanelType::TrophyPanel);
+        return page ? page->LivePicture(index) : nullptr;
+    }
+};
+
 AdCopy LocalAdCopy() {
     const auto text = [](const char* id) { return DataManager::Instance().GetLocalText(id); };
     return {.advertiser = text("1590"), .product = text("1591"), .slogan = text("1592"), .notice = text("1593")};
@@ -81,6 +152,10 @@ void WireFramework() {
     Sdk::settings().adCopy = LocalAdCopy;
     // The player's language lays out every screen, and a change in the settings mirrors them at once.
     Service<UiSystem>().readsRightToLeft = [] { return ReadsRightToLeft(SaveData::Instance().language); };
+}
+
+void WireModes() {
+    ModeLink::Install(std::make_unique<Modes>());
 }
 
 }  // namespace corvenly

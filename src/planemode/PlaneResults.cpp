@@ -2,6 +2,9 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/ModeLink.h"
+#include "core/results/LevelResult.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
@@ -9,10 +12,7 @@
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
-#include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
 #include "planemode/SpwanSCENE.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 
@@ -80,14 +80,14 @@ void SuccessPanelFlyPlane::btn_AdGetClick() {
 
 void SuccessPanelFlyPlane::Ad1CallBack() {
     GameManager& game = GameManager::Instance();
-    UIController& hub = UIController::Instance();
+    ModeLink& modes = ModeLink::Instance();
     LevelResult::PayCoins(game.nowLevel, true);
     PopSelf();
     UIManager::Instance().PopPanel("BattlePanel(Clone)");
-    hub.ShowDownPanel(0);
-    hub.Enter(true);
+    modes.ShowDownPanel();
+    modes.EnterMenu(true);
     game.gameState = GameState::Menu;
-    hub.Reward();
+    modes.Reward();
     AudioManager::Instance().MuteBgm(false);
     EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, isHaveRewardBox);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ballmode/results/SuccessPanelLittleBoll.h"
-#include "menus/rewards/AdChoicePanel.h"
+#include "core/results/AdChoicePanel.h"
 
 namespace corvenly {
 

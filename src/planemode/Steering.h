@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/input/DragControl.h"
 #include "engine/scene/GameObject.h"
-#include "targetmode/weapons/DragControl.h"
 
 namespace corvenly {
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <map>
 
+#include "core/state/GameManager.h"
 #include "driver/WayOut.h"
 #include "engine/ui/UiQueries.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/Game.h"
+#include "core/state/GameManager.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -14,7 +15,6 @@
 #include "support/PathComparison.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {

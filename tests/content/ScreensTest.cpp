@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ballmode/BallLevelTest.h"
+#include "core/state/WeaponCards.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQueries.h"
@@ -13,7 +14,6 @@
 #include "menus/rewards/RewardBoxPanel.h"
 #include "menus/rewards/RewardWheel.h"
 #include "menus/settings/SettingPanel.h"
-#include "menus/weapons/WeaponCards.h"
 #include "support/PathComparison.h"
 
 namespace corvenly {

@@ -16,8 +16,8 @@ TEST(TargetModels, StandOnTheirOriginWithinTheirBudgetsAndShatter) {
         MeshPtr (*mesh)(int);
         int triangles;
         Vec2 largest;
-    } sets[] = {{"target", models::kTargetKinds, models::Target, 460, {0.72f, 0.72f}},
-                {"shield", models::kShieldKinds, models::Shield, 460, {1.11f, 1.01f}},
+    } sets[] = {{"target", kTargetKinds, models::Target, 460, {0.72f, 0.72f}},
+                {"shield", kBoardKinds, models::Shield, 460, {1.11f, 1.01f}},
                 {"trophy", models::kTrophyKinds, models::Trophy, 900, {0.76f, 0.76f}}};
     RandomStream random(1);
     for (const auto& set : sets) {

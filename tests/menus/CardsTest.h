@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/state/WeaponCards.h"
 #include "engine/ui/UiQueries.h"
 #include "framework/ui/UIManager.h"
 #include "menus/MenuTest.h"
 #include "menus/rewards/RewardBoxPanel.h"
-#include "menus/weapons/WeaponCards.h"
 #include "menus/weapons/WeaponItem.h"
 #include "menus/weapons/WeaponPanel.h"
 

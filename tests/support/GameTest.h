@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "engine/scene/Prelude.h"
 #include "framework/save/SaveData.h"
 #include "support/TempFolder.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

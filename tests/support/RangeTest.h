@@ -4,11 +4,11 @@
 
 #include "content/supports/Range.h"
 #include "content/supports/Supports.h"
+#include "core/state/GameManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "support/EngineTest.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleControl.h"
 
 namespace corvenly {

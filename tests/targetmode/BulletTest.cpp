@@ -41,7 +41,7 @@ TEST_F(BulletTest, AToughTargetTakesTwoShotsAndAnyTargetEndsTheBullet) {
 }
 
 TEST_F(BulletTest, EveryTargetIsBigEnoughToAimAt) {
-    for (int kind = 0; kind < models::kTargetKinds; ++kind) {
+    for (int kind = 0; kind < kTargetKinds; ++kind) {
         const TargetInfo& target = Put(ETargetType(kind));
         const Vec3 half = target.object().child(kind).Need<Collider>().FormAt(Vec3(1)).halfSize;
         EXPECT_GT(2 * std::min(half.x, half.y), 0.55f) << EnumName(target.type);

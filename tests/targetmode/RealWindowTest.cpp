@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "core/state/GameManager.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Prelude.h"
 #include "engine/ui/UiQueries.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {

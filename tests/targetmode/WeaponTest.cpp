@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/data/DataManager.h"
 #include "targetmode/BattleTest.h"
+#include "targetmode/state/Battle.h"
 #include "targetmode/weapons/BulletScript.h"
 #include "targetmode/weapons/CameraControl.h"
 
@@ -138,7 +139,7 @@ TEST_F(WeaponTest, EverySwappedWeaponKeepsTheEyeAndLeavesTheReticleClear) {
     const Vec3 place = eye().position();
     for (int index = 0; index < models::kWeaponKinds; ++index) {
         SCOPED_TRACE(index);
-        game().ChangeWeapon(index);
+        ChangeWeapon(game(), index);
         driver->Wait(0.4f);
         EXPECT_LT(glm::distance(eye().position(), place), 0.05f);
         EXPECT_EQ(weapon().fullLoad(), weapon().mData.Bullet);

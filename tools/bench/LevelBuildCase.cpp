@@ -1,12 +1,12 @@
 #include "Bench.h"
 #include "content/supports/Range.h"
 #include "content/supports/Supports.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Engine.h"
 #include "framework/save/SaveData.h"
 #include "targetmode/levels/LineKinds.h"
 #include "targetmode/levels/LinePlan.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly::bench {
 namespace {

@@ -18,6 +18,7 @@
 #include "Scenes.h"
 #include "app/Game.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Prelude.h"
@@ -27,7 +28,6 @@
 #include "planemode/SpwanSCENE.h"
 #include "support/Process.h"
 #include "support/VirtualDisplay.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly::bench {

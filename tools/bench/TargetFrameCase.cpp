@@ -1,8 +1,8 @@
 #include "Bench.h"
 #include "Scenes.h"
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "framework/save/SaveData.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly::bench {
 namespace {

@@ -16,8 +16,8 @@ struct MeshSet {
 
 /// Meshes that have no template of their own.
 constexpr MeshSet kSets[] = {
-    {"targets", models::kTargetKinds, models::Target},
-    {"shields", models::kShieldKinds, models::Shield},
+    {"targets", kTargetKinds, models::Target},
+    {"shields", kBoardKinds, models::Shield},
     {"trophies", models::kTrophyKinds, models::Trophy},
     {"weapons", models::kWeaponKinds, [](int index) { return models::Weapon(index).whole; }},
 };

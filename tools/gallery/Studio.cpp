@@ -6,12 +6,12 @@
 #include <cmath>
 #include <optional>
 
+#include "core/state/GameManager.h"
 #include "engine/fracture/Fracturer.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

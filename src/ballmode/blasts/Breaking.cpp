@@ -8,8 +8,8 @@
 #include "ballmode/hud/PlayStarFly.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "ballmode/pieces/StoneTYPE.h"
-#include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -40,7 +40,7 @@ void Reward(ScaleEnum tier, Vec3 position) {
     if (tier == ScaleEnum::BINGGAN) {
         field.ShowEffect(field.bingganxiaoshi, position);
         field.isGotBINGGAN = true;
-        UIController::Instance().AddBulletNumber(kBiscuitShots);
+        ModeLink::Instance().AddShots(kBiscuitShots);
     }
 }
 

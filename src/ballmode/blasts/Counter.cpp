@@ -4,11 +4,12 @@
 #include "ballmode/field/Sounds.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "ballmode/lottery/Lottery.h"
+#include "core/state/GameManager.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/UIManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -78,7 +79,7 @@ void Counter::OpenSlotMachine(bool withPuff) {
     if (reached.empty()) return;
     GameObject& machine = *reached.front();
     if (withPuff) field.ShowEffect(field.qiuxiaoshi, machine.position());
-    if (auto* panel = BattlePanelLittleBoll::Find()) GameManager::Instance().OBJ2BIG_methord(*panel->Yaojiangji);
+    if (auto* panel = BattlePanelLittleBoll::Find()) OBJ2BIG_methord(GameManager::Instance(), *panel->Yaojiangji);
     arenasound::Play(AudioType::炸到摇奖机);
     field.ShowEffect(field.rewardrobotDisappear, machine.position());
     field.Remove(machine);

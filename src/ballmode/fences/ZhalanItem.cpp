@@ -2,8 +2,8 @@
 
 #include "ballmode/field/Sounds.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Image.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -2,9 +2,9 @@
 
 #include "ballmode/field/Sounds.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -3,12 +3,12 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "ballmode/pieces/Shadows.h"
+#include "core/state/GameManager.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Prelude.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/RectTransform.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

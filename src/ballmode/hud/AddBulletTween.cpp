@@ -1,10 +1,10 @@
 #include "ballmode/hud/AddBulletTween.h"
 
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Image.h"
 #include "framework/core/AudioManager.h"
 #include "framework/ui/BurstPiece.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

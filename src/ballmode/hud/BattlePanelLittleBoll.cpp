@@ -5,16 +5,18 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/PlayStarFly.h"
 #include "ballmode/hud/StartOffer.h"
+#include "ballmode/lottery/Lottery.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "ballmode/results/SuccessPanelLittleBoll.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
+#include "framework/core/GameLink.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
-#include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -83,7 +85,7 @@ void BattlePanelLittleBoll::OnEnter() {
     SetBulletNumberLittleBall(game().BulletNumber());
     game().SetCurrentmoney(game().currentMoneyForButton);
     moneyText->SetText(std::to_string(game().Currentmoney()));
-    UIController::Instance().totalCost = 0;
+    ModeLink::Instance().ResetUpgradeCost();
 
     field().isInSpwanXiaoqiu = true;
     jianceyici = isZHAYAOZHAWAN = false;
@@ -98,7 +100,7 @@ void BattlePanelLittleBoll::Dismiss() {
     isZHAYAOZHAWAN = true;
     game().SetBulletNumber(0);
     game().openedYAOJIANGJI = false;
-    game().CancelLottery(*Yaojiangji);
+    CancelLottery(game(), *Yaojiangji);
     startOffer->Hide();
     for (const Ref<PlayStarFly>& star : std::exchange(flyingStars, {}))
         if (star) star->Recall();
@@ -118,12 +120,12 @@ void BattlePanelLittleBoll::ResetGauges() {
 
 void BattlePanelLittleBoll::Leave(bool won) {
     PopSelf();
-    game().BackToMain_LittleBoll(won, true);
-    UIController& hub = UIController::Instance();
-    hub.ShowUpgradeShop(true);
-    hub.ShowDownPanel(0);
+    ModeLink::Instance().BackToMenu(won, true);
+    ModeLink& modes = ModeLink::Instance();
+    modes.ShowUpgradeShop(true);
+    modes.ShowDownPanel();
     // After a win, the reward's burst counts the wallet up.
-    if (!won) hub.ShowCurrentMoney(game().Currentmoney());
+    if (!won) GameLink::Instance().ShowCurrentMoney(game().Currentmoney());
 }
 
 void BattlePanelLittleBoll::btn_BackClick() {
@@ -169,7 +171,7 @@ void BattlePanelLittleBoll::ShowStartOffer() {
 }
 
 void BattlePanelLittleBoll::CloseYAOJIANGJI() {
-    game().OBJ2SMALL(*Yaojiangji);
+    OBJ2SMALL(game(), *Yaojiangji);
 }
 
 // The decision

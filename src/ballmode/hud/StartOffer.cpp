@@ -1,11 +1,11 @@
 #include "ballmode/hud/StartOffer.h"
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,9 +1,10 @@
 #include "ballmode/lottery/RewardGroup.h"
 
+#include "ballmode/lottery/Lottery.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/TransformExtensions.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -25,7 +26,7 @@ Routine RewardGroup::StartRotate(int steps, bool isLastRwardGroup) {
     if (!isLastRwardGroup) co_return;
 
     co_await Seconds(kResultSeconds);
-    GameManager::Instance().OBJ2SMALL(*object().parent());
+    OBJ2SMALL(GameManager::Instance(), *object().parent());
 }
 
 Routine RewardGroup::Step(float seconds, float secondSymbolSeconds) {

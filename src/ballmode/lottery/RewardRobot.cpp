@@ -4,12 +4,12 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/lottery/RewardGroup.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Prelude.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
-#include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -38,9 +38,7 @@ constexpr Prize kPrizes[RewardGroup::kSymbols] = {
 };
 
 void Celebrate() {
-    const UIController& hub = UIController::Instance();
-    hub.rewardyanhuaLEFT->Play();
-    hub.rewardyanhuaRIGHT->Play();
+    ModeLink::Instance().PlayPrizeFireworks();
     AudioManager::Instance().PlaySound(AudioType::发奖品);
 }
 

@@ -3,8 +3,8 @@
 #include "ballmode/blasts/Counter.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/state/GameManager.h"
 #include "framework/services/LogServerManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/rewards/AdChoicePanel.h"
+#include "core/results/AdChoicePanel.h"
 
 namespace corvenly {
 

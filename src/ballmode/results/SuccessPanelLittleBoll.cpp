@@ -2,17 +2,18 @@
 
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "ballmode/lottery/Lottery.h"
+#include "core/ModeLink.h"
+#include "core/results/LevelResult.h"
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
+#include "framework/core/GameLink.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/AddMoneyTween.h"
 #include "framework/ui/UIManager.h"
-#include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
-#include "menus/rewards/Unclaimed.h"
-#include "menus/stages/StagePage.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -26,13 +27,13 @@ void SuccessPanelLittleBoll::OnEnter() {
     text_Money->SetText(std::to_string(*AddMoneyTween::RewardOf(AddMoneyTween::kBallLevel)));
     Log::Info("{}GameManager.Instance.nowLevel", game.nowLevel);
     game.gameState = GameState::Success;
-    UIController::Instance().ShowCurrentMoney(game.Currentmoney());
+    GameLink::Instance().ShowCurrentMoney(game.Currentmoney());
     ClearField();
     if (++game.enterSuccssesCount == 1) SetStarLittleBall();
     StarPanel::OnEnter();
     ResetPanel();
     SetData();
-    game.OBJ2SMALL(*BattlePanelLittleBoll::Find()->Yaojiangji);
+    OBJ2SMALL(game, *BattlePanelLittleBoll::Find()->Yaojiangji);
     // A star ball that landed after the decision counts too.
     KeepWin();
 }
@@ -92,7 +93,7 @@ void SuccessPanelLittleBoll::RandomToReward() {
 
 void SuccessPanelLittleBoll::btn_GetClick() {
     Unclaimed::Get().WalletCash = 0;
-    UIController::Instance().PayIntoWallet(AddMoneyTween::kBallLevel);
+    ModeLink::Instance().PayIntoWallet(AddMoneyTween::kBallLevel);
     ReturnToMenu(false);
 }
 
@@ -102,7 +103,7 @@ void SuccessPanelLittleBoll::btn_AdGetClick() {
 
 void SuccessPanelLittleBoll::Ad1CallBack() {
     Unclaimed::Get().WalletCash = 0;
-    UIController::Instance().PayIntoWallet(AddMoneyTween::kDoubledBallLevel);
+    ModeLink::Instance().PayIntoWallet(AddMoneyTween::kDoubledBallLevel);
     ReturnToMenu(true);
 }
 
@@ -110,9 +111,9 @@ void SuccessPanelLittleBoll::ReturnToMenu(bool doubled) {
     PopSelf();
     BattlePanelLittleBoll::Find()->Leave(true);
     AudioManager::Instance().ChangeBgm(AudioType::BGM);
-    UIController& hub = UIController::Instance();
-    hub.Enter(doubled);
-    hub.list_HomePanel.front()->Need<StagePage>().MoveToNextLevel();
+    ModeLink& modes = ModeLink::Instance();
+    modes.EnterMenu(doubled);
+    modes.ShowNextBallLevel();
     Log::Info("{}", SaveData::Instance().completeLevel);
 }
 

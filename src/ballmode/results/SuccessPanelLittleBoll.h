@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/rewards/SuccessPanel.h"
+#include "core/results/StarPanel.h"
 
 namespace corvenly {
 

@@ -5,9 +5,9 @@
 #include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallTexts.h"
 #include "content/panels/ResultPanels.h"
+#include "core/state/GameManager.h"
 #include "menus/upgrades/AddMoneyPanle.h"
 #include "menus/upgrades/RatePanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

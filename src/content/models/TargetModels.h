@@ -1,14 +1,24 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "framework/data/TargetKinds.h"
+
+namespace corvenly {
+class MeshBuilder;
+}  // namespace corvenly
 
 /// What there is to shoot at. Each mesh is built on first use, stands on its origin and has its front towards +z; size
 /// a collider from its `bounds()`. A kind out of range throws.
 namespace corvenly::models {
 
-inline constexpr int kTargetKinds = 36;
-inline constexpr int kShieldKinds = 8;
 inline constexpr int kTrophyKinds = 12;
+
+/// A row of a table of builders: the kind that the mesh shows, and the builder.
+template <class Kind>
+struct Builder {
+    Kind kind;
+    void (*build)(MeshBuilder&);
+};
 
 /// By the value of `ETargetType`. At most 0.72 tall and wide.
 MeshPtr Target(int kind);

@@ -3,6 +3,7 @@
 #include "content/plane/PlaneScene.h"
 #include "content/scenes/BallScene.h"
 #include "content/scenes/TargetScene.h"
+#include "core/state/GameManager.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
@@ -11,7 +12,6 @@
 #include "framework/services/LogServerManager.h"
 #include "framework/services/MaxAdManager.h"
 #include "framework/ui/UIManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/supports/SupportKit.h"
 #include "content/supports/Supports.h"
 #include "targetmode/supports/DanglingSupports.h"
+#include "targetmode/supports/FourPointSupports.h"
 
 namespace corvenly {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "content/weapons/RigLayout.h"
 #include "content/weapons/RigModels.h"
+#include "core/state/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/BulletScript.h"
 #include "targetmode/weapons/WeaponScript.h"
 

@@ -1,8 +1,8 @@
 #include "content/weapons/SceneCamera.h"
 
 #include "content/weapons/RigLayout.h"
+#include "core/state/GameManager.h"
 #include "engine/render/Camera.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

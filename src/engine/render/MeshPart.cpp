@@ -1,3 +1,5 @@
+#include "engine/render/MeshPart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,7 +1,7 @@
+#include "engine/render/Outlines.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "engine/render/MeshBuilder.h"
 
 namespace corvenly {
 namespace {

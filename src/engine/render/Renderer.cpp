@@ -1,14 +1,12 @@
 #include "engine/render/Renderer.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <tuple>
 
 #include "engine/platform/Log.h"
+#include "engine/render/PassTimes.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Surround.h"
 #include "engine/render/gl/MeshPass.h"
@@ -16,50 +14,6 @@
 #include "engine/scene/Service.h"
 
 namespace corvenly {
-
-/// With CORVENLY_PASS_TIMES set, waits for the driver after each pass and prints the milliseconds that each took,
-/// averaged over a few hundred frames. Waiting changes the total, so the figures are a profile, not a speed.
-class PassTimes {
-public:
-    void Lap(const char* pass) {
-        if (!on_) return;
-        glFinish();
-        const auto now = std::chrono::steady_clock::now();
-        auto& total = totals_.try_emplace(pass, 0.0).first->second;
-        total += std::chrono::duration<double, std::milli>(now - last_).count();
-        last_ = now;
-    }
-    void Start() {
-        if (!on_) return;
-        glFinish();
-        last_ = std::chrono::steady_clock::now();
-    }
-    void EndFrame(const FrameCounts& counts) {
-        if (!on_) return;
-        drawCalls_ += counts.drawCalls;
-        triangles_ += counts.triangles;
-        if (++frames_ < kFrames) return;
-        std::string line = "a drawn frame's passes, ms:";
-        for (const auto& [pass, total] : totals_) line += fmt::format(" {} {:.2f}", pass, total / frames_);
-        fmt::print(stderr, "{}; {} draws, {} triangles\n", line, drawCalls_ / frames_, triangles_ / frames_);
-        totals_.clear();
-        frames_ = drawCalls_ = 0;
-        triangles_ = 0;
-    }
-
-private:
-    static constexpr int kFrames = 300;
-    const bool on_ = std::getenv("CORVENLY_PASS_TIMES") != nullptr;
-    std::map<std::string, double> totals_;
-    std::chrono::steady_clock::time_point last_;
-    int frames_ = 0, drawCalls_ = 0;
-    long triangles_ = 0;
-};
-
-PassTimes& Laps() {
-    static PassTimes laps;
-    return laps;
-}
 
 class Renderer::Passes {
 public:

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <memory>
 
+#include "framework/core/Installed.h"
+
 namespace corvenly {
 
 class GameObject;
@@ -10,13 +12,11 @@ class UIBase;
 
 /// The framework's one way up: the little it needs of the shared game state and the menu hub. The application
 /// installs one for each run, before the scene is built.
-class GameLink {
+class GameLink : public Installed<GameLink> {
 public:
     using Moment = std::chrono::system_clock::time_point;
+    static constexpr const char* kName = "GameLink";
 
-    /// Throws when none was installed.
-    static GameLink& Instance();
-    static void Install(std::unique_ptr<GameLink> link);
     virtual ~GameLink() = default;
 
     // The shared game state

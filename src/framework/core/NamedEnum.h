@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,27 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// One past the largest number of a declaration read as `EnumTable` reads it, for the compiler.
+constexpr int DeclaredEnd(std::string_view declaration) {
+    int next = 0, end = 0;
+    for (size_t at = 0; at < declaration.size();) {
+        const size_t comma = std::min(declaration.find(',', at), declaration.size());
+        const std::string_view item = declaration.substr(at, comma - at);
+        at = comma + 1;
+        if (item.find_first_not_of(' ') == std::string_view::npos) continue;
+        if (const size_t equals = item.find('='); equals != std::string_view::npos) {
+            const std::string_view number = item.substr(item.find_first_not_of(' ', equals + 1));
+            const bool negative = number.front() == '-';
+            next = 0;
+            for (char digit : number.substr(negative ? 1 : 0))
+                if (digit >= '0' && digit <= '9') next = next * 10 + (digit - '0');
+            if (negative) next = -next;
+        }
+        end = std::max(end, ++next);
+    }
+    return end;
+}
+
 /// Declares, at namespace scope, an `enum class` whose names are also texts. Numbers must be decimal literals:
 ///     NAMED_ENUM(Fruit, Apple, Pear = 4, Plum);
 #define NAMED_ENUM(Type, ...)                                   \
@@ -34,7 +56,17 @@ private:
         static const ::corvenly::EnumTable table(#__VA_ARGS__); \
         return table;                                           \
     }                                                           \
+    constexpr int EnumEndOf(Type) {                             \
+        return ::corvenly::DeclaredEnd(#__VA_ARGS__);           \
+    }                                                           \
     enum class Type : int { __VA_ARGS__ }
+
+/// One past the largest number of an enumeration, known to the compiler: a table with a row for each number from 0
+/// has this many rows.
+template <class E>
+constexpr int EnumEnd() {
+    return EnumEndOf(E{});
+}
 
 template <class E>
 std::string EnumName(E value) {

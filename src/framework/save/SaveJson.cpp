@@ -1,4 +1,4 @@
-// The save record as JSON. Each record lists its members once, for both writing and reading.
+// The save record read from JSON, by the lists of `SaveMembers`; SaveWriter.cpp writes it.
 
 #include <fmt/core.h>
 
@@ -9,188 +9,18 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <unordered_map>
 
-#include "framework/core/Utf8.h"
 #include "framework/save/IOHelper.h"
+#include "framework/save/JsonText.h"
+#include "framework/save/SaveMembers.h"
 
 namespace corvenly {
-
-/// The keys of each record, in the order of the file.
-struct SaveMembers {
-    template <class Record, class Type>
-    static constexpr bool kIs = std::is_same_v<std::remove_const_t<Record>, Type>;
-
-    template <class R>
-    requires kIs<R, SaveData>
-    static void Visit(R& r, auto member) {
-        member("AllowUserConsent", r.AllowUserConsent);
-        member("OnlineTimeLog", r.OnlineTimeLog);
-        member("list_LevelStarCount", r.list_LevelStarCount);
-        member("nowSelectWeapon", r.nowSelectWeapon);
-        member("completeLevel", r.completeLevel);
-        member("totalRank", r.totalRank);
-        member("lastTotalStar", r.lastTotalStar);
-        member("gotDailyFreeGift", r.gotDailyFreeGift);
-        member("isScore", r.isScore);
-        member("TargetDistance", r.TargetDistance);
-        member("origin", nullptr);
-        member("MuteBgm", r.MuteBgm);
-        member("MuteEffect", r.MuteEffect);
-        member("BgmVolume", r.BgmVolume);
-        member("EffectVolume", r.EffectVolume);
-        member("CurrentMoney", r.CurrentMoney);
-        member("addMoneyLevel", r.addMoneyLevel);
-        member("addShizixingLevel", r.addShizixingLevel);
-        member("addXiaoqiuLevel", r.addXiaoqiuLevel);
-        member("SensitivityVolume", r.SensitivityVolume);
-        member("ResolutionVolume", r.ResolutionVolume);
-        member("language", r.language);
-        member("Money", r.money_);
-        member("PlayerName", r.playerName_);
-        member("Country", r.country_);
-        member("NowRank", r.nowRank_);
-        member("DeepLinkUri", r.DeepLinkUri);
-        member("List_TrophyGet", r.List_TrophyGet.items());
-        member("List_TrophyTime", r.List_TrophyTime.items());
-        member("List_WeaponGot", r.List_WeaponGot.items());
-        member("SaveLevelDic", r.SaveLevelDic);
-        member("AllGotcardsNumber", r.AllGotcardsNumber);
-        member("AllGotcardsLevel", r.AllGotcardsLevel);
-        member("AllGotcardsData", r.AllGotcardsData);
-        member("Pending", r.Pending);
-        member("RateRewardPaid", r.RateRewardPaid);
-        member("List_BoxSlot", r.List_BoxSlot);
-        member("List_GiftDays", r.List_GiftDays);
-    }
-
-    template <class R>
-    requires kIs<R, PendingRewards>
-    static void Visit(R& r, auto member) {
-        member("LevelCoins", r.LevelCoins);
-        member("LevelBoxes", r.LevelBoxes);
-        member("WalletCash", r.WalletCash);
-        member("WheelCoins", r.WheelCoins);
-        member("RevenueCoins", r.RevenueCoins);
-        member("BoxCards", r.BoxCards);
-        member("RateCash", r.RateCash);
-        member("AskedBoxes", r.AskedBoxes);
-    }
-
-    template <class R>
-    requires kIs<R, BoxSlotRecord>
-    static void Visit(R& r, auto member) {
-        member("Filled", r.Filled);
-        member("TimerEnd", r.TimerEnd);
-    }
-
-    template <class R>
-    requires kIs<R, OnlineTimeLogdata>
-    static void Visit(R& r, auto member) {
-        member("OnlineTimeLogSendTime", r.OnlineTimeLogSendTime);
-        member("online_time_log_index", r.online_time_log_index);
-        member("time_log_list", r.time_log_list);
-    }
-
-    template <class R>
-    requires kIs<R, OnlineTimeLogdata::Interval>
-    static void Visit(R& r, auto member) {
-        member("start", r.start);
-        member("end", r.end);
-    }
-
-    template <class R>
-    requires kIs<R, CardData>
-    static void Visit(R& r, auto member) {
-        member("CurrentCardNumber", r.CurrentCardNumber);
-        member("CurrentCardPower", r.CurrentCardPower);
-        member("CurrentBulletNumber", r.CurrentBulletNumber);
-        member("CurrentCardLevel", r.CurrentCardLevel);
-        member("CardSlider", r.CardSlider);
-        member("IsInRuningTimeChanged", r.IsInRuningTimeChanged);
-        member("IsStartVersion", r.IsStartVersion);
-        member("IsMAXLevel", r.IsMAXLevel);
-    }
-
-    template <class R>
-    requires kIs<R, LevelSaveInfo>
-    static void Visit(R& r, auto member) {
-        member("difficulty", r.difficulty);
-        member("TargetNum", r.TargetNum);
-        member("etype", r.etype);
-        member("PoleActionList", r.PoleActionList);
-    }
-};
-
 namespace {
 
-using Json = nlohmann::json;
-
-/// Writes values one after another as JSON text without white space.
-class Writer {
-public:
-    std::string text;
-
-    void Write(std::nullptr_t) { text += "null"; }
-    void Write(bool value) { text += value ? "true" : "false"; }
-    void Write(int value) { text += std::to_string(value); }
-    /// JSON has no word for infinity or NaN.
-    void Write(float value) { text += fmt::format("{}", std::isfinite(value) ? value : 0.0f); }
-    void Write(const std::string& value) { text += Json(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
-    void Write(const DateTime& value) { Write(value.ToText()); }
-    void Write(const std::shared_ptr<CardData>& card) { card ? Write(*card) : Write(nullptr); }
-
-    template <class T>
-    void Write(const std::vector<T>& list) {
-        text += '[';
-        for (const T& item : list) {
-            Separate();
-            Write(item);
-        }
-        text += ']';
-    }
-
-    template <class Key, class T>
-    void Write(const std::map<Key, T>& map) {
-        text += '{';
-        for (const auto& [key, value] : map) Member(fmt::format("{}", key), value);
-        text += '}';
-    }
-
-    template <class T>
-    void Write(const T& value) {
-        if constexpr (std::is_enum_v<T>) {
-            Write(int(value));
-        } else {
-            text += '{';
-            SaveMembers::Visit(value, [this](const char* key, const auto& member) { Member(key, member); });
-            if constexpr (requires { value.unknown.items; })
-                for (const auto& [key, member] : value.unknown.items) {
-                    Separate();
-                    text += key;
-                    text += ':';
-                    text += member;
-                }
-            text += '}';
-        }
-    }
-
-private:
-    void Separate() {
-        if (text.back() != '[' && text.back() != '{') text += ',';
-    }
-
-    template <class T>
-    void Member(const std::string& key, const T& value) {
-        Separate();
-        Write(key);
-        text += ':';
-        Write(value);
-    }
-};
+using namespace jsontext;
 
 /// A value that does not fit where it stands. Says what was found, in a few words.
 class Misfit : public std::runtime_error {
@@ -218,115 +48,6 @@ constexpr size_t kMostUnknown = 4096;
 constexpr size_t kMostNotes = 256;
 /// Deeper than any record nests, and far from the end of the stack of whatever reads the record written back.
 constexpr int kDeepest = 256;
-
-/// True when the text is one JSON value as a writer makes it.
-bool IsJsonText(std::string_view text) {
-    return Json::accept(text.begin(), text.end());
-}
-
-/// True when a JSON string (from its opening quote to its closing one) holds only valid UTF-8, escapes included.
-bool IsSoundString(std::string_view token) {
-    bool highSurrogate = false;
-    for (size_t at = 1; at + 1 < token.size();) {
-        if (token[at] == '\\' && token[at + 1] == 'u' && at + 6 <= token.size()) {
-            unsigned unit = 0;
-            std::from_chars(token.data() + at + 2, token.data() + at + 6, unit, 16);
-            const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
-            if (low != highSurrogate) return false;
-            highSurrogate = high;
-            at += 6;
-            continue;
-        }
-        if (highSurrogate) return false;
-        const size_t length = token[at] == '\\' ? 2 : Utf8CharLength(token, at);
-        if (length == 0) return false;
-        at += length;
-    }
-    return !highSurrogate;
-}
-
-void AppendUtf8(std::string& text, uint32_t code) {
-    if (code < 0x80) {
-        text += char(code);
-    } else if (code < 0x800) {
-        text += char(0xC0 | code >> 6);
-        text += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        text += char(0xE0 | code >> 12);
-        text += char(0x80 | (code >> 6 & 0x3F));
-        text += char(0x80 | (code & 0x3F));
-    } else {
-        text += char(0xF0 | code >> 18);
-        text += char(0x80 | (code >> 12 & 0x3F));
-        text += char(0x80 | (code >> 6 & 0x3F));
-        text += char(0x80 | (code & 0x3F));
-    }
-}
-
-/// The text of a JSON string token; nothing when it is not UTF-8 or holds an escape that JSON lacks.
-std::optional<std::string> Unquoted(std::string_view token) {
-    if (!IsSoundString(token)) return std::nullopt;
-    std::string text;
-    text.reserve(token.size() - 2);
-    for (size_t at = 1; at + 1 < token.size(); ++at) {
-        if (token[at] != '\\') {
-            text += token[at];
-            continue;
-        }
-        const char escape = token[++at];
-        constexpr std::string_view kFrom = "\"\\/bfnrt", kTo = "\"\\/\b\f\n\r\t";
-        if (const size_t plain = kFrom.find(escape); plain != std::string_view::npos) {
-            text += kTo[plain];
-        } else if (escape == 'u') {
-            const auto unit = [&token](size_t from) {
-                unsigned value = 0;
-                const auto [end, error] = std::from_chars(token.data() + from, token.data() + from + 4, value, 16);
-                return error == std::errc() && end == token.data() + from + 4 ? std::optional<uint32_t>(value)
-                                                                              : std::nullopt;
-            };
-            std::optional<uint32_t> code = unit(at + 1);
-            if (!code) return std::nullopt;
-            at += 4;
-            if (*code >= 0xD800 && *code <= 0xDBFF) {
-                const std::optional<uint32_t> low = unit(at + 3);
-                if (!low) return std::nullopt;
-                code = 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00);
-                at += 6;
-            }
-            AppendUtf8(text, *code);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return text;
-}
-
-/// A short and printable form of a key or a token from the file.
-std::string Quoted(std::string_view key) {
-    constexpr size_t kShown = 40;
-    const std::string shown =
-        Json(std::string(key.substr(0, kShown))).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return key.size() > kShown ? shown + "..." : shown;
-}
-
-/// A number as JSON writes it: an optional minus, digits, an optional fraction and an optional exponent. A leading
-/// zero is let pass.
-bool IsJsonNumber(std::string_view token) {
-    size_t at = token.starts_with('-') ? 1 : 0;
-    const auto digits = [&] {
-        const size_t from = at;
-        while (at < token.size() && token[at] >= '0' && token[at] <= '9') ++at;
-        return at > from;
-    };
-    if (!digits()) return false;
-    if (at < token.size() && token[at] == '.' && (++at, !digits())) return false;
-    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
-        ++at;
-        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
-        if (!digits()) return false;
-    }
-    return at == token.size();
-}
 
 /// Case and one letter aside, the same key: one that a hand edit got wrong. Short keys must match but for case.
 bool IsNearMiss(std::string_view found, std::string_view known) {
@@ -854,12 +575,6 @@ private:
 };
 
 }  // namespace
-
-std::string IOHelper::SerializeObject(const SaveData& record) {
-    Writer writer;
-    writer.Write(record);
-    return std::move(writer.text);
-}
 
 IOHelper::ReadRecord IOHelper::Salvage(std::string_view text, const std::function<SaveData()>& newRecord) {
     return Reader(text).ReadSalvaging(newRecord);

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "framework/data/GameTables.h"
+#include "framework/data/TargetKinds.h"
 #include "framework/save/SaveData.h"
 
 namespace corvenly {
@@ -30,7 +31,6 @@ constexpr int kMostStars = 3;
 // Outer bounds of a layout; the level builder checks that it fits its supports. A level has at most five lines of at
 // most eight slots, and a line's boards come on top of its targets.
 constexpr int kMostLines = 8, kMostSlots = 64, kTopMotionLevel = 3;
-constexpr int kHiddenSlot = -1, kLastBoardSlot = 43, kTrophySlot = 100;
 
 // A record written by a build with longer tables keeps what this build does not know, up to these many more levels,
 // weapons and trophies than its tables hold. What lies beyond them no play could have made.
@@ -297,15 +297,11 @@ void RepairWeapons(SaveData& record, const std::vector<WeaponData>& weapons, Not
         RepairCard(*card, row(name), name, made.contains(name) ? nullptr : &notes);
 }
 
-bool IsSlotCode(int code) {
-    return Within(code, kHiddenSlot, kLastBoardSlot) || code == kTrophySlot;
-}
-
 bool IsPossibleLine(const std::pair<const int, LevelSaveInfo>& entry) {
     const auto& [line, info] = entry;
     return Within(line, 1, kMostLines) && Within(int(info.etype), 0, int(ECreateType::混合生成) - 1) &&
            Within(info.difficulty, 0, kTopMotionLevel) && Within(info.TargetNum, 0, kMostSlots) &&
-           info.PoleActionList.size() <= kMostSlots && std::ranges::all_of(info.PoleActionList, IsSlotCode);
+           info.PoleActionList.size() <= kMostSlots && std::ranges::all_of(info.PoleActionList, slotcode::IsKnown);
 }
 
 /// A layout that no level could have is drawn anew when its level is played.

@@ -1,5 +1,6 @@
 #include "menus/hub/MenuHub.h"
 
+#include "core/state/GameManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
@@ -11,7 +12,6 @@
 #include "menus/rewards/RewardWheel.h"
 #include "menus/stages/StagePanel.h"
 #include "menus/trophies/TrophyPanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,4 +1,5 @@
-#include "ballmode/hud/AddBulletTween.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/GameObjectPool.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/FlyWords.h"
 #include "framework/ui/TipsPanel.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -71,7 +71,7 @@ AddMoneyTween& MenuHub::ShowWalletBurst(int count) {
 }
 
 void MenuHub::AddBulletNumber(int count) {
-    TakeBurst(item_AddBulletTween).Need<AddBulletTween>().itemCount = count;
+    ModeLink::Instance().SizeShotBurst(TakeBurst(item_AddBulletTween), count);
     bulletflywords->SetWord(std::to_string(count));
 }
 

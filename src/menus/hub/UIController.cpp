@@ -1,5 +1,7 @@
 #include "menus/hub/UIController.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
@@ -7,8 +9,6 @@
 #include "framework/ui/AddMoneyTween.h"
 #include "framework/ui/UIManager.h"
 #include "menus/ranking/Ranking.h"
-#include "menus/rewards/Unclaimed.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,10 +1,10 @@
 #include "menus/rewards/BoxOffers.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/rewards/RewardBoxPanel.h"
-#include "menus/rewards/Unclaimed.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

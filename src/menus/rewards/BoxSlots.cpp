@@ -1,5 +1,7 @@
 #include "menus/rewards/BoxSlots.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -9,8 +11,6 @@
 #include "menus/hub/UIController.h"
 #include "menus/rewards/CountDownTimer.h"
 #include "menus/rewards/RewardBoxPanel.h"
-#include "menus/rewards/Unclaimed.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

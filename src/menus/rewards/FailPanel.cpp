@@ -1,14 +1,15 @@
 #include "menus/rewards/FailPanel.h"
 
-#include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "core/ModeLink.h"
+#include "core/hud/HudPanel.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
-#include "targetmode/state/GameManager.h"
-#include "targetmode/weapons/WeaponScript.h"
+#include "menus/hub/BackToMenu.h"
 
 namespace corvenly {
 namespace {
@@ -31,7 +32,7 @@ void FailPanel::btn_YesClick() {
 void FailPanel::Revive() {
     if (!onTop()) return;
     GameManager& game = GameManager::Instance();
-    game.script_nowWeapon->Refill();
+    ModeLink::Instance().RefillWeapon();
     game.gameState = GameState::Battle;
     PopSelf();
 }
@@ -41,7 +42,7 @@ void FailPanel::btn_NoClick() {
     PopSelf();
     UIManager::Instance().PopPanel("BattlePanel(Clone)");
     GameManager& game = GameManager::Instance();
-    game.BackToMain_LittleBoll(false, true);
+    BackToMain_LittleBoll(game, false, true);
     LogServerManager::Instance().LogMissionPassEvent(std::to_string(game.nowLevel), 0);
 }
 
@@ -49,7 +50,8 @@ void FailPanel::SetData() {
     btn_No->object().SetActive(true);
     btn_Yes->object().SetActive(true);
     btn_Free->object().SetActive(false);
-    if (BattlePanelLittleBoll* hud = BattlePanelLittleBoll::Find()) hud->rawImage_Trophy->object().SetActive(false);
+    if (auto* hud = UIManager::Instance().GetUI<HudPanel>(UIPanelType::BattlePanelLittleBoll))
+        hud->rawImage_Trophy->object().SetActive(false);
     GameManager::Instance().GetTrophy = false;
     AudioManager::Instance().PlaySound(AudioType::失败);
 }

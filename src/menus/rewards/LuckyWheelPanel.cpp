@@ -1,12 +1,12 @@
 #include "menus/rewards/LuckyWheelPanel.h"
 
+#include "core/state/GameManager.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,11 +1,11 @@
 #include "menus/rewards/OnlineRevenuePanel.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/Unclaimed.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,5 +1,8 @@
 #include "menus/rewards/RewardBoxPanel.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
+#include "core/state/WeaponCards.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
@@ -8,11 +11,8 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/rewards/CardAnimation.h"
-#include "menus/rewards/Unclaimed.h"
-#include "menus/weapons/WeaponCards.h"
 #include "menus/weapons/WeaponPanel.h"
 #include "menus/weapons/WeaponPicture.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

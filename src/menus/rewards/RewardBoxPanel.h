@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/results/StarPanel.h"
 #include "engine/ui/Sprite.h"
-#include "menus/rewards/SuccessPanel.h"
 
 namespace corvenly {
 

@@ -1,4 +1,6 @@
 // The reward-box panel as the end of a level.
+#include "core/results/LevelResult.h"
+#include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
@@ -6,9 +8,7 @@
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
 #include "menus/rewards/RewardBoxPanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

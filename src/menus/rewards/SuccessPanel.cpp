@@ -1,5 +1,8 @@
 #include "menus/rewards/SuccessPanel.h"
 
+#include "core/results/LevelResult.h"
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
@@ -8,56 +11,10 @@
 #include "framework/services/LogServerManager.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
+#include "menus/hub/BackToMenu.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/LevelResult.h"
-#include "menus/rewards/Unclaimed.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
-namespace {
-
-constexpr int kDoubleRewardAd = 1;
-constexpr float kStarSeconds = 0.5f, kQuickStarSeconds = 0.3f;
-
-}  // namespace
-
-void StarPanel::ResetPanel() {
-    for (const Ref<GameObject>& star : array_StarObj) star->SetActive(false);
-}
-
-void StarPanel::OnExit() {
-    object().SetActive(false);
-    if (rewardBox) rewardBox->SetActive(false);
-    guang->object().SetActive(false);
-}
-
-Routine StarPanel::StarTween(int starCount) {
-    guang->object().SetActive(true);
-    for (size_t i = 0; i < array_Star.size() && int(i) < starCount; ++i) {
-        co_await Seconds(kStarSeconds);
-        array_Star[i]->Play();
-        co_await NextFrame();
-        array_StarObj.at(i)->SetActive(true);
-        AudioManager::Instance().PlaySound(AudioType::星星出现);
-    }
-}
-
-Routine StarPanel::showGotStarts(int startcount) {
-    for (size_t i = 0; i < array_StarObj.size() && int(i) < startcount; ++i) {
-        co_await Seconds(kQuickStarSeconds);
-        array_StarObj[i]->SetActive(true);
-    }
-}
-
-void CollectPanel::Start() {
-    UIEventListener::GET(btn_Get).OnClick.Add(this, &CollectPanel::btn_GetClick);
-    UIEventListener::GET(btn_Double).OnClick.Add(this, &CollectPanel::btn_AdGetClick);
-    EventCenter::AddListener(EventTypeEnum::AdDoubleLevelReward, this, &CollectPanel::Ad1CallBack);
-}
-
-void CollectPanel::btn_AdGetClick() {
-    GameManager::Instance().ShowRewardAD(kDoubleRewardAd);
-}
 
 void SuccessPanel::KeepWin() {
     const GameManager& game = GameManager::Instance();
@@ -80,7 +37,7 @@ void SuccessPanel::OnEnter() {
     ResetPanel();
     SetStar();
     SetData();
-    GameManager::Instance().SuccessLoadScene();
+    SuccessLoadScene(GameManager::Instance());
     RandomToReward();
 }
 
@@ -111,7 +68,7 @@ void SuccessPanel::Collect(bool doubled) {
     LevelResult::PayCoins(wonLevel_, doubled);
     PopSelf();
     UIManager::Instance().PopPanel("BattlePanel(Clone)");
-    GameManager::Instance().BackToMain_LittleBoll(true, true);
+    BackToMain_LittleBoll(GameManager::Instance(), true, true);
     UIController::Instance().Enter(doubled);
     if (doubled) UIController::Instance().Reward();
     EventCenter::Broadcast(EventTypeEnum::Succsses2MainPanel, isHaveRewardBox);
@@ -123,7 +80,7 @@ void StartPanel::Start() {
 
 void StartPanel::OnEnter() {
     StarPanel::OnEnter();
-    GameManager::Instance().SuccessLoadScene();
+    SuccessLoadScene(GameManager::Instance());
 }
 
 }  // namespace corvenly

@@ -1,5 +1,6 @@
 #include "menus/settings/ShopPanel.h"
 
+#include "core/state/GameManager.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/EventCenter.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/rewards/RewardBoxPanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,10 +1,10 @@
 #include "menus/stages/BallRow.h"
 
-#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Random.h"
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -19,7 +19,7 @@ bool ChooseBallRow(int level) {
     const int completed = std::min(SaveData::Instance().completeLevel, int(rows.size()));
     const int row = completed < kDrawnFromLevel ? level - 1 : completed - 1 - kDrawnRows + Random::Range(0, kDrawnRows);
     if (size_t(row) >= rows.size()) return false;
-    SpwanLittleBoll_2D::instance->initBallLevelData = rows[size_t(row)];
+    ModeLink::Instance().ChooseBallRow(rows[size_t(row)]);
     return true;
 }
 

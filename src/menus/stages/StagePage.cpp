@@ -3,6 +3,8 @@
 #include <charconv>
 #include <functional>
 
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -13,9 +15,6 @@
 #include "framework/save/SaveData.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/stages/LevelItem.h"
-#include "targetmode/eastereggs/EasterEggsManager.h"
-#include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -38,7 +37,7 @@ int NextLevel() {
 
 SceneLoad BeginLoad(int level) {
     const SceneLoad load = LoadSceneHeld(Levels().at(size_t(level)).Scene);
-    EasterEggsManager::Instance().isLoadScene = true;
+    ModeLink::Instance().SetLevelLoading(true);
     return load;
 }
 
@@ -46,7 +45,7 @@ Routine FinishLoad(SceneLoad load) {
     const auto loaded = [&load] { return load.progress() >= kLoaded; };
     co_await Until(loaded);
     load.AllowActivation();
-    EasterEggsManager::Instance().isLoadScene = false;
+    ModeLink::Instance().SetLevelLoading(false);
     const auto shown = [&load] { return load.done(); };
     co_await Until(shown);
 }
@@ -148,7 +147,7 @@ Routine StagePage::NotBlackLoadScene(int Index) {
 }
 
 void StagePage::BuildLevel(int index) {
-    TargetManager::Instance().LoadLevel(index);
+    ModeLink::Instance().LoadTargetLevel(index);
 }
 
 void StagePage::FadeBlackScreen(float alpha) {

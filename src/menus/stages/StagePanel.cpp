@@ -1,5 +1,7 @@
 #include "menus/stages/StagePanel.h"
 
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
@@ -12,8 +14,6 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/trophies/TrophyPanel.h"
-#include "targetmode/eastereggs/AnimalController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -85,8 +85,9 @@ void StagePanel::btn_PlayClick() {
     listView2->FinishSnap();
 
     levelSpent_ = true;
-    game.InitPlayerController(SaveData::Instance().nowSelectWeapon);
-    if (AnimalController::instance) AnimalController::instance->LoadAnimal();
+    ModeLink& modes = ModeLink::Instance();
+    modes.StartTargetBattle(SaveData::Instance().nowSelectWeapon);
+    modes.LoadAnimals();
     StopAllRoutines();
 
     UIController& hub = UIController::Instance();

@@ -1,10 +1,10 @@
 #include "menus/stages/StagePanelFlyPlane.h"
 
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
 #include "menus/stages/BallRow.h"
-#include "planemode/SpwanSCENE.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 
@@ -21,8 +21,7 @@ void StagePanelFlyPlane::btn_PlayClick() {
     AudioManager::Instance().PlaySound(AudioType::按钮点击);
     GameManager::Instance().gameState = GameState::Battle;
     StopAllRoutines();
-    SpwanSCENE::instance->isGameStart = true;
-    SpwanSCENE::instance->SpwanScene();
+    ModeLink::Instance().StartFlight();
     object().SetActive(false);
 }
 

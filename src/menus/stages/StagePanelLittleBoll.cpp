@@ -1,6 +1,7 @@
 #include "menus/stages/StagePanelLittleBoll.h"
 
-#include "ballmode/field/Banners.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/ListView.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
@@ -9,7 +10,6 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/BallRow.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 
@@ -44,7 +44,7 @@ void StagePanelLittleBoll::btn_PlayClick() {
     StartRoutine(wait2Start());
     StopAllRoutines();
     UIManager::Instance().PushPanel(UIPanelType::BattlePanelLittleBoll);
-    hub.missionNotice->Need<MissionNOTICE>().ShowMissionNotice();
+    ModeLink::Instance().ShowMissionNotice();
     object().SetActive(false);
     LogServerManager::Instance().LogStartBattle();
 }

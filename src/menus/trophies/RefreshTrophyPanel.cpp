@@ -1,10 +1,10 @@
 #include "menus/trophies/RefreshTrophyPanel.h"
 
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/core/EventCenter.h"
 #include "framework/save/SaveData.h"
 #include "framework/ui/UIEventListener.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

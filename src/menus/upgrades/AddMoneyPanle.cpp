@@ -1,9 +1,9 @@
 #include "menus/upgrades/AddMoneyPanle.h"
 
+#include "core/state/GameManager.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/AddMoneyTween.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

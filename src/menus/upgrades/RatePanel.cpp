@@ -1,13 +1,13 @@
 #include "menus/upgrades/RatePanel.h"
 
+#include "core/results/Unclaimed.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
 #include "framework/ui/UIEventListener.h"
 #include "menus/hub/UIController.h"
-#include "menus/rewards/Unclaimed.h"
 #include "sdk/Sdk.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

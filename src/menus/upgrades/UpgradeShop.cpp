@@ -1,6 +1,7 @@
 #include "menus/upgrades/UpgradeShop.h"
 
-#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/core/AudioManager.h"
@@ -8,7 +9,6 @@
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -85,8 +85,7 @@ void UpgradeShop::Buy(Upgrade upgrade, GameObject& pressed) {
     UIController::Instance().ShowCurrentMoney(left);
     Raise(upgrade, 1);
     AudioManager::Instance().PlaySound(AudioType::点击升级);
-    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
-    field.ShowMenuEffect(field.levelUp, pressed.position());
+    ModeLink::Instance().ShowUpgradeEffect(pressed.position());
 }
 
 void UpgradeShop::Raise(Upgrade upgrade, int levels) {

@@ -1,5 +1,7 @@
 #include "menus/weapons/WeaponItem.h"
 
+#include "core/state/GameManager.h"
+#include "core/state/WeaponCards.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Ui.h"
@@ -10,9 +12,7 @@
 #include "framework/services/LogServerManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
-#include "menus/weapons/WeaponCards.h"
 #include "menus/weapons/WeaponPicture.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,5 +1,8 @@
 #include "menus/weapons/WeaponOffers.h"
 
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
+#include "core/state/WeaponCards.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Ui.h"
@@ -10,9 +13,7 @@
 #include "framework/ui/UIManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
-#include "menus/weapons/WeaponCards.h"
 #include "menus/weapons/WeaponPicture.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -95,7 +96,7 @@ void WeaponOfferPanel::OwnAndSelect() const {
 }
 
 void WeaponOfferPanel::SwapIntoBattle() const {
-    if (InBattle()) GameManager::Instance().ChangeWeapon(WeaponIndex);
+    if (InBattle()) ModeLink::Instance().ChangeWeapon(WeaponIndex);
 }
 
 // The offers

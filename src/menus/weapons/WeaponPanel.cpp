@@ -1,13 +1,13 @@
 #include "menus/weapons/WeaponPanel.h"
 
+#include "core/state/GameManager.h"
+#include "core/state/WeaponCards.h"
 #include "engine/ui/ListView.h"
 #include "framework/data/DataManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/trophies/TrophyPanel.h"
-#include "menus/weapons/WeaponCards.h"
 #include "menus/weapons/WeaponItem.h"
 #include "menus/weapons/WeaponPicture.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

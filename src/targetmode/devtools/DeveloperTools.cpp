@@ -1,5 +1,6 @@
 #include "targetmode/devtools/DeveloperTools.h"
 
+#include "core/ModeLink.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -8,7 +9,6 @@
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveManager.h"
-#include "menus/trophies/TrophyPanel.h"
 #include "targetmode/eastereggs/EasterEggs.h"
 #include "targetmode/eastereggs/EasterEggsManager.h"
 #include "targetmode/levels/TargetManager.h"
@@ -94,7 +94,7 @@ void TestManager::AddMoney() {
 void TestManager::GetTrophy() {
     if (i >= int(DataManager::Instance().list_TrophyData.size())) return;
     Log::Info("TrophyPanel");
-    TrophyPanel::GetTrophy(i++);
+    ModeLink::Instance().GrantTrophy(i++);
 }
 
 void test::fun() {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/state/GameManager.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Lines.h"
 #include "engine/scene/Prelude.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -1,11 +1,11 @@
 #include "targetmode/eastereggs/EasterEggsInfo.h"
 
+#include "core/state/GameManager.h"
 #include "engine/physics3d/Collider.h"
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"
 #include "targetmode/eastereggs/EasterEggsManager.h"
 #include "targetmode/movers/PoleMove.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/ParticleManager.h"
 
 namespace corvenly {

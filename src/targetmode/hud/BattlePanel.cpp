@@ -1,14 +1,14 @@
 #include "targetmode/hud/BattlePanel.h"
 
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "framework/core/AudioManager.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/MaxAdManager.h"
 #include "framework/ui/UIManager.h"
-#include "menus/rewards/SuccessPanel.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleTools.h"
 
 namespace corvenly {
@@ -56,7 +56,7 @@ void BattlePanel::btn_BackClick() {
     AudioManager::Instance().StopSound(AudioType::环境音);
     MaxAdManager::Instance().ShowBannerBottomAd(false);
     AudioManager::Instance().ChangeBgm(AudioType::主界面BGM);
-    game().BackToMain_LittleBoll(false, true);
+    ModeLink::Instance().BackToMenu(false, true);
 }
 
 // The decision
@@ -98,7 +98,7 @@ void BattlePanel::DecideByBar() {
 void BattlePanel::Win() {
     RecordTrophy();
     game().gameState = GameState::Success;
-    SuccessPanel::KeepWin();
+    ModeLink::Instance().KeepTargetWin();
     SetBtnBackState(false);
 }
 

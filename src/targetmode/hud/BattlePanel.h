@@ -1,6 +1,6 @@
 #pragma once
 
-#include "targetmode/hud/HudPanel.h"
+#include "core/hud/HudPanel.h"
 
 namespace corvenly {
 

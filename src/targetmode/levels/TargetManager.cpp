@@ -1,5 +1,6 @@
 #include "targetmode/levels/TargetManager.h"
 
+#include "core/state/GameManager.h"
 #include "framework/core/AssetManager.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/data/DataManager.h"
@@ -7,7 +8,6 @@
 #include "framework/save/SaveManager.h"
 #include "targetmode/levels/LineKinds.h"
 #include "targetmode/levels/LinePlan.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleControl.h"
 #include "targetmode/weapons/ParticleManager.h"
 

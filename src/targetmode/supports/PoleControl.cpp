@@ -1,11 +1,11 @@
 #include "targetmode/supports/PoleControl.h"
 
+#include "core/state/GameManager.h"
 #include "engine/fracture/Fracturer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
 #include "framework/core/SceneNodeHelper.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

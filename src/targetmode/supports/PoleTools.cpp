@@ -16,12 +16,12 @@ bool Contains(const std::vector<int>& numbers, int number) {
 }
 
 void PlaceTarget(GameObject& slot, int code) {
-    const auto kind = ETargetType(code);
+    const ETargetType kind = slotcode::TargetOf(code);
     GameObject& holder = slot.child(0);
     auto& info = holder.Need<TargetInfo>();
     info.type = kind;
     info.targetHP = PoleTools::GetTargetHP(kind);
-    for (int i = 0; i < holder.childCount(); ++i) holder.child(i).SetActive(i == code);
+    for (int i = 0; i < holder.childCount(); ++i) holder.child(i).SetActive(i == int(kind));
 
     TargetManager& level = TargetManager::Instance();
     level.levelInfo.grade += PoleTools::GetTargetGrade(kind);
@@ -36,7 +36,7 @@ void PlaceTrophy(GameObject& slot, Vec3 localPosition) {
 }
 
 void PlaceBoard(GameObject& board, int code) {
-    const auto kind = EDamBoardType(code - slotcode::kFirstBoard);
+    const EDamBoardType kind = slotcode::BoardOf(code);
     const Ref<DamBoardInfo> info = board.GetInChildren<DamBoardInfo>();
     info->type = kind;
     info->boardHP = PoleTools::GetTargetHP(kind);
@@ -45,12 +45,16 @@ void PlaceBoard(GameObject& board, int code) {
     if (auto* body = info->object().GetInParent<Rigidbody>()) body->mass = float(PoleTools::GetBoardMass(kind));
 }
 
+ETargetType DrawAnyKind() {
+    return ETargetType(Random::Range(0, PoleTools::randomMax));
+}
+
 /// Any kind but the bullet supply.
-int DrawTargetKind() {
-    int kind;
+ETargetType DrawTargetKind() {
+    ETargetType kind;
     do {
-        kind = Random::Range(0, PoleTools::randomMax);
-    } while (ETargetType(kind) == ETargetType::子弹补给);
+        kind = DrawAnyKind();
+    } while (kind == ETargetType::子弹补给);
     return kind;
 }
 
@@ -138,7 +142,7 @@ std::vector<int> PoleTools::AppearTargetType(int line, const ObjectList& _dibanL
             codes.push_back(slotcode::kHidden);
             slot->SetActive(false);
         } else {
-            codes.push_back(DrawTargetKind());
+            codes.push_back(slotcode::Of(DrawTargetKind()));
             PlaceTarget(*slot, codes.back());
         }
     }
@@ -148,7 +152,7 @@ std::vector<int> PoleTools::AppearTargetType(int line, const ObjectList& _dibanL
 std::vector<int> PoleTools::AppearBoardType(int /*_line*/, const ObjectList& _boardList) {
     std::vector<int> codes;
     for (const Ref<GameObject>& board : _boardList) {
-        codes.push_back(slotcode::kFirstBoard + Random::Range(0, boardMax));
+        codes.push_back(slotcode::Of(EDamBoardType(Random::Range(0, boardMax))));
         PlaceBoard(*board, codes.back());
     }
     return codes;
@@ -159,7 +163,7 @@ void PoleTools::LoadSceneByData(const std::vector<int>& _saveData, const ObjectL
     auto nextSlot = _dibanList.begin();
     auto nextBoard = _boardList.begin();
     for (int code : _saveData) {
-        if (code >= slotcode::kFirstBoard && code != slotcode::kTrophy) {
+        if (slotcode::IsBoard(code)) {
             if (nextBoard != _boardList.end()) PlaceBoard(**nextBoard++, code);
             continue;
         }
@@ -185,7 +189,7 @@ void PoleTools::OnTrophyBroken() {
     const auto endLine = lines.find(level.endLine);
     if (endLine == lines.end()) return;
     for (int& code : endLine->second.PoleActionList)
-        if (code == slotcode::kTrophy) code = Random::Range(0, randomMax);
+        if (code == slotcode::kTrophy) code = slotcode::Of(DrawAnyKind());
 }
 
 }  // namespace corvenly

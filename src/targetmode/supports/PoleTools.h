@@ -6,8 +6,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "framework/core/Singleton.h"
+#include "framework/data/TargetKinds.h"
 #include "framework/save/SaveRecords.h"
-#include "targetmode/supports/TargetKinds.h"
 #include "targetmode/weapons/EParticleType.h"
 
 namespace corvenly {
@@ -22,8 +22,8 @@ class LayoutMisfit : public std::runtime_error {
 /// The tables of the targets and shield boards, and the filling of a support's slots.
 class PoleTools : public Singleton<PoleTools> {
 public:
-    static constexpr int randomMax = slotcode::kFirstBoard;  ///< the number of target kinds
-    static constexpr int boardMax = slotcode::kBoardKinds;
+    static constexpr int randomMax = kTargetKinds;
+    static constexpr int boardMax = kBoardKinds;
 
     bool trophyBroken = false;  ///< by a bullet, in the running battle
 

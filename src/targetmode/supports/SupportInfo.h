@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "targetmode/supports/TargetKinds.h"
+#include "framework/data/TargetKinds.h"
 
 // What a bullet reads and spends on the things it hits.
 namespace corvenly {

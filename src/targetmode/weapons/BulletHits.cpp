@@ -1,3 +1,4 @@
+#include "core/state/GameManager.h"
 #include "engine/physics3d/Physics.h"
 #include "framework/core/AudioManager.h"
 #include "framework/data/DataManager.h"
@@ -6,7 +7,7 @@
 #include "targetmode/eastereggs/EasterEggsManager.h"
 #include "targetmode/hud/BattlePanel.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
+#include "targetmode/state/Battle.h"
 #include "targetmode/supports/PoleControl.h"
 #include "targetmode/supports/SupportInfo.h"
 #include "targetmode/weapons/BreakScript.h"
@@ -61,7 +62,7 @@ void LogTargetCount() {
 void GrantSupply() {
     GameManager& game = GameManager::Instance();
     const LevelData& row = DataManager::Instance().list_LevelData.at(size_t(game.nowLevel));
-    game.AddBullet(int(float(game.script_nowWeapon->mData.Bullet * row.BulletCount) * kSupplyShare));
+    AddBullet(int(float(game.script_nowWeapon->mData.Bullet * row.BulletCount) * kSupplyShare));
 }
 
 /// Lets out what a broken target holds.

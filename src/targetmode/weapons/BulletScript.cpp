@@ -1,5 +1,6 @@
 #include "targetmode/weapons/BulletScript.h"
 
+#include "core/state/GameManager.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,7 +11,6 @@
 #include "framework/core/EventCenter.h"
 #include "framework/save/SaveData.h"
 #include "targetmode/hud/BattlePanel.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {

@@ -1,8 +1,8 @@
 #include "targetmode/weapons/CameraControl.h"
 
+#include "core/state/GameManager.h"
 #include "engine/scene/Time.h"
 #include "framework/save/SaveData.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "targetmode/weapons/DragControl.h"
+#include "core/input/DragControl.h"
 
 namespace corvenly {
 

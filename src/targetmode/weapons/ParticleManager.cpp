@@ -1,8 +1,8 @@
 #include "targetmode/weapons/ParticleManager.h"
 
+#include "core/state/GameManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/GameObjectPool.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -1,5 +1,6 @@
 #include "targetmode/weapons/WeaponScript.h"
 
+#include "core/state/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/platform/Input.h"
@@ -13,7 +14,6 @@
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "targetmode/hud/BattlePanel.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleTools.h"
 #include "targetmode/supports/SupportInfo.h"
 #include "targetmode/weapons/BulletScript.h"

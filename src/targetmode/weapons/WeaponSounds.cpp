@@ -1,5 +1,5 @@
+#include "core/state/GameManager.h"
 #include "framework/core/AudioManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/PoleTools.h"
 #include "targetmode/weapons/WeaponScript.h"
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/data/GameTables.h"
+#include "framework/data/TargetKinds.h"
 #include "framework/save/IOHelper.h"
 #include "framework/save/SaveRepair.h"
 
@@ -238,9 +239,11 @@ TEST(SaveRecord, EveryOwnedWeaponExistsOnceAndHasAUsableCardAndUnknownOnesAreKep
 }
 
 TEST(SaveRecord, ImpossibleLayoutsAreDropped) {
+    const int pastTheBoards = slotcode::Of(EDamBoardType(kBoardKinds));
     const SaveData record = Loaded(
         R"("SaveLevelDic":{"1":{"1":{}},"-1":{"1":{}},"9999":{"1":{}},"2":{},"3":{"0":{}},"4":{"1":{},"2":{"etype":41}},)"
-        R"("5":{"1":{"difficulty":4}},"6":{"1":{"TargetNum":2e9}},"7":{"1":{"PoleActionList":[44]}}})");
+        R"("5":{"1":{"difficulty":4}},"6":{"1":{"TargetNum":2e9}},"7":{"1":{"PoleActionList":[)" +
+        std::to_string(pastTheBoards) + "]}}}");
     EXPECT_THAT(record.SaveLevelDic, ElementsAre(Key(1)));
 }
 

@@ -1,9 +1,9 @@
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "driver/bots/BallBot.h"
 #include "driver/bots/PlaneBot.h"
 #include "driver/bots/TargetBot.h"
 #include "planemode/SpwanSCENE.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/UiQueries.h"
 #include "framework/save/IOHelper.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "driver/bots/TargetBot.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiQueries.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -131,10 +131,18 @@ namespace corvenly::models {
 
 MeshPtr Shield(int kind) {
     using namespace toybox;
-    static constexpr std::array<void (*)(MeshBuilder&), kShieldKinds> kBuilders{
-        WideIronPlate, RotatingBoard,    PierceablePlate, WoodenBoard,
-        CementSlab,    UprightIronPlate, RoundIronPlate,  RoundCementSlab};
-    return MeshOnce("shield " + std::to_string(kind), kBuilders.at(kind));
+    static constexpr auto kBuilders = std::to_array<Builder<EDamBoardType>>({
+        {EDamBoardType::宽铁板, WideIronPlate},
+        {EDamBoardType::旋转板, RotatingBoard},
+        {EDamBoardType::穿透铁板, PierceablePlate},
+        {EDamBoardType::木板, WoodenBoard},
+        {EDamBoardType::水泥板, CementSlab},
+        {EDamBoardType::竖铁板, UprightIronPlate},
+        {EDamBoardType::圆铁, RoundIronPlate},
+        {EDamBoardType::原型水泥板, RoundCementSlab},
+    });
+    static_assert(OneRowForEachKind(kBuilders, kBoardKinds));
+    return MeshOnce("shield " + std::to_string(kind), kBuilders.at(size_t(kind)).build);
 }
 
 }  // namespace corvenly::models

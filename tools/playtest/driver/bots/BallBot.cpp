@@ -3,10 +3,10 @@
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/pieces/ChecklittlebollHit.h"
 #include "content/arena/Arena.h"
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/scene/Time.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {

@@ -1,12 +1,12 @@
 #include "driver/bots/TargetBot.h"
 
 #include "content/weapons/Bullets.h"
+#include "core/state/GameManager.h"
 #include "driver/Driver.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
 #include "targetmode/supports/CastSupports.h"
 #include "targetmode/supports/PoleTools.h"
 #include "targetmode/supports/SupportInfo.h"

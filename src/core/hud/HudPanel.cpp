@@ -1,5 +1,7 @@
-#include "targetmode/hud/HudPanel.h"
+#include "core/hud/HudPanel.h"
 
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/platform/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Ui.h"
@@ -7,9 +9,6 @@
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
 #include "framework/ui/UIManager.h"
-#include "menus/hub/UIController.h"
-#include "menus/trophies/TrophyPanel.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -205,8 +204,7 @@ void HudPanel::ShowTrophy(int index) {
     Guang->Play();
     rect.SetAnchoredPosition({0, 0});
     picture.SetLocalScale(0);
-    if (auto* page = UIController::Instance().GetPanel<TrophyPanel>(UIPanelType::TrophyPanel))
-        rawImage_Trophy->texture = page->LivePicture(index);
+    if (auto live = ModeLink::Instance().TrophyPicture(index)) rawImage_Trophy->texture = std::move(live);
 
     constexpr float kSettledScale = 0.8f;
     const Vec2 size = rect.sizeDelta();

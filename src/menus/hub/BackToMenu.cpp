@@ -1,11 +1,12 @@
-#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "menus/hub/BackToMenu.h"
+
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/render/Camera.h"
 #include "framework/core/AudioManager.h"
 #include "framework/services/MaxAdManager.h"
 #include "menus/hub/UIController.h"
 #include "menus/stages/StagePanel.h"
-#include "targetmode/eastereggs/AnimalController.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -16,7 +17,7 @@ constexpr float kCameraSeconds = 1.5f;
 void ShowStagePage(GameManager& game) {
     MaxAdManager::Instance().ShowBannerBottomAd(false);
     UIController::Instance().homePage(UIPanelType::StagePanel)->SetActive(true);
-    game.ClearBattle();
+    ModeLink::Instance().ClearTargetBattle();
     TweenMove(game.sceneCamera->object(), GameManager::kMenuView, kCameraSeconds);
 }
 
@@ -30,40 +31,36 @@ void LeaveTargetBattle(GameManager& game, StagePanel& page) {
 }
 
 void LeaveOtherBattle(bool won, bool showPage) {
-    if (SpwanLittleBoll_2D::instance) SpwanLittleBoll_2D::instance->ReclyCallallBoll();
+    ModeLink::Instance().ClearBallField();
     GameObject& page = *UIController::Instance().list_HomePanel.front();
     if (auto* ballPage = page.Get<StagePage>(); ballPage && won) ballPage->RefreshLevelList();
     page.SetActive(showPage);
 }
 
-/// Animals belong to their battle, and none runs across the menu.
-void EndAnimals() {
-    if (AnimalController::instance) AnimalController::instance->EndHerd();
-}
-
 }  // namespace
 
-void GameManager::SuccessLoadScene() {
-    EndAnimals();
-    ShowStagePage(*this);
+void SuccessLoadScene(GameManager& game) {
+    // Animals belong to their battle, and none runs across the menu.
+    ModeLink::Instance().EndAnimals();
+    ShowStagePage(game);
     StagePanel& page = StagePanel::Find();
     page.MoveToNextLevel();
     page.RefreshLevelList();
 }
 
-void GameManager::BackToMain_LittleBoll(bool Success, bool showStagePanle) {
-    EndAnimals();
+void BackToMain_LittleBoll(GameManager& game, bool Success, bool showStagePanle) {
+    ModeLink::Instance().EndAnimals();
     if (StagePanel* page = StagePanel::Existing())
-        LeaveTargetBattle(*this, *page);
+        LeaveTargetBattle(game, *page);
     else
         LeaveOtherBattle(Success, showStagePanle);
-    gameState = GameState::Menu;
+    game.gameState = GameState::Menu;
 }
 
-void GameManager::BackToMain(bool /*Success*/, bool showStagePanle) {
+void BackToMain(GameManager& game, bool /*Success*/, bool showStagePanle) {
     UIController::Instance().ShowDownPanel(0);
     UIController::Instance().Enter(false);
-    BackToMain_LittleBoll(true, showStagePanle);
+    BackToMain_LittleBoll(game, true, showStagePanle);
 }
 
 }  // namespace corvenly

@@ -1,8 +1,8 @@
+#include "core/state/GameManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/Records.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveManager.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 

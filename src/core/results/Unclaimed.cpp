@@ -1,15 +1,15 @@
-#include "menus/rewards/Unclaimed.h"
+#include "core/results/Unclaimed.h"
 
 #include <limits>
 
+#include "core/state/GameManager.h"
+#include "core/state/WeaponCards.h"
 #include "engine/scene/Prelude.h"
 #include "engine/scene/Random.h"
 #include "framework/core/EventCenter.h"
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
 #include "framework/save/SaveManager.h"
-#include "menus/weapons/WeaponCards.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly::Unclaimed {
 namespace {

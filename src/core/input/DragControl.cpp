@@ -1,4 +1,4 @@
-#include "targetmode/weapons/DragControl.h"
+#include "core/input/DragControl.h"
 
 #include "engine/platform/Input.h"
 #include "engine/scene/Time.h"

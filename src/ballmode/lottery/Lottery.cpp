@@ -1,7 +1,8 @@
-// The pop-up of the ball mode's lottery machine. `objtrans` is the machine; its parent is what is shown and hidden.
+#include "ballmode/lottery/Lottery.h"
+
 #include "ballmode/lottery/RewardRobot.h"
+#include "core/state/GameManager.h"
 #include "engine/tween/Tween.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly {
 namespace {
@@ -14,18 +15,13 @@ Tween Shrink(GameObject& machine, float seconds) {
     return TweenScale(machine, kShrunkScale, seconds).SetEase(Ease::InBack);
 }
 
-}  // namespace
-
-void GameManager::OBJ2BIG_methord(GameObject& objtrans) {
-    if (gameState == GameState::Battle) lotteryPopUp_ = StartRoutine(OBJ2BIG(objtrans));
-}
-
-Routine GameManager::OBJ2BIG(Ref<GameObject> objtrans) {
-    gameState = GameState::Yaojiang;
+Routine OBJ2BIG(Ref<GameObject> objtrans) {
+    GameManager& game = GameManager::Instance();
+    game.gameState = GameState::Yaojiang;
     co_await Seconds(kPopUpDelay);
-    if (gameState == GameState::Success || gameState == GameState::Fail) co_return;
+    if (game.gameState == GameState::Success || game.gameState == GameState::Fail) co_return;
 
-    gameState = GameState::Yaojiang;  // a revive during the wait has set Battle
+    game.gameState = GameState::Yaojiang;  // a revive during the wait has set Battle
     objtrans->parent()->SetActive(true);
     objtrans->SetLocalScale(0);
     TweenScale(*objtrans, 1, kScaleSeconds).SetEase(Ease::OutBack).OnComplete([objtrans] {
@@ -33,21 +29,27 @@ Routine GameManager::OBJ2BIG(Ref<GameObject> objtrans) {
     });
 }
 
-void GameManager::OBJ2SMALL(GameObject& objtrans) {
+}  // namespace
+
+void OBJ2BIG_methord(GameManager& game, GameObject& objtrans) {
+    if (game.gameState == GameState::Battle) game.lotteryPopUp = game.StartRoutine(OBJ2BIG(objtrans));
+}
+
+void OBJ2SMALL(GameManager& game, GameObject& objtrans) {
     const bool hasResult = objtrans.Need<RewardRobot>().Halt();
-    if (gameState == GameState::Success) {
+    if (game.gameState == GameState::Success) {
         Shrink(objtrans, kHurriedSeconds).OnComplete([&objtrans] { objtrans.parent()->SetActive(false); });
     } else if (hasResult) {
-        gameState = GameState::Battle;
-        Shrink(objtrans, kScaleSeconds).OnComplete([this, &objtrans] {
+        game.gameState = GameState::Battle;
+        Shrink(objtrans, kScaleSeconds).OnComplete([&game, &objtrans] {
             objtrans.parent()->SetActive(false);
-            if (gameState == GameState::Battle) objtrans.Need<RewardRobot>().GotReward();
+            if (game.gameState == GameState::Battle) objtrans.Need<RewardRobot>().GotReward();
         });
     }
 }
 
-void GameManager::CancelLottery(GameObject& objtrans) {
-    lotteryPopUp_.Stop();
+void CancelLottery(GameManager& game, GameObject& objtrans) {
+    game.lotteryPopUp.Stop();
     KillTweens(objtrans);
     objtrans.Need<RewardRobot>().Halt();
     objtrans.parent()->SetActive(false);

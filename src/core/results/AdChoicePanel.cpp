@@ -1,12 +1,11 @@
-#include "menus/rewards/AdChoicePanel.h"
+#include "core/results/AdChoicePanel.h"
 
-#include "ballmode/field/SpwanLittleBoll_2D.h"
+#include "core/ModeLink.h"
+#include "core/state/GameManager.h"
 #include "engine/ui/Button.h"
 #include "framework/core/AudioManager.h"
 #include "framework/core/EventCenter.h"
 #include "framework/ui/UIEventListener.h"
-#include "targetmode/state/GameManager.h"
-#include "targetmode/weapons/WeaponScript.h"
 
 namespace corvenly {
 
@@ -36,8 +35,9 @@ void AdChoicePanel::btn_YesClick() {
 
 void AdChoicePanel::btn_FreeClick() {
     GameManager& game = GameManager::Instance();
-    game.script_nowWeapon->Refill();
-    SpwanLittleBoll_2D::Instance().DestroyZhalan();
+    ModeLink& modes = ModeLink::Instance();
+    modes.RefillWeapon();
+    modes.DestroyFences();
     game.gameState = GameState::Battle;
     PopSelf();
 }

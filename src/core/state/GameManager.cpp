@@ -1,4 +1,4 @@
-#include "targetmode/state/GameManager.h"
+#include "core/state/GameManager.h"
 
 #include "engine/scene/Prelude.h"
 #include "framework/core/AudioManager.h"

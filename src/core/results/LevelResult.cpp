@@ -1,14 +1,13 @@
-#include "menus/rewards/LevelResult.h"
+#include "core/results/LevelResult.h"
 
+#include "core/ModeLink.h"
+#include "core/hud/HudPanel.h"
+#include "core/state/GameManager.h"
 #include "engine/scene/Service.h"
 #include "engine/ui/Image.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
-#include "menus/hub/UIController.h"
-#include "menus/trophies/TrophyPanel.h"
-#include "targetmode/hud/BattlePanel.h"
-#include "targetmode/levels/TargetManager.h"
-#include "targetmode/state/GameManager.h"
+#include "framework/ui/UIManager.h"
 
 namespace corvenly::LevelResult {
 
@@ -40,13 +39,17 @@ Won& Decided() {
 }
 
 void KeepTrophy() {
-    if (GameManager::Instance().GetTrophy) TrophyPanel::GetTrophy(TargetManager::Instance().TrophyID - 1);
+    if (!GameManager::Instance().GetTrophy) return;
+    ModeLink& modes = ModeLink::Instance();
+    modes.GrantTrophy(modes.levelTrophy() - 1);
 }
 
 void ShowTrophy() {
     if (!GameManager::Instance().GetTrophy) return;
-    UIController::Instance().ShowTrophy(TargetManager::Instance().TrophyID - 1);
-    if (BattlePanel* hud = BattlePanel::Find()) hud->rawImage_Trophy->object().SetActive(false);
+    ModeLink& modes = ModeLink::Instance();
+    modes.ShowTrophy(modes.levelTrophy() - 1);
+    if (auto* hud = UIManager::Instance().GetUI<HudPanel>(UIPanelType::BattlePanel))
+        hud->rawImage_Trophy->object().SetActive(false);
 }
 
 void HandOverTrophy() {
@@ -58,7 +61,7 @@ void PayCoins(int level, bool doubled) {
     constexpr int kBurstCoins = 5;
     const int times = doubled ? 2 : 1;
     const int coins = CoinsFor(level) * times;
-    UIController::Instance().AddMoney(coins, false, kBurstCoins * times);
+    ModeLink::Instance().AddMoney(coins, kBurstCoins * times);
     // "Settlement, double" and "settlement, single".
     LogServerManager::Instance().LogMoneyChange(coins, doubled ? "结算双倍" : "结算单倍");
 }

@@ -23,7 +23,7 @@ class WeaponScript;
 /// `Yaojiang`: the ball mode's lottery machine shows.
 NAMED_ENUM(GameState, Menu, Battle, Yaojiang, Success, Fail);
 
-/// The game state that all three modes share. It lives in the hierarchy that survives environment loads.
+/// The game state that the menus and all three modes share. It lives in the hierarchy that survives environment loads.
 class GameManager : public MonoSingleton<GameManager>, public PropertyNotifier {
 public:
     /// Card names by weapon index; the weapon table is in this order.
@@ -51,12 +51,13 @@ public:
     RoutineHandle StartWaitToDo(float waitTime, std::function<void()> action);
     void PlaySound(AudioType type, float waittime);
 
-    // The target mode's battle (GameManagerBattle.cpp)
+    // The target mode's battle, which that mode starts and ends
 
     Ref<Camera> sceneCamera;  ///< shows the level before and after a battle; the weapon rig is made under it
     Ref<GameObject> gunObj;   ///< the weapon rig
     Ref<CameraControl> cameraControl;
     Ref<WeaponScript> script_nowWeapon;
+    RoutineHandle pendingLoad;  ///< hands a new rig its shots
     bool InfinitiAmmo = false;
     bool ShowSlowCamera = false;    ///< the pre-aim of this rifle shot hit something
     float bulletMoveDistance = -1;  ///< to the pre-aimed point
@@ -67,26 +68,11 @@ public:
     static inline const Vec3 kMenuView{0.84f, 1.5f, 24};    ///< where the scene camera rests
     static inline const Vec3 kBattleView{0.84f, 0.6f, 19};  ///< where it hands the view to the rig
 
-    /// Starts a battle: the scene camera flies in, then the weapon's rig takes over.
-    void InitPlayerController(int weaponIndex);
-    /// Swaps the rig in a running battle.
-    void ChangeWeapon(int weaponIndex);
-    /// Takes away the rig, the bullets and every pending step of the battle, and makes input, pause, time scale and
-    /// physics step normal. The scene camera is on again and stands still. Safe at any time.
-    void ClearBattle();
-    void AddBullet(int count);
     // No offer is made at the start of a battle.
     void CheckTryWeaponPanel() const {}
     void CheckSuperWeaponPanel() const {}
-    // For the rig's drag aiming, when there is one.
-    void SetRecoverSpeed(const std::string& str);
-    void SetMinXValue(const std::string& str);
-    void SetMaxXValue(const std::string& str);
-    void SetMinYValue(const std::string& str);
-    void SetMaxYValue(const std::string& str);
-    void SetMoveScale(const std::string& str);
 
-    // Menus and ads (the ways back to the menu are in GameManagerMenu.cpp)
+    // Menus and ads (the ways back to the menu are the menus' own)
 
     int WhitchAd = 0;       ///< the reason of the pending rewarded ad, 1 to 15
     int OnlineRevenue = 0;  ///< coins earned by being here
@@ -102,13 +88,6 @@ public:
     std::vector<int> allLookedADLevel;  ///< completed-level counts whose ad step has run
 
     void ShowRewardAD(int ADindex);
-    /// Brings the stage page and its camera back behind the success panel, with the next level centred.
-    void SuccessLoadScene();
-    /// Leaves a battle of any mode for the menu. The target mode always ends on its stage page, with the bars, the
-    /// camera and the music back and the level whole; the other modes show or hide home page 0.
-    void BackToMain_LittleBoll(bool Success, bool showStagePanle);
-    /// The same, after bringing the bars back and entering the hub.
-    void BackToMain(bool Success, bool showStagePanle);
 
     // Weapon cards
 
@@ -126,7 +105,7 @@ public:
     /// Replaces the runtime cards of the weapons won from a box. `ac` is not called.
     void OpenBoxUpdateCardData(const std::map<std::string, int>& cardName2Number, const std::function<void()>& ac);
 
-    // The ball mode (the lottery machine's pop-up is in GameManagerLottery.cpp). "Fudu" is a step's size.
+    // The ball mode. "Fudu" is a step's size.
 
     bool openedYAOJIANGJI = false;  ///< the lottery machine has run
     int currentMoneyForButton = 0;  ///< the upgrade wallet as the upgrade buttons spend it
@@ -147,12 +126,7 @@ public:
     int zhalan = 2;     ///< of a fence
     int Tiezhalan = 3;  ///< of an iron fence
 
-    /// Stops the cannon and, a second later, pops the lottery machine up and starts it. Only in a running battle.
-    void OBJ2BIG_methord(GameObject& objtrans);
-    /// Shrinks a machine whose reels have started, and has it pay. Once the level is won it only goes away.
-    void OBJ2SMALL(GameObject& objtrans);
-    /// Puts the machine away at once, unpaid, and drops a pop-up that is pending. The game state stays.
-    void CancelLottery(GameObject& objtrans);
+    RoutineHandle lotteryPopUp;  ///< the lottery machine's pop-up while it waits
 
 private:
     void OnCreate() override;
@@ -164,14 +138,6 @@ private:
     Routine WaitToDo(float waitTime, std::function<void()> action);
     Routine PlayTheSound(AudioType type, float waittime);
 
-    void MakeRig(int weaponIndex);
-    void RemoveRig();
-    void HandViewToRig();
-
-    RoutineHandle pendingLoad;  ///< hands a new rig its shots
-    Routine OBJ2BIG(Ref<GameObject> objtrans);
-
-    RoutineHandle lotteryPopUp_;
     int bulletNumber = 0;
     int nowScore = 0;
     int currentmoney = 0;

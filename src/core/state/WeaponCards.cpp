@@ -1,8 +1,8 @@
-#include "menus/weapons/WeaponCards.h"
+#include "core/state/WeaponCards.h"
 
+#include "core/state/GameManager.h"
 #include "framework/data/DataManager.h"
 #include "framework/save/SaveData.h"
-#include "targetmode/state/GameManager.h"
 
 namespace corvenly::WeaponCards {
 
