@@ -90,7 +90,7 @@ void Painter::Draw(const Region& region, const Rect& rect, Color color, const Cu
 }
 
 void PaintCanvases(DrawList2D& list) {
-    Service<Atlas>().BeginFrame();
+    Service<Atlas>().BeginFrame(ScreenDensity());
     WalkCanvases(PressFeedback::With, [&](const Shown& shown) {
         if (shown.tint.a <= 0 || shown.clip.empty()) return;
         list.SetClip({shown.clip.min, shown.clip.max});

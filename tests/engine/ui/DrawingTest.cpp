@@ -122,6 +122,32 @@ TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotIt
     EXPECT_LE(atlas.capacity(), 7 * 1002 * 1102 + 802 * 1402) << "no more than one of the smaller window's is left";
 }
 
+TEST(AtlasTest, AScreenLeftBehindGoesOnceItHasBeenOutOfUseForTwoFrames) {
+    Atlas atlas;
+    // A full screen of pictures, each on a page of its own, and then a small screen that needs no new page.
+    const auto full = [&] {
+        for (int i = 0; i < 5; ++i)
+            atlas.Get(fmt::format("full {}", i), Atlas::Kind::Sprite, {1000, 1100}, [](auto) {});
+    };
+    int iconRasters = 0;
+    const auto icon = [&] { atlas.Get("icon", Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++iconRasters; }); };
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.BeginFrame();
+        full();
+        icon();
+    }
+    const int64_t whole = atlas.capacity();
+    atlas.BeginFrame();
+    icon();
+    EXPECT_EQ(atlas.capacity(), whole) << "what was drawn in the frame before stays";
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.BeginFrame();
+        icon();
+    }
+    EXPECT_LE(atlas.capacity(), Atlas::kBudget) << "the rest goes as far as the budget";
+    EXPECT_EQ(iconRasters, 1);
+}
+
 TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAbove) {
     Atlas atlas;
     const SvgPicture& shade = SvgPicture::Need("menus/shade");  // 16x256 of its own
