@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kLaunches = 3;
-constexpr float kWarmSeconds = 1, kCountedSeconds = 5;
+constexpr float kWarmSeconds = 1;
 /// A drawn frame is averaged over this many, as fast as they come.
 constexpr int kDrawnFrames = 300;
 /// Shots at the ball field while drawn frames are counted: more than the slowest frames need.
@@ -200,6 +200,8 @@ public:
     double fill = 0;               ///< with `drawn`, the drawing yardstick's seconds, measured after the frames
     double cores = 0;              ///< the processor time of all threads over the wall time while counting
     bool menu = false;             ///< stays on the opening page of the mode
+    float seconds = 5;             ///< of play counted, unless `drawn`
+    bool ad = false;               ///< the merge cannon's start offer is taken through the ad stand-in
 
 private:
     void Start() override { StartRoutine(Play()); }
@@ -240,7 +242,7 @@ private:
             const auto counted = [this] { return frames_ >= kDrawnFrames; };
             co_await Until(counted);
         } else {
-            co_await RealSeconds(kCountedSeconds);
+            co_await RealSeconds(seconds);
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         figure = drawn ? seconds / frames_ : frames_ / seconds;
@@ -278,8 +280,16 @@ private:
         const auto offered = [] { return bool(FindTapPoint("closeStartADPanelButton")); };
         co_await Until(offered);
         co_await RealSeconds(0.5f);
-        Click("closeStartADPanelButton", window);
-        const int shots = drawn ? kDrawnShots : int(kWarmSeconds + kCountedSeconds) + 1;
+        if (ad) {
+            // The first bonus, paid by the ad stand-in, which the player closes once it lets them.
+            Click("GetZHAYAOButton", window);
+            const auto closable = [] { return bool(FindTapPoint("btn_CloseAd")); };
+            co_await Until(closable);
+            Click("btn_CloseAd", window);
+            co_await RealSeconds(0.5f);
+        }
+        if (FindTapPoint("closeStartADPanelButton")) Click("closeStartADPanelButton", window);
+        const int shots = drawn ? kDrawnShots : int(kWarmSeconds + seconds) + 1;
         clicker_ = StartMouse(
             fmt::format("mousemove {} {} click --repeat {} --delay 1000 1", window.x / 2, window.y * 2 / 3, shots));
     }
@@ -409,6 +419,62 @@ bool ReportRealWindow() {
     return played && megabytes <= kMemoryBound;
 }
 
+namespace {
+
+struct LongMemoryCase {
+    std::string name;
+    const char* scene;
+    int seconds;
+    bool ad;
+};
+
+const std::vector<LongMemoryCase>& LongMemoryTable() {
+    static const std::vector<LongMemoryCase> table{
+        {"window_memory_ball_minute", "ball", 60, true},
+        {"window_memory_target_ten_minutes", "target", 600, false},
+        {"window_memory_ball_ten_minutes", "ball", 600, false},
+        {"window_memory_plane_ten_minutes", "plane", 600, false},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LongMemoryCases() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const LongMemoryCase& entry : LongMemoryTable()) all.push_back(entry.name);
+        return all;
+    }();
+    return names;
+}
+
+bool ReportLongMemory(std::string_view name) {
+    const auto found = std::ranges::find(LongMemoryTable(), name, &LongMemoryCase::name);
+    if (found == LongMemoryTable().end()) return false;
+    for (const char* program : {"Xvfb", "xdotool"})
+        if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0) {
+            fmt::print("{} skipped: {} is not installed\n", name, program);
+            return true;
+        }
+    const VirtualDisplay server(ScreenFor(kFullHd));
+    if (server.name == ":") {
+        fmt::print("{} skipped: the X server did not start\n", name);
+        return true;
+    }
+    const ScopedVariable display("DISPLAY", server.name.c_str()), video("SDL_VIDEODRIVER", "x11"),
+        software("LIBGL_ALWAYS_SOFTWARE", "1");
+    std::vector<std::string> options{std::string(kSizeOption), SizeText(kFullHd), std::string(kSecondsOption),
+                                     std::to_string(found->seconds)};
+    if (found->ad) options.emplace_back(kAdOption);
+    long peak = 0;
+    const std::optional<double> rate = PlayedFigure(found->scene, std::move(options), "fps", peak);
+    const double megabytes = double(peak) / 1024;
+    Print(name, rate ? std::optional(megabytes) : std::nullopt, "MB", megabytes <= kMemoryBound,
+          fmt::format("{} MB", kMemoryBound));
+    return rate && megabytes <= kMemoryBound;
+}
+
 DrawnFrame DrawnFrameSeconds(std::string_view scene, glm::ivec2 window) {
     for (const char* program : {"Xvfb", "xdotool"})
         if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0)
@@ -449,6 +515,8 @@ int PlayInWindow(std::string_view scene, const SceneOptions& options) {
     player.drawn = options.drawn;
     player.window = options.window;
     player.menu = menu;
+    player.seconds = options.seconds;
+    player.ad = options.ad;
     window.Run(game.engine());
     if (!player.figure) return 1;
     if (options.drawn)
