@@ -148,15 +148,17 @@ TEST(AtlasTest, AScreenLeftBehindGoesOnceItHasBeenOutOfUseForTwoFrames) {
     EXPECT_EQ(iconRasters, 1);
 }
 
+/// The texels that a picture is rasterised at when it is asked for at `wanted`, in a frame of its own.
+glm::ivec2 RasterisedTexels(Atlas& atlas, const SvgPicture& picture, Vec2 wanted) {
+    atlas.BeginFrame();
+    const Region region = picture.Raster(atlas, wanted);
+    return glm::ivec2(glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
+}
+
 TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAbove) {
     Atlas atlas;
     const SvgPicture& shade = SvgPicture::Need("menus/shade");  // 16x256 of its own
-    const auto texels = [&](Vec2 wanted) {
-        atlas.BeginFrame();
-        const Region region = shade.Raster(atlas, wanted);
-        return glm::ivec2(
-            glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
-    };
+    const auto texels = [&](Vec2 wanted) { return RasterisedTexels(atlas, shade, wanted); };
     EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
     EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
     for (int frame = 0; frame < 3; ++frame)
@@ -164,6 +166,16 @@ TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTh
     EXPECT_EQ(texels({10, 103}), glm::ivec2(10, 103)) << "come to rest";
     atlas.BeginFrame();
     EXPECT_EQ(texels({9, 90}), glm::ivec2(9, 90)) << "shown again after a frame away";
+}
+
+TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySize) {
+    Atlas atlas;
+    const SvgPicture &glow = SvgPicture::Need("fx/glow"), &rays = SvgPicture::Need("fx/rays");
+    EXPECT_EQ(RasterisedTexels(atlas, glow, {300, 300}), glm::ivec2(300, 300));
+    EXPECT_EQ(RasterisedTexels(atlas, glow, {1140, 1140}), glm::ivec2(512, 512));
+    EXPECT_EQ(RasterisedTexels(atlas, rays, {1900, 950}), glm::ivec2(1024, 512)) << "its shape kept";
+    const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
+    EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
