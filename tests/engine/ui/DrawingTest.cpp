@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/platform/Screenshot.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/scene/Service.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/SvgPicture.h"
 #include "engine/ui/UiTest.h"
@@ -77,6 +79,40 @@ TEST_F(UiDrawingTest, ArabicSitsAtOneHeightAfterChineseAndAfterLatin) {
         return lowest;
     };
     EXPECT_NEAR(lastLetter("中"), lastLetter("A"), 4);
+}
+
+TEST_F(UiDrawingTest, OnlyAWholeOpaquePictureOverTheScreenSparesTheRasterOfWhatIsBeneath) {
+    struct Case {
+        const char* picture;
+        float alpha, turn;
+        bool hides;
+    };
+    GameObject& beneath = AddRect(canvas, "Beneath", {}, {400, 400});
+    beneath.Add<Image>("fx/star");
+    GameObject& cover = canvas.AddChild("Cover");
+    cover.Add<Image>().rectTransform().Stretch();
+    // Whether the frame just drawn asked for the picture beneath.
+    const auto beneathAskedFor = [] {
+        Atlas& atlas = Service<Atlas>();
+        atlas.BeginFrame(ScreenDensity());
+        return atlas.AskedInTheFrameBefore("fx/star");
+    };
+    for (const Case& c :
+         {Case{"arena/backdrop", 1, 0, true}, Case{"", 1, 0, true}, Case{"arena/backdrop", 0.99f, 0, false},
+          Case{"arena/backdrop", 1, 2, false}, Case{"fx/glow", 1, 0, false}}) {
+        auto& image = cover.Need<Image>();
+        image.sprite = c.picture;
+        image.color.a = c.alpha;
+        cover.SetLocalEulerAngles({0, 0, c.turn});
+        beneath.SetActive(false);
+        const Screenshot alone = TakeScreenshot();
+        beneath.SetActive(true);
+        const Screenshot both = TakeScreenshot();
+        EXPECT_EQ(beneathAskedFor(), !c.hides) << c.picture << " " << c.alpha << " " << c.turn;
+        if (c.hides) {
+            EXPECT_EQ(both.pixels, alone.pixels) << c.picture;
+        }
+    }
 }
 
 TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
