@@ -411,7 +411,7 @@ bool ReportRealWindow() {
     const ScopedVariable card("CORVENLY_DRAWING", "card");
     long cardKilobytes = 0;
     for (const char* scene : kScenes) {
-        const std::optional<double> rate = PlayedFigure(scene, {}, "fps ", cardKilobytes);
+        const std::optional<double> rate = PlayedFigure(scene, {}, "fps", cardKilobytes);
         Print(fmt::format("window_card_{}", scene), rate, "fps", true, "");
         played &= rate.has_value();
     }
