@@ -105,12 +105,14 @@ std::optional<double> LaunchSeconds(long& peakKilobytes) {
 /// The figures that a scene's player prints, each a name and a number on a line of its own.
 using Figures = std::map<std::string, double, std::less<>>;
 
-/// The bench itself in the part of the game, playing one scene, and the figures it prints; none when it failed.
-std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::string> options, long& peakKilobytes) {
+/// The bench itself in the part of the game, playing one scene, and the figures it prints; none when it failed or
+/// took longer than `longest`.
+std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::string> options, long& peakKilobytes,
+                                     Clock::duration longest = 300s) {
     options.insert(options.begin(), {std::string(kSceneOption), scene});
     Process player("bench", std::move(options));
     Figures figures;
-    while (const auto line = player.NextLine(Process::Stream::out, player.started() + 300s)) {
+    while (const auto line = player.NextLine(Process::Stream::out, player.started() + longest)) {
         const size_t space = line->find(' ');
         if (space != std::string::npos) figures[line->substr(0, space)] = std::stod(line->substr(space + 1));
     }
@@ -126,8 +128,8 @@ std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::
 
 /// The one figure of that name.
 std::optional<double> PlayedFigure(const std::string& scene, std::vector<std::string> options, std::string_view key,
-                                   long& peakKilobytes) {
-    const std::optional<Figures> figures = PlayedFigures(scene, std::move(options), peakKilobytes);
+                                   long& peakKilobytes, Clock::duration longest = 300s) {
+    const std::optional<Figures> figures = PlayedFigures(scene, std::move(options), peakKilobytes, longest);
     if (!figures) return std::nullopt;
     const auto found = figures->find(key);
     return found == figures->end() ? std::nullopt : std::optional(found->second);
@@ -468,7 +470,9 @@ bool ReportLongMemory(std::string_view name) {
                                      std::to_string(found->seconds)};
     if (found->ad) options.emplace_back(kAdOption);
     long peak = 0;
-    const std::optional<double> rate = PlayedFigure(found->scene, std::move(options), "fps", peak);
+    // Beyond the counted time, a minute to reach the scene and to end.
+    const std::optional<double> rate =
+        PlayedFigure(found->scene, std::move(options), "fps", peak, std::chrono::seconds(found->seconds) + 60s);
     const double megabytes = double(peak) / 1024;
     Print(name, rate ? std::optional(megabytes) : std::nullopt, "MB", megabytes <= kMemoryBound,
           fmt::format("{} MB", kMemoryBound));
