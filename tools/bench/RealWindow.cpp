@@ -37,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 constexpr int kLaunches = 3;
-constexpr float kWarmSeconds = 1, kCountedSeconds = 5;
+constexpr float kWarmSeconds = 1;
 /// A drawn frame is averaged over this many, as fast as they come.
 constexpr int kDrawnFrames = 300;
 /// Shots at the ball field while drawn frames are counted: more than the slowest frames need.
@@ -105,12 +105,14 @@ std::optional<double> LaunchSeconds(long& peakKilobytes) {
 /// The figures that a scene's player prints, each a name and a number on a line of its own.
 using Figures = std::map<std::string, double, std::less<>>;
 
-/// The bench itself in the part of the game, playing one scene, and the figures it prints; none when it failed.
-std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::string> options, long& peakKilobytes) {
+/// The bench itself in the part of the game, playing one scene, and the figures it prints; none when it failed or
+/// took longer than `longest`.
+std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::string> options, long& peakKilobytes,
+                                     Clock::duration longest = 300s) {
     options.insert(options.begin(), {std::string(kSceneOption), scene});
     Process player("bench", std::move(options));
     Figures figures;
-    while (const auto line = player.NextLine(Process::Stream::out, player.started() + 300s)) {
+    while (const auto line = player.NextLine(Process::Stream::out, player.started() + longest)) {
         const size_t space = line->find(' ');
         if (space != std::string::npos) figures[line->substr(0, space)] = std::stod(line->substr(space + 1));
     }
@@ -126,8 +128,8 @@ std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::
 
 /// The one figure of that name.
 std::optional<double> PlayedFigure(const std::string& scene, std::vector<std::string> options, std::string_view key,
-                                   long& peakKilobytes) {
-    const std::optional<Figures> figures = PlayedFigures(scene, std::move(options), peakKilobytes);
+                                   long& peakKilobytes, Clock::duration longest = 300s) {
+    const std::optional<Figures> figures = PlayedFigures(scene, std::move(options), peakKilobytes, longest);
     if (!figures) return std::nullopt;
     const auto found = figures->find(key);
     return found == figures->end() ? std::nullopt : std::optional(found->second);
@@ -200,6 +202,8 @@ public:
     double fill = 0;               ///< with `drawn`, the drawing yardstick's seconds, measured after the frames
     double cores = 0;              ///< the processor time of all threads over the wall time while counting
     bool menu = false;             ///< stays on the opening page of the mode
+    float seconds = 5;             ///< of play counted, unless `drawn`
+    bool ad = false;               ///< the merge cannon's start offer is taken through the ad stand-in
 
 private:
     void Start() override { StartRoutine(Play()); }
@@ -240,7 +244,7 @@ private:
             const auto counted = [this] { return frames_ >= kDrawnFrames; };
             co_await Until(counted);
         } else {
-            co_await RealSeconds(kCountedSeconds);
+            co_await RealSeconds(seconds);
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         figure = drawn ? seconds / frames_ : frames_ / seconds;
@@ -278,8 +282,16 @@ private:
         const auto offered = [] { return bool(FindTapPoint("closeStartADPanelButton")); };
         co_await Until(offered);
         co_await RealSeconds(0.5f);
-        Click("closeStartADPanelButton", window);
-        const int shots = drawn ? kDrawnShots : int(kWarmSeconds + kCountedSeconds) + 1;
+        if (ad) {
+            // The first bonus, paid by the ad stand-in, which the player closes once it lets them.
+            Click("GetZHAYAOButton", window);
+            const auto closable = [] { return bool(FindTapPoint("btn_CloseAd")); };
+            co_await Until(closable);
+            Click("btn_CloseAd", window);
+            co_await RealSeconds(0.5f);
+        }
+        if (FindTapPoint("closeStartADPanelButton")) Click("closeStartADPanelButton", window);
+        const int shots = drawn ? kDrawnShots : int(kWarmSeconds + seconds) + 1;
         clicker_ = StartMouse(
             fmt::format("mousemove {} {} click --repeat {} --delay 1000 1", window.x / 2, window.y * 2 / 3, shots));
     }
@@ -401,12 +413,70 @@ bool ReportRealWindow() {
     const ScopedVariable card("CORVENLY_DRAWING", "card");
     long cardKilobytes = 0;
     for (const char* scene : kScenes) {
-        const std::optional<double> rate = PlayedFigure(scene, {}, "fps ", cardKilobytes);
+        const std::optional<double> rate = PlayedFigure(scene, {}, "fps", cardKilobytes);
         Print(fmt::format("window_card_{}", scene), rate, "fps", true, "");
         played &= rate.has_value();
     }
     Print("window_card_memory", double(cardKilobytes) / 1024, "MB", true, "");
     return played && megabytes <= kMemoryBound;
+}
+
+namespace {
+
+struct LongMemoryCase {
+    std::string name;
+    const char* scene;
+    int seconds;
+    bool ad;
+};
+
+const std::vector<LongMemoryCase>& LongMemoryTable() {
+    static const std::vector<LongMemoryCase> table{
+        {"window_memory_ball_minute", "ball", 60, true},
+        {"window_memory_target_ten_minutes", "target", 600, false},
+        {"window_memory_ball_ten_minutes", "ball", 600, false},
+        {"window_memory_plane_ten_minutes", "plane", 600, false},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<std::string>& LongMemoryCases() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const LongMemoryCase& entry : LongMemoryTable()) all.push_back(entry.name);
+        return all;
+    }();
+    return names;
+}
+
+bool ReportLongMemory(std::string_view name) {
+    const auto found = std::ranges::find(LongMemoryTable(), name, &LongMemoryCase::name);
+    if (found == LongMemoryTable().end()) return false;
+    for (const char* program : {"Xvfb", "xdotool"})
+        if (std::system(fmt::format("command -v {} >/dev/null", program).c_str()) != 0) {
+            fmt::print("{} skipped: {} is not installed\n", name, program);
+            return true;
+        }
+    const VirtualDisplay server(ScreenFor(kFullHd));
+    if (server.name == ":") {
+        fmt::print("{} skipped: the X server did not start\n", name);
+        return true;
+    }
+    const ScopedVariable display("DISPLAY", server.name.c_str()), video("SDL_VIDEODRIVER", "x11"),
+        software("LIBGL_ALWAYS_SOFTWARE", "1");
+    std::vector<std::string> options{std::string(kSizeOption), SizeText(kFullHd), std::string(kSecondsOption),
+                                     std::to_string(found->seconds)};
+    if (found->ad) options.emplace_back(kAdOption);
+    long peak = 0;
+    // Beyond the counted time, a minute to reach the scene and to end.
+    const std::optional<double> rate =
+        PlayedFigure(found->scene, std::move(options), "fps", peak, std::chrono::seconds(found->seconds) + 60s);
+    const double megabytes = double(peak) / 1024;
+    Print(name, rate ? std::optional(megabytes) : std::nullopt, "MB", megabytes <= kMemoryBound,
+          fmt::format("{} MB", kMemoryBound));
+    return rate && megabytes <= kMemoryBound;
 }
 
 DrawnFrame DrawnFrameSeconds(std::string_view scene, glm::ivec2 window) {
@@ -449,6 +519,8 @@ int PlayInWindow(std::string_view scene, const SceneOptions& options) {
     player.drawn = options.drawn;
     player.window = options.window;
     player.menu = menu;
+    player.seconds = options.seconds;
+    player.ad = options.ad;
     window.Run(game.engine());
     if (!player.figure) return 1;
     if (options.drawn)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Math.h"
 
@@ -18,6 +19,10 @@ inline constexpr std::string_view kDrawnOption = "--drawn";
 inline constexpr std::string_view kDataOption = "--data-dir";
 /// After the scene: the window's size in pixels, as `SizeText` gives it, in place of 540x960.
 inline constexpr std::string_view kSizeOption = "--window-size";
+/// After the scene: the seconds of play that are counted, in place of five.
+inline constexpr std::string_view kSecondsOption = "--seconds";
+/// After the scene: in the merge cannon, the start offer's first bonus is taken, so that the ad stand-in is shown.
+inline constexpr std::string_view kAdOption = "--ad";
 
 /// The scene that stays on the target mode's opening page.
 inline constexpr std::string_view kMenuScene = "menu";
@@ -26,6 +31,8 @@ struct SceneOptions {
     bool drawn = false;
     std::filesystem::path dataDir;
     glm::ivec2 window{540, 960};
+    float seconds = 5;
+    bool ad = false;
 };
 
 /// "WIDTHxHEIGHT".
@@ -51,6 +58,12 @@ struct Skipped : std::runtime_error {
 /// a graphics card, multisampled on the software rasteriser, with no bound. Prints one line instead when there is no X
 /// server to start. False when a scene could not be played or the software path's memory is over its bound.
 bool ReportRealWindow();
+
+/// The long memory cases, which run only when named: each plays a mode's busiest scene in a 1080x1920 window for a
+/// minute or ten and prints the game process's peak memory, "window_memory_ball_minute 148.20 MB".
+const std::vector<std::string>& LongMemoryCases();
+/// Runs the long memory case of that name. False when it could not be played or its peak is over the bound.
+bool ReportLongMemory(std::string_view name);
 
 /// The wall time of one drawn frame of the busiest scene of "target", "ball" or "plane", in seconds: in a window of
 /// that size under an X server of its own, with software drawing on one thread and frames unpaced, averaged over 300

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Bench.h"
 #include "RealWindow.h"
@@ -30,7 +31,7 @@ bool Run(const Case& benchCase) {
 }  // namespace
 
 /// bench [case...]: times the named cases, or all, against the yardstick P; "window" names the real window's figures,
-/// which come after the cases when none is named.
+/// which come after the cases when none is named. The long memory cases run only when named, after the rest.
 int main(int argc, char** argv) {
     using namespace corvenly::bench;
     if (argc >= 3 && argv[1] == kSceneOption) {
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
                 options.dataDir = argv[++i];
             } else if (argv[i] == kSizeOption && i + 1 < argc && ParseSize(argv[i + 1])) {
                 options.window = *ParseSize(argv[++i]);
+            } else if (argv[i] == kSecondsOption && i + 1 < argc && std::atof(argv[i + 1]) > 0) {
+                options.seconds = float(std::atof(argv[++i]));
+            } else if (argv[i] == kAdOption) {
+                options.ad = true;
             } else {
                 fmt::print(stderr, "bench: unknown option '{}'\n", argv[i]);
                 return 2;
@@ -51,10 +56,15 @@ int main(int argc, char** argv) {
     }
 
     std::vector<const Case*> chosen;
+    std::vector<std::string_view> longMemory;
     bool window = argc == 1;
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == std::string_view("window")) {
             window = true;
+            continue;
+        }
+        if (std::ranges::find(LongMemoryCases(), std::string_view(argv[i])) != LongMemoryCases().end()) {
+            longMemory.push_back(argv[i]);
             continue;
         }
         const auto found = std::ranges::find(Case::All(), std::string_view(argv[i]), &Case::name);
@@ -70,5 +80,6 @@ int main(int argc, char** argv) {
     if (!chosen.empty()) fmt::print(stderr, "P = {:.3f} ms\n", YardstickSeconds() * 1000);
     for (const Case* benchCase : chosen) passed &= Run(*benchCase);
     if (window) passed &= ReportRealWindow();
+    for (const std::string_view name : longMemory) passed &= ReportLongMemory(name);
     return passed ? 0 : 1;
 }

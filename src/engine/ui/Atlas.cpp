@@ -12,10 +12,6 @@ namespace {
 constexpr int kPageSide = Atlas::kPageSide;
 /// A taller picture gets a texture of its own.
 constexpr int kTallestShelf = 512;
-/// Beyond this many texels, pages that are not in use are dropped before another is opened; the renderer keeps four
-/// bytes of each. A 1080x1920 screen of the merge cannon draws from about 8.5 million, and a window enlarged to that
-/// from 720x1280 kept the 4.4 million of the smaller size besides while this was three times as large.
-constexpr int64_t kBudget = int64_t(8) * kPageSide * kPageSide;
 
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {
@@ -125,13 +121,27 @@ Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
     return page.shelves.emplace_back(Shelf{&page, kind, page.usedHeight - height, height});
 }
 
-Atlas::Page& Atlas::OpenPage(glm::ivec2 size) {
-    while (capacity() > kBudget) {
+void Atlas::BeginFrame(float density) {
+    ++frame_;
+    rescaled_ = frame_ > 1 && density != density_;
+    density_ = density;
+    askedBefore_ = std::exchange(askedNow_, {});
+    DropUnused();
+}
+
+void Atlas::DropUnused() {
+    // Mid-frame, a page drawn in the frame before may be about to be drawn again, unless the screen's size changed,
+    // and then none is ever drawn again.
+    while (!pages_.empty() && (rescaled_ || capacity() > kBudget)) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
-        if (stalest->lastDrawn == frame_) break;
+        if (stalest->lastDrawn >= (rescaled_ ? frame_ : frame_ - 1)) break;
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
     }
+}
+
+Atlas::Page& Atlas::OpenPage(glm::ivec2 size) {
+    DropUnused();
     return pages_.emplace_back(Page{std::make_shared<Texture>(size.x, size.y, Texture::Streamed{})});
 }
 

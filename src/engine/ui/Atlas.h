@@ -25,7 +25,7 @@ struct Region {
 std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
 
 /// Keeps rasterised sprites and texts in a few shared textures, on shelves of like height. Room is taken back from what
-/// has gone longest undrawn, and never from anything drawn in the present frame.
+/// has gone longest undrawn, and never from anything drawn in the present frame or the one before.
 class Atlas {
 public:
     /// Texts come and go with every change of a counter, so they get shelves of their own that are reused first.
@@ -34,11 +34,15 @@ public:
     /// The side of a shared page. A screen's pictures fill little more than one page of this size, so a larger one
     /// would mostly hold empty texels. A page is streamed: its texels live in the renderer's copy alone.
     static constexpr int kPageSide = 1024;
+    /// Beyond this many texels, pages that are not in use are dropped; the renderer keeps four bytes of each. A
+    /// 1080x1920 screen of the merge cannon draws from about 3.9 million a frame, its backdrop among them, but while
+    /// this was twice as large it held 9 million, the pictures of pieces long merged and of the screens before it.
+    static constexpr int64_t kBudget = int64_t(4) * kPageSide * kPageSide;
 
-    void BeginFrame() {
-        ++frame_;
-        askedBefore_ = std::exchange(askedNow_, {});
-    }
+    /// Counts the frame and drops what has been out of use since before the last one, when over the budget. When the
+    /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
+    /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
+    void BeginFrame(float density = 1);
     /// Notes that `key` is asked for in this frame, and says whether it was in the frame before.
     bool AskedInTheFrameBefore(const std::string& key) {
         askedNow_.insert(key);
@@ -74,11 +78,14 @@ private:
     Shelf& ShelfFor(Kind kind, glm::ivec2 size);
     Shelf& OpenShelf(Page& page, Kind kind, int height);
     Page& OpenPage(glm::ivec2 size);
+    void DropUnused();
     void Empty(Shelf& shelf);
 
     std::list<Page> pages_;
     std::unordered_map<std::string, Entry> entries_;
     int64_t frame_ = 0;
+    float density_ = 0;
+    bool rescaled_ = false;  ///< the density changed at this frame
     std::unordered_set<std::string> askedNow_, askedBefore_;
 };
 

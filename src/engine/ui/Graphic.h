@@ -17,6 +17,8 @@ public:
     bool flipsWhenMirrored = false;
 
     virtual void Paint(Painter& painter) const = 0;
+    /// Whether it is drawn opaque over the whole of its rectangle, hiding all that is drawn before it there.
+    virtual bool opaque() const { return false; }
 };
 
 }  // namespace corvenly

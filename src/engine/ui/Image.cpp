@@ -84,4 +84,11 @@ void RawImage::Paint(Painter& painter) const {
     if (texture) painter.Draw({texture.get()}, rectTransform().rect(), color);
 }
 
+bool Image::opaque() const {
+    if (color.a < 1 || preserveAspect || (fill != Fill::None && fillAmount < 1)) return false;
+    if (!sprite) return true;
+    const SvgPicture* picture = SvgPicture::Find(sprite.name());
+    return picture && picture->opaque();
+}
+
 }  // namespace corvenly

@@ -28,6 +28,8 @@ public:
 
     void SetNativeSize() { rectTransform().SetSize(sprite.naturalSize()); }
     void Paint(Painter& painter) const override;
+    /// A plain colour, or a whole picture that nothing shows through, stretched, neither faded.
+    bool opaque() const override;
 };
 
 /// A texture, such as a camera's picture, stretched over the rectangle; nothing without one.

@@ -50,6 +50,17 @@ void PaintGraphic(DrawList2D& list, const Shown& shown) {
     }
 }
 
+/// An opaque graphic, neither turned nor faded, over the whole screen.
+bool HidesTheScreen(const Shown& shown) {
+    const Affine& map = shown.toScreen;
+    const auto covers = [](const Rect& rect) {
+        return rect.min.x <= kScreenRect.min.x && rect.min.y <= kScreenRect.min.y && rect.max.x >= kScreenRect.max.x &&
+               rect.max.y >= kScreenRect.max.y;
+    };
+    return shown.graphic && shown.rectangle && shown.tint.a >= 1 && map.x.y == 0 && map.y.x == 0 &&
+           covers(shown.clip) && covers(map.Bounds(shown.rectangle->rect())) && shown.graphic->opaque();
+}
+
 }  // namespace
 
 float Painter::texelsPerUnit() const {
@@ -90,13 +101,19 @@ void Painter::Draw(const Region& region, const Rect& rect, Color color, const Cu
 }
 
 void PaintCanvases(DrawList2D& list) {
-    Service<Atlas>().BeginFrame();
+    Service<Atlas>().BeginFrame(ScreenDensity());
+    std::vector<Shown> drawn;
     WalkCanvases(PressFeedback::With, [&](const Shown& shown) {
         if (shown.tint.a <= 0 || shown.clip.empty()) return;
+        // What a full-screen picture hides is neither drawn nor kept rasterised.
+        if (HidesTheScreen(shown)) drawn.clear();
+        drawn.push_back(shown);
+    });
+    for (const Shown& shown : drawn) {
         list.SetClip({shown.clip.min, shown.clip.max});
         if (shown.graphic && shown.graphic->color.a > 0) PaintGraphic(list, shown);
         if (const auto* emitter = shown.object->Get<ParticleSystem>()) PaintParticles(list, *emitter, shown);
-    });
+    }
     list.SetClip({});
 }
 

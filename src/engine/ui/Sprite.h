@@ -11,7 +11,8 @@ namespace corvenly {
 ///
 /// The root element's `width` and `height` (or its `viewBox`) are the natural size in canvas units.
 /// `data-slice="left top right bottom"` on the root, in the same units, makes it a nine-slice whose borders keep their
-/// size. Art drawn in white and greys takes any tint.
+/// size. `data-most-texels="N"` bounds the longer side it is rasterised at, for soft art that can be stretched. Art
+/// drawn in white and greys takes any tint.
 class Sprite {
 public:
     Sprite() = default;

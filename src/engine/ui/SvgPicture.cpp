@@ -12,13 +12,24 @@
 namespace corvenly {
 namespace {
 
+/// The text of the picture's attribute `name`, from just inside its opening quote; empty when it has none.
+std::istringstream Attribute(const std::string& source, std::string_view name) {
+    const size_t at = source.find(fmt::format("{}=", name));
+    return std::istringstream(at == source.npos ? "" : source.substr(at + name.size() + 2, 64));
+}
+
 Insets SliceOf(const std::string& source) {
-    constexpr std::string_view kAttribute = "data-slice=";
     Insets slice;
-    if (const size_t at = source.find(kAttribute); at != source.npos)
-        std::istringstream(source.substr(at + kAttribute.size() + 1, 64)) >> slice.left >> slice.top >> slice.right >>
-            slice.bottom;
+    Attribute(source, "data-slice") >> slice.left >> slice.top >> slice.right >> slice.bottom;
     return slice;
+}
+
+/// A soft picture, a glow or a fan of rays with no edge that a texel to a pixel would sharpen, may say in
+/// `data-most-texels` the longest side it is rasterised at, however large it is drawn: drawn larger, it is stretched.
+float MostTexelsOf(const std::string& source) {
+    float most = 0;
+    Attribute(source, "data-most-texels") >> most;
+    return std::max(most, 0.0f);
 }
 
 Vec2 NaturalSize(RsvgHandle* handle) {
@@ -49,6 +60,7 @@ std::unique_ptr<SvgPicture> SvgPicture::Parse(const std::string& name) {
     picture->name_ = name;
     picture->handle_.reset(handle, g_object_unref);
     picture->size_ = NaturalSize(handle);
+    picture->mostTexels_ = MostTexelsOf(*source);
     picture->lowBorder_ = {slice.left, slice.bottom};
     picture->highBorder_ = {slice.right, slice.top};
     return picture->size_.x > 0 && picture->size_.y > 0 ? std::move(picture) : nullptr;
@@ -67,7 +79,9 @@ const SvgPicture& SvgPicture::Need(const std::string& name) {
     return *picture;
 }
 
-Region SvgPicture::Raster(Atlas& atlas, Vec2 texels) const {
+Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
+    const float longest = std::max(wanted.x, wanted.y);
+    const Vec2 texels = mostTexels_ > 0 && longest > mostTexels_ ? wanted * (mostTexels_ / longest) : wanted;
     // A picture that appears, or stays at one size, is rasterised at that size, where it shows a texel to a pixel and
     // is drawn from the nearest texel; while its size keeps changing, it takes the step above.
     const glm::ivec2 exact = glm::clamp(glm::ivec2(glm::round(texels)), 1, Atlas::kLargestSide);
@@ -101,10 +115,19 @@ float SvgPicture::BorderScaleOver(const Rect& rect, float wanted) const {
     return std::min({wanted, room.x, room.y});
 }
 
+bool SvgPicture::opaque() const {
+    return std::ranges::all_of(thumbnail(), [](uint32_t texel) { return texel >> 24 >= kOpaqueAlpha; });
+}
+
+const std::vector<uint32_t>& SvgPicture::thumbnail() const {
+    if (thumbnail_.empty()) thumbnail_ = Texels(kThumbnailSide);
+    return thumbnail_;
+}
+
 bool SvgPicture::OpaqueAt(Vec2 point, const Rect& rect, float borderScale) const {
-    constexpr int kSide = 48;
+    constexpr int kSide = kThumbnailSide;
     if (!rect.Contains(point)) return false;
-    if (thumbnail_.empty()) thumbnail_ = Texels(kSide);
+    thumbnail();
 
     // The borders keep their size and the middle stretches.
     const float scale = std::max(BorderScaleOver(rect, borderScale), 1e-6f);
@@ -113,7 +136,7 @@ bool SvgPicture::OpaqueAt(Vec2 point, const Rect& rect, float borderScale) const
     const Vec2 share = (nearest - middle.min) / glm::max(middle.size(), Vec2(1e-6f));
     const Vec2 natural = Rect{lowBorder_, size_ - highBorder_}.At(share) + (point - nearest) / scale;
     const glm::ivec2 texel = glm::clamp(glm::ivec2(natural / size_ * float(kSide)), 0, kSide - 1);
-    return thumbnail_[size_t((kSide - 1 - texel.y) * kSide + texel.x)] >> 24 >= 250;
+    return thumbnail_[size_t((kSide - 1 - texel.y) * kSide + texel.x)] >> 24 >= kOpaqueAlpha;
 }
 
 bool Sprite::exists() const {

@@ -23,14 +23,17 @@ public:
     Vec2 lowBorder() const { return lowBorder_; }
     Vec2 highBorder() const { return highBorder_; }
     bool sliced() const { return lowBorder_ + highBorder_ != Vec2(0); }
+    /// Whether nothing shows through anywhere in the picture.
+    bool opaque() const;
     /// Whether nothing shows through at a point of the picture when it is stretched over `rect`.
     bool OpaqueAt(Vec2 point, const Rect& rect, float borderScale) const;
     /// By how much the borders are drawn larger over `rect`: `wanted`, or less where they would not fit.
     float BorderScaleOver(const Rect& rect, float wanted) const;
 
-    /// The picture at `texels` in size when it was not asked for in the frame before, or was at that size; while its
-    /// size keeps changing, at one of four sizes to each doubling, somewhat more.
-    Region Raster(Atlas& atlas, Vec2 texels) const;
+    /// The picture at `wanted` texels in size when it was not asked for in the frame before, or was at that size; while
+    /// its size keeps changing, at one of four sizes to each doubling, somewhat more. A soft picture is made no larger
+    /// than its `data-most-texels` on its longer side.
+    Region Raster(Atlas& atlas, Vec2 wanted) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
     std::vector<uint32_t> Texels(int side) const;
 
@@ -38,11 +41,17 @@ private:
     static std::unique_ptr<SvgPicture> Parse(const std::string& name);
 
     void Render(cairo_t* cairo, glm::ivec2 texels) const;
+    /// The picture small, for the questions of what shows through it.
+    const std::vector<uint32_t>& thumbnail() const;
+
+    static constexpr int kThumbnailSide = 48;
+    static constexpr uint32_t kOpaqueAlpha = 250;  ///< of 255: what counts as nothing showing through
 
     std::string name_;
     mutable std::vector<uint32_t> thumbnail_;
     std::shared_ptr<RsvgHandle> handle_;
     Vec2 size_{0}, lowBorder_{0}, highBorder_{0};
+    float mostTexels_ = 0;  ///< the longest side it is rasterised at; 0 for no bound
 };
 
 }  // namespace corvenly

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/platform/Screenshot.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/scene/Service.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/SvgPicture.h"
 #include "engine/ui/UiTest.h"
@@ -79,6 +81,40 @@ TEST_F(UiDrawingTest, ArabicSitsAtOneHeightAfterChineseAndAfterLatin) {
     EXPECT_NEAR(lastLetter("中"), lastLetter("A"), 4);
 }
 
+TEST_F(UiDrawingTest, OnlyAWholeOpaquePictureOverTheScreenSparesTheRasterOfWhatIsBeneath) {
+    struct Case {
+        const char* picture;
+        float alpha, turn;
+        bool hides;
+    };
+    GameObject& beneath = AddRect(canvas, "Beneath", {}, {400, 400});
+    beneath.Add<Image>("fx/star");
+    GameObject& cover = canvas.AddChild("Cover");
+    cover.Add<Image>().rectTransform().Stretch();
+    // Whether the frame just drawn asked for the picture beneath.
+    const auto beneathAskedFor = [] {
+        Atlas& atlas = Service<Atlas>();
+        atlas.BeginFrame(ScreenDensity());
+        return atlas.AskedInTheFrameBefore("fx/star");
+    };
+    for (const Case& c :
+         {Case{"arena/backdrop", 1, 0, true}, Case{"", 1, 0, true}, Case{"arena/backdrop", 0.99f, 0, false},
+          Case{"arena/backdrop", 1, 2, false}, Case{"fx/glow", 1, 0, false}}) {
+        auto& image = cover.Need<Image>();
+        image.sprite = c.picture;
+        image.color.a = c.alpha;
+        cover.SetLocalEulerAngles({0, 0, c.turn});
+        beneath.SetActive(false);
+        const Screenshot alone = TakeScreenshot();
+        beneath.SetActive(true);
+        const Screenshot both = TakeScreenshot();
+        EXPECT_EQ(beneathAskedFor(), !c.hides) << c.picture << " " << c.alpha << " " << c.turn;
+        if (c.hides) {
+            EXPECT_EQ(both.pixels, alone.pixels) << c.picture;
+        }
+    }
+}
+
 TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
     AddRect(canvas, "Image").Add<Image>("no/such");
     TakeScreenshot();
@@ -122,15 +158,43 @@ TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotIt
     EXPECT_LE(atlas.capacity(), 7 * 1002 * 1102 + 802 * 1402) << "no more than one of the smaller window's is left";
 }
 
+TEST(AtlasTest, AScreenLeftBehindGoesOnceItHasBeenOutOfUseForTwoFrames) {
+    Atlas atlas;
+    // A full screen of pictures, each on a page of its own, and then a small screen that needs no new page.
+    const auto full = [&] {
+        for (int i = 0; i < 5; ++i)
+            atlas.Get(fmt::format("full {}", i), Atlas::Kind::Sprite, {1000, 1100}, [](auto) {});
+    };
+    int iconRasters = 0;
+    const auto icon = [&] { atlas.Get("icon", Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++iconRasters; }); };
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.BeginFrame();
+        full();
+        icon();
+    }
+    const int64_t whole = atlas.capacity();
+    atlas.BeginFrame();
+    icon();
+    EXPECT_EQ(atlas.capacity(), whole) << "what was drawn in the frame before stays";
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.BeginFrame();
+        icon();
+    }
+    EXPECT_LE(atlas.capacity(), Atlas::kBudget) << "the rest goes as far as the budget";
+    EXPECT_EQ(iconRasters, 1);
+}
+
+/// The texels that a picture is rasterised at when it is asked for at `wanted`, in a frame of its own.
+glm::ivec2 RasterisedTexels(Atlas& atlas, const SvgPicture& picture, Vec2 wanted) {
+    atlas.BeginFrame();
+    const Region region = picture.Raster(atlas, wanted);
+    return glm::ivec2(glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
+}
+
 TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAbove) {
     Atlas atlas;
     const SvgPicture& shade = SvgPicture::Need("menus/shade");  // 16x256 of its own
-    const auto texels = [&](Vec2 wanted) {
-        atlas.BeginFrame();
-        const Region region = shade.Raster(atlas, wanted);
-        return glm::ivec2(
-            glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
-    };
+    const auto texels = [&](Vec2 wanted) { return RasterisedTexels(atlas, shade, wanted); };
     EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
     EXPECT_EQ(texels({10, 100}), glm::ivec2(10, 100));
     for (int frame = 0; frame < 3; ++frame)
@@ -138,6 +202,16 @@ TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTh
     EXPECT_EQ(texels({10, 103}), glm::ivec2(10, 103)) << "come to rest";
     atlas.BeginFrame();
     EXPECT_EQ(texels({9, 90}), glm::ivec2(9, 90)) << "shown again after a frame away";
+}
+
+TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySize) {
+    Atlas atlas;
+    const SvgPicture &glow = SvgPicture::Need("fx/glow"), &rays = SvgPicture::Need("fx/rays");
+    EXPECT_EQ(RasterisedTexels(atlas, glow, {300, 300}), glm::ivec2(300, 300));
+    EXPECT_EQ(RasterisedTexels(atlas, glow, {1140, 1140}), glm::ivec2(512, 512));
+    EXPECT_EQ(RasterisedTexels(atlas, rays, {1900, 950}), glm::ivec2(1024, 512)) << "its shape kept";
+    const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
+    EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
