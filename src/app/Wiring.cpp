@@ -5,6 +5,8 @@
 #include "ballmode/field/Banners.h"
 #include "ballmode/field/SpwanLittleBoll_2D.h"
 #include "ballmode/hud/AddBulletTween.h"
+#include "ballmode/hud/BattlePanelLittleBoll.h"
+#include "ballmode/lottery/Lottery.h"
 #include "core/ModeLink.h"
 #include "core/results/Unclaimed.h"
 #include "core/state/GameManager.h"
@@ -94,6 +96,15 @@ class Modes : public ModeLink {
     }
     void ShowMissionNotice() override { hub().missionNotice->Need<MissionNOTICE>().ShowMissionNotice(); }
     void SizeShotBurst(GameObject& burst, int shots) override { burst.Need<AddBulletTween>().itemCount = shots; }
+    int ballStars() const override { return SpwanLittleBoll_2D::Instance().flyStarNum; }
+    void CelebrateBallWin(Vec3 first, Vec3 second) override {
+        SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
+        for (const Vec3 point : {first, second}) field.ShowMenuEffect(field.selebrateSuccess, point);
+        field.EndLevel();
+    }
+    void ShrinkLottery() override { OBJ2SMALL(GameManager::Instance(), *BattlePanelLittleBoll::Find()->Yaojiangji); }
+    void LeaveBallBattle(bool won) override { BattlePanelLittleBoll::Find()->Leave(won); }
+    void ReviveBall() override { BattlePanelLittleBoll::Find()->Revive(); }
 
     void StartFlight() override {
         SpwanSCENE::instance->isGameStart = true;

@@ -53,6 +53,16 @@ public:
     virtual void ShowMissionNotice() = 0;
     /// How many icons a burst of shots that was just taken flies.
     virtual void SizeShotBurst(GameObject& burst, int shots) = 0;
+    /// The star balls that the running ball level has collected.
+    virtual int ballStars() const = 0;
+    /// Celebrates a won ball level at two points of the canvas and leaves the arena as it was before the level.
+    virtual void CelebrateBallWin(Vec3 first, Vec3 second) = 0;
+    /// Puts the lottery machine back in its place on the ball battle's HUD.
+    virtual void ShrinkLottery() = 0;
+    /// Closes the ball battle's HUD after a result, won or not.
+    virtual void LeaveBallBattle(bool won) = 0;
+    /// Plays on the running ball level after a revive.
+    virtual void ReviveBall() = 0;
 
     // Answered by the plane mode
 

@@ -1,7 +1,5 @@
 #include "planemode/PlaneResults.h"
 
-#include "ballmode/field/SpwanLittleBoll_2D.h"
-#include "ballmode/hud/BattlePanelLittleBoll.h"
 #include "core/ModeLink.h"
 #include "core/results/LevelResult.h"
 #include "core/state/GameManager.h"
@@ -48,7 +46,7 @@ void FailPanelFlyPlane::btn_YesClick() {
 }
 
 void FailPanelFlyPlane::Ad2CallBack() {
-    BattlePanelLittleBoll::Find()->Revive();
+    ModeLink::Instance().ReviveBall();
     PopSelf();
 }
 
@@ -60,7 +58,7 @@ void SuccessPanelFlyPlane::OnEnter() {
 }
 
 void SuccessPanelFlyPlane::SetStarLittleBall() {
-    AwardAndReport(SpwanLittleBoll_2D::Instance().flyStarNum);
+    AwardAndReport(ModeLink::Instance().ballStars());
 }
 
 void SuccessPanelFlyPlane::AwardAndReport(int stars) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ballmode/results/SuccessPanelLittleBoll.h"
 #include "core/results/AdChoicePanel.h"
+#include "core/results/SuccessPanelLittleBoll.h"
 
 namespace corvenly {
 

@@ -1,5 +1,5 @@
 #include "ballmode/BallLevelTest.h"
-#include "ballmode/results/SuccessPanelLittleBoll.h"
+#include "core/results/SuccessPanelLittleBoll.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Ui.h"
 #include "framework/ui/UIManager.h"

@@ -1,10 +1,10 @@
 #include "content/ballmenus/BallPanels.h"
 
 #include "ballmode/results/FailPanelLittleboll.h"
-#include "ballmode/results/SuccessPanelLittleBoll.h"
 #include "content/ballmenus/BallHud.h"
 #include "content/ballmenus/BallTexts.h"
 #include "content/panels/ResultPanels.h"
+#include "core/results/SuccessPanelLittleBoll.h"
 #include "core/state/GameManager.h"
 #include "menus/upgrades/AddMoneyPanle.h"
 #include "menus/upgrades/RatePanel.h"

@@ -1,8 +1,5 @@
-#include "ballmode/results/SuccessPanelLittleBoll.h"
+#include "core/results/SuccessPanelLittleBoll.h"
 
-#include "ballmode/field/SpwanLittleBoll_2D.h"
-#include "ballmode/hud/BattlePanelLittleBoll.h"
-#include "ballmode/lottery/Lottery.h"
 #include "core/ModeLink.h"
 #include "core/results/LevelResult.h"
 #include "core/results/Unclaimed.h"
@@ -33,13 +30,13 @@ void SuccessPanelLittleBoll::OnEnter() {
     StarPanel::OnEnter();
     ResetPanel();
     SetData();
-    OBJ2SMALL(game, *BattlePanelLittleBoll::Find()->Yaojiangji);
+    ModeLink::Instance().ShrinkLottery();
     // A star ball that landed after the decision counts too.
     KeepWin();
 }
 
 void SuccessPanelLittleBoll::KeepWin() {
-    LevelResult::StoreStars(SpwanLittleBoll_2D::Instance().flyStarNum);
+    LevelResult::StoreStars(ModeLink::Instance().ballStars());
     LevelResult::CompleteLevel();
     Unclaimed::Get().WalletCash = *AddMoneyTween::RewardOf(AddMoneyTween::kBallLevel);
     Unclaimed::Keep();
@@ -56,14 +53,11 @@ void SuccessPanelLittleBoll::ClearField() {
         fail->PopSelf();
         fail->OnExit();
     }
-    SpwanLittleBoll_2D& field = SpwanLittleBoll_2D::Instance();
-    for (const Ref<GameObject>& point : {successPoint1, successPoint2})
-        field.ShowMenuEffect(field.selebrateSuccess, point->position());
-    field.EndLevel();
+    ModeLink::Instance().CelebrateBallWin(successPoint1->position(), successPoint2->position());
 }
 
 void SuccessPanelLittleBoll::SetStarLittleBall() {
-    Award(SpwanLittleBoll_2D::Instance().flyStarNum);
+    Award(ModeLink::Instance().ballStars());
     LogServerManager::Instance().LogMissionPassEvent(std::to_string(GameManager::Instance().nowLevel), kReportedResult);
     Log::Info("XXXXXXXXXXXXXXXXXXXXXXXX");
 }
@@ -109,9 +103,9 @@ void SuccessPanelLittleBoll::Ad1CallBack() {
 
 void SuccessPanelLittleBoll::ReturnToMenu(bool doubled) {
     PopSelf();
-    BattlePanelLittleBoll::Find()->Leave(true);
-    AudioManager::Instance().ChangeBgm(AudioType::BGM);
     ModeLink& modes = ModeLink::Instance();
+    modes.LeaveBallBattle(true);
+    AudioManager::Instance().ChangeBgm(AudioType::BGM);
     modes.EnterMenu(doubled);
     modes.ShowNextBallLevel();
     Log::Info("{}", SaveData::Instance().completeLevel);
