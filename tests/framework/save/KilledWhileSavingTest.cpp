@@ -75,7 +75,7 @@ TEST(KilledWhileSaving, TheLastGoodSaveLoadsAfterEveryKill) {
         OpenWatch watch(save.parent_path());
         Process game("playtest", {"--data-dir", data.path(), "--seed", std::to_string(kill)}, "state\nwait 100000\n");
         ASSERT_TRUE(watch.Await("Save.tmp", 1 + int(random() % 3), 60)) << "no save was made";
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 400));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 100));
         const bool writing = fs::exists(save.string() + ".tmp");
         game.Signal(SIGKILL);
         ASSERT_EQ(game.Wait(), -SIGKILL);
