@@ -42,9 +42,14 @@ bool HidesScreen(const Texture* texture, const std::array<Vertex2D, 4>& corners)
     return texture->IsOpaque({from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)});
 }
 
-/// True when the shape's texture lies on the real pixels a texel to a pixel, upright or mirrored, within half a pixel
-/// at every corner, as a picture rasterised for the place where it is drawn does; there the nearest texel is read where
-/// four would be blended. All of a shape's corners share one map from the texture, so three tell it.
+/// The most texels that a stretched shape's texture is searched for change, in each frame that shows it.
+constexpr int kMostTexelsSearched = 16384;
+
+/// True when reading the nearest texel gives what blending the four nearest would: where the shape's texture lies on
+/// the real pixels a texel to a pixel, upright or mirrored, within half a pixel at every corner, as a picture
+/// rasterised for the place where it is drawn does; and, upright, along an axis where it is stretched over texels that
+/// do not change along it, as the middle of a nine-slice often is. All of a shape's corners share one map from the
+/// texture, so three tell it.
 bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, float density) {
     if (!texture || vertices.size() < 3) return true;
     constexpr float kMostDrift = 0.5f;  ///< pixels
@@ -55,7 +60,32 @@ bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, f
     const Vec2 pb = (vertices[2].position - vertices[0].position) * density * Vec2(1, -1);
     const Vec2 sides = glm::sign(pa * a + pb * b);
     const auto close = [&](Vec2 drift) { return glm::all(glm::lessThan(glm::abs(drift), Vec2(kMostDrift))); };
-    return close(pa - sides * a) && close(pb - sides * b);
+    if (close(pa - sides * a) && close(pb - sides * b)) return true;
+
+    // Upright: each edge runs along one axis, the same on the screen as in the texture.
+    constexpr float kStraight = 1e-3f;
+    for (const auto& [texel, pixel] : {std::pair(a, pa), std::pair(b, pb)})
+        for (int axis = 0; axis < 2; ++axis)
+            if ((std::abs(texel[axis]) > kStraight) != (std::abs(pixel[axis]) > kStraight)) return false;
+    Vec2 low = vertices[0].uv, high = low, pixelLow = vertices[0].position, pixelHigh = pixelLow;
+    for (const Vertex2D& vertex : vertices) {
+        low = glm::min(low, vertex.uv), high = glm::max(high, vertex.uv);
+        pixelLow = glm::min(pixelLow, vertex.position), pixelHigh = glm::max(pixelHigh, vertex.position);
+    }
+    const Vec2 texelSpan = (high - low) * texels, pixelSpan = (pixelHigh - pixelLow) * density;
+    const glm::ivec2 from(glm::floor(low * texels + 0.01f)), to(glm::ceil(high * texels - 0.01f));
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(pixelSpan[axis] - texelSpan[axis]) < kMostDrift) continue;
+        // Blending reaches half a texel beyond the shape's own.
+        glm::ivec2 start = from, end = to;
+        start[axis] -= 1;
+        end[axis] += 1;
+        start = glm::max(start, 0);
+        end = glm::min(end, glm::ivec2(texels));
+        const PixelRect region{start.x, start.y, end.x - start.x, end.y - start.y};
+        if (region.width * region.height > kMostTexelsSearched || !texture->IsSameAlong(region, axis)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,7 +106,13 @@ void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> 
     if (bounds.Intersected(clip_).empty()) return;
 
     Batch& batch = BatchFor(texture, bounds);
-    batch.texelPerPixel = batch.texelPerPixel && TexelPerPixel(texture, vertices, density_);
+    const bool texelPerPixel = TexelPerPixel(texture, vertices, density_);
+    batch.texelPerPixel = batch.texelPerPixel && texelPerPixel;
+    if (batch.runs.empty() || batch.runs.back().texelPerPixel != texelPerPixel)
+        batch.runs.push_back({0, texelPerPixel});
+    batch.runs.back().indices += indices.size();
+    const Vec2 size = (bounds.max - bounds.min) * density_;
+    batch.runs.back().pixels += size.x * size.y;
     for (uint32_t index : indices) batch.indices.push_back(uint32_t(vertices_.size()) + index);
     for (const Vertex2D& vertex : vertices) {
         Pixel color = Premultiplied(vertex.color);
@@ -95,7 +131,7 @@ DrawList2D::Batch& DrawList2D::BatchFor(const Texture* texture, const ClipRect& 
         }
         if (!batch.bounds.Intersected(shown).empty()) break;
     }
-    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}, true});
+    return batches_.emplace_back(Batch{texture, clip_.Intersected({}), shown, {}, true, {}});
 }
 
 void DrawList2D::Clear() {

@@ -60,6 +60,14 @@ public:
         std::vector<uint32_t> indices;
         /// Every shape shows its texture a texel to a real pixel, upright, and so can be read from the nearest texel.
         bool texelPerPixel = true;
+        /// Neighbouring shapes that agree on `texelPerPixel`, in order: how many of `indices` each run takes, and the
+        /// real pixels that its shapes' bounds cover.
+        struct Run {
+            size_t indices;
+            bool texelPerPixel;
+            float pixels = 0;
+        };
+        std::vector<Run> runs;
     };
     const std::vector<PackedVertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }

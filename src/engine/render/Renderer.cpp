@@ -64,7 +64,7 @@ public:
         FilmShownTextures();
         Laps().Lap("studio");
         FilmScreen(destination, beforeDestination);
-        flat_.DrawList(list_, destination);
+        flat_.DrawList(list_, destination, software_);
         Laps().Lap("list");
         Laps().EndFrame(counts_);
 

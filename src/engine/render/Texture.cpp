@@ -47,6 +47,7 @@ Texture::Texture(int width, int height) : Texture(width, height, WithoutPixels{}
 Texture::Texture(int width, int height, Streamed) : Texture(width, height, WithoutPixels{}) {
     streamed_ = true;
     opaque_.resize(size_t(width) * size_t(height));
+    for (std::vector<bool>& same : sameAsBefore_) same.resize(size_t(width) * size_t(height));
 }
 
 void Texture::BeginWrite(PixelRect region) {
@@ -90,9 +91,20 @@ void Texture::WriteArgb32(PixelRect region, const unsigned char* rows, int strid
 
 void Texture::Keep(Piece&& piece) {
     const PixelRect region = piece.region;
+    const auto texel = [&](int x, int y) { return piece.rows[size_t(y) * region.width + x]; };
     for (int y = 0; y < region.height; ++y)
-        for (int x = 0; x < region.width; ++x)
-            opaque_[size_t(region.y + y) * width_ + region.x + x] = piece.rows[size_t(y) * region.width + x].a == 255;
+        for (int x = 0; x < region.width; ++x) {
+            const size_t at = size_t(region.y + y) * width_ + region.x + x;
+            opaque_[at] = texel(x, y).a == 255;
+            // Beyond the piece's first row and column, the texels before them belong to other pieces.
+            sameAsBefore_[0][at] = x > 0 && texel(x - 1, y) == texel(x, y);
+            sameAsBefore_[1][at] = y > 0 && texel(x, y - 1) == texel(x, y);
+        }
+    // The texels just after the piece had other neighbours before it.
+    for (int y = region.y; y < region.y + region.height && region.x + region.width < width_; ++y)
+        sameAsBefore_[0][size_t(y) * width_ + region.x + region.width] = false;
+    for (int x = region.x; x < region.x + region.width && region.y + region.height < height_; ++x)
+        sameAsBefore_[1][size_t(region.y + region.height) * width_ + x] = false;
     waiting_ += int64_t(region.width) * region.height;
     pieces_.push_back(std::move(piece));
 
@@ -130,6 +142,19 @@ bool Texture::IsOpaque(PixelRect region) const {
         if (std::any_of(row, row + region.width, [](Pixel pixel) { return pixel.a != 255; })) return false;
     }
     knownOpaque_ = region;
+    return true;
+}
+
+bool Texture::IsSameAlong(PixelRect region, int axis) const {
+    if ((pixels_.empty() && !streamed_) || IsEmpty(region) || !Contains({0, 0, width_, height_}, region)) return false;
+    const glm::ivec2 step(axis == 0, axis != 0);
+    for (int y = region.y + step.y; y < region.y + region.height; ++y)
+        for (int x = region.x + step.x; x < region.x + region.width; ++x) {
+            const size_t at = size_t(y) * width_ + x;
+            if (streamed_ ? !sameAsBefore_[size_t(axis)][at]
+                          : !(pixels_[at] == pixels_[size_t(y - step.y) * width_ + x - step.x]))
+                return false;
+        }
     return true;
 }
 

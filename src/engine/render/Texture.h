@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -61,6 +62,8 @@ public:
 
     /// Whether every texel of the region is fully opaque.
     bool IsOpaque(PixelRect region) const;
+    /// Whether the region's texels are the same along each of its rows (`axis` 0) or down each of its columns (1).
+    bool IsSameAlong(PixelRect region, int axis) const;
 
     /// For the renderer: the bounds of everything written since the last call.
     PixelRect TakeChanges() const;
@@ -82,6 +85,8 @@ private:
     bool streamed_ = false;
     /// Of a streamed texture: which texels are fully opaque, the pieces not yet taken and their texels in all.
     std::vector<bool> opaque_;
+    /// Of a streamed texture: which texels are known to equal the one before them along each axis.
+    std::array<std::vector<bool>, 2> sameAsBefore_;
     mutable std::vector<Piece> pieces_;
     mutable int64_t waiting_ = 0;
     mutable bool handedOut_ = false;

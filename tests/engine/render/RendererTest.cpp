@@ -496,13 +496,23 @@ TEST(DrawList2DTest, ShapesJoinEarlierBatchesOnlyPastWhatTheyDoNotOverlap) {
 
 TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretchedOneBlends) {
     // At 540x960 a screen unit is half a pixel, so 8 texels cover 16 units.
-    const Texture texture(8, 8);
-    const auto placed = [&](std::array<Vec2, 4> corners) {
+    const auto checked = [](int width, int height, auto shade, bool streamed = false) {
+        auto texture = streamed ? std::make_shared<Texture>(width, height, Texture::Streamed{})
+                                : std::make_shared<Texture>(width, height);
+        std::vector<Pixel> texels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) texels.push_back(Premultiplied(shade(x, y) ? kRed : kBlue));
+        texture->Write({0, 0, width, height}, texels);
+        return texture;
+    };
+    const auto board = checked(8, 8, [](int x, int y) { return (x + y) % 2; });
+    const Texture& texture = *board;
+    const auto placed = [&](std::array<Vec2, 4> corners, const Texture* shown = nullptr) {
         DrawList2D list;
-        list.AddQuad(&texture, {{{corners[0], {0, 1}, kWhite},
-                                 {corners[1], {0, 0}, kWhite},
-                                 {corners[2], {1, 0}, kWhite},
-                                 {corners[3], {1, 1}, kWhite}}});
+        list.AddQuad(shown ? shown : &texture, {{{corners[0], {0, 1}, kWhite},
+                                                 {corners[1], {0, 0}, kWhite},
+                                                 {corners[2], {1, 0}, kWhite},
+                                                 {corners[3], {1, 1}, kWhite}}});
         return list.batches().at(0).texelPerPixel;
     };
     const Vec2 turned(std::cos(0.5f) * 16, std::sin(0.5f) * 16), across(-turned.y, turned.x);
@@ -519,6 +529,25 @@ TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretche
         {"turned", {{Vec2(10), Vec2(10) + across, Vec2(10) + across + turned, Vec2(10) + turned}}, false},
     };
     for (const auto& [shape, corners, texelPerPixel] : cases) EXPECT_EQ(placed(corners), texelPerPixel) << shape;
+
+    // Stretched along an axis where its texels do not change, the nearest is what blending gives too.
+    const auto rows = checked(8, 8, [](int, int y) { return y % 2; });
+    const auto columns = checked(8, 8, [](int x, int) { return x % 2; });
+    const auto rowsButOne = checked(8, 8, [](int x, int y) { return y % 2 || (x == 7 && y == 4); });
+    const std::array<Vec2, 4> wide{{{10, 10}, {10, 26}, {90, 26}, {90, 10}}};
+    EXPECT_TRUE(placed(wide, rows.get())) << "stretched along rows that stay the same";
+    EXPECT_FALSE(placed(wide, columns.get())) << "stretched across columns that differ";
+    EXPECT_FALSE(placed(wide, rowsButOne.get())) << "stretched along rows of which one changes";
+    EXPECT_FALSE(placed({{{10, 10}, {10, 90}, {26, 90}, {26, 10}}}, rows.get())) << "stretched across the rows";
+    // A streamed texture keeps no texels, only which ones match their neighbours.
+    EXPECT_TRUE(placed(wide, checked(
+                                 8, 8, [](int, int y) { return y % 2; }, true)
+                                 .get()))
+        << "streamed rows";
+    const auto streamedButOne = checked(
+        8, 8, [](int, int y) { return y % 2; }, true);
+    streamedButOne->Write({7, 4, 1, 1}, {{Premultiplied(kGreen)}});
+    EXPECT_FALSE(placed(wide, streamedButOne.get())) << "streamed rows, one texel written over";
 
     // Stretched, a texture of two texels blends from one to the other between their middles.
     const auto pair = std::make_shared<Texture>(2, 1);

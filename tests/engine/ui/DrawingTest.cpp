@@ -125,7 +125,8 @@ TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
 TEST_F(UiDrawingTest, EveryWidgetTogetherTakesFewDrawCalls) {
     AddWidgetSampler(canvas);
     Wait(1);
-    EXPECT_LE(TakeScreenshot(testing::TempDir() + "widgets.png").drawCalls, 12);
+    // Software drawing gives the large upright run of a batch that reads the nearest texels a draw of its own.
+    EXPECT_LE(TakeScreenshot(testing::TempDir() + "widgets.png").drawCalls, 13);
     Tap("Dropdown");
     TakeScreenshot(testing::TempDir() + "dropdown.png");
     for (const Text* text : VisibleTexts()) EXPECT_FALSE(text->overflows()) << text->text();

@@ -30,6 +30,30 @@ void UploadPieces(const Texture& texture, KeptTexture& kept) {
                         GL_RGBA, GL_UNSIGNED_BYTE, piece.rows.data());
 }
 
+/// A run of shapes that reads the nearest texel costs a software rasteriser a draw of its own, and saves it about
+/// 2 ns a pixel: from so many real pixels it is worth it.
+constexpr float kPixelsWorthADraw = 16384;
+
+struct Draw {
+    size_t indices;
+    bool nearest;
+};
+
+/// The draws of a batch, in order. A batch shown a texel to a pixel all through is read from the nearest texels; in
+/// software, so are its larger runs that are, on draws of their own.
+std::vector<Draw> DrawsOf(const DrawList2D::Batch& batch, bool software) {
+    if (batch.texelPerPixel || !software) return {{batch.indices.size(), batch.texelPerPixel}};
+    std::vector<Draw> draws;
+    for (const DrawList2D::Batch::Run& run : batch.runs) {
+        const bool nearest = run.texelPerPixel && run.pixels >= kPixelsWorthADraw;
+        if (draws.empty() || draws.back().nearest != nearest)
+            draws.push_back({run.indices, nearest});
+        else
+            draws.back().indices += run.indices;
+    }
+    return draws;
+}
+
 }  // namespace
 
 FlatBatch::FlatBatch()
@@ -74,7 +98,7 @@ KeptTexture& FlatPass::Keep(const Texture& texture) {
     return kept;
 }
 
-void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
+void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool software) {
     // A streamed texture that this list leaves out may still have been written while it was painted: its pieces go
     // up now, so that they never pile up.
     textures_.ForEach([](const Texture& texture, KeptTexture& kept) {
@@ -99,19 +123,21 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target) {
         glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
         (batch.texture ? textured_ : plain_).Use().Set("uViewProjection", toClip);
         glBindTexture(GL_TEXTURE_2D, *image++);
-        glBindSampler(0, batch.texture && batch.texelPerPixel ? GLuint(nearest_) : 0);
-        size_t count = batch.indices.size();
-        // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
-        // rasteriser a read of every pixel.
-        if (first == 0 && list.coversScreen()) {
-            glDisable(GL_BLEND);
-            screen_.Draw(counts_, 0, kQuadIndices);
-            glEnable(GL_BLEND);
-            first = kQuadIndices;
-            count -= kQuadIndices;
+        for (const Draw& draw : DrawsOf(batch, software)) {
+            glBindSampler(0, batch.texture && draw.nearest ? GLuint(nearest_) : 0);
+            size_t count = draw.indices;
+            // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
+            // rasteriser a read of every pixel.
+            if (first == 0 && list.coversScreen()) {
+                glDisable(GL_BLEND);
+                screen_.Draw(counts_, 0, kQuadIndices);
+                glEnable(GL_BLEND);
+                first = kQuadIndices;
+                count -= kQuadIndices;
+            }
+            screen_.Draw(counts_, first, count);
+            first += count;
         }
-        screen_.Draw(counts_, first, count);
-        first += count;
     }
     glBindSampler(0, 0);
 }

@@ -44,7 +44,8 @@ class FlatPass {
 public:
     explicit FlatPass(FrameCounts& counts);
 
-    void DrawList(const DrawList2D& list, const gl::Target& target);
+    /// `software`: the rasteriser's time goes with the pixels it fills, and not with its draws.
+    void DrawList(const DrawList2D& list, const gl::Target& target, bool software);
     void DrawParticles(const View& view);
     void DrawLines(const View& view);
 
