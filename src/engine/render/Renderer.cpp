@@ -152,8 +152,36 @@ private:
         glBindTexture(GL_TEXTURE_2D, smoothed_->image());
         glBindVertexArray(0);
         upscale_.Use();
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        if (const Surround* surround = DeepSurround())
+            BringUpInsideSurround(destination, *surround);
+        else
+            glDrawArrays(GL_TRIANGLES, 0, 3);
         Laps().Lap("upscale");
+    }
+
+    /// Under a surround's dark the stairs of a picture brought up hardly show through, as those of its edges do, and
+    /// there the nearest pixel is read, which a software sampler does in half the time of a blend of four: outside
+    /// the square round the clear circle.
+    void BringUpInsideSurround(const gl::Target& destination, const Surround& surround) {
+        const glm::ivec2 size = destination.size();
+        const Vec2 middle = Vec2(size) / 2.0f;
+        // Two pixels beyond the circle, for the blend's reach.
+        const float radius = surround.from * middle.x + 2;
+        const glm::ivec2 low = glm::clamp(glm::ivec2(glm::floor(middle - radius)), glm::ivec2(0), size);
+        const glm::ivec2 high = glm::clamp(glm::ivec2(glm::ceil(middle + radius)), glm::ivec2(0), size);
+        const gl::Enabled scissor(GL_SCISSOR_TEST);
+        const auto piece = [&](glm::ivec2 from, glm::ivec2 to, bool nearest) {
+            if (to.x <= from.x || to.y <= from.y) return;
+            glScissor(destination.origin().x + from.x, destination.origin().y + from.y, to.x - from.x, to.y - from.y);
+            glBindSampler(0, nearest ? GLuint(nearest_) : 0);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+        };
+        piece({0, 0}, {size.x, low.y}, true);
+        piece({0, high.y}, size, true);
+        piece({0, low.y}, {low.x, high.y}, true);
+        piece({high.x, low.y}, {size.x, high.y}, true);
+        piece(low, high, false);
+        glBindSampler(0, 0);
     }
 
     /// The size that the screen's scene is drawn at for a destination of that size. A software rasteriser's time
@@ -381,8 +409,9 @@ private:
     std::optional<gl::ImageTarget> picture_;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
     std::optional<gl::ImageTarget> smoothed_;  ///< a scene drawn smaller than the destination, smoothed
-    bool pendingPicture_ = false;              ///< drawn on the window and not yet shown
-    bool announced_ = false;                   ///< the path named in the log
+    gl::NearestSampler nearest_;
+    bool pendingPicture_ = false;  ///< drawn on the window and not yet shown
+    bool announced_ = false;       ///< the path named in the log
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
