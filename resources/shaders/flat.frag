@@ -6,7 +6,9 @@ in vec4 vColor;
 out vec4 outColor;
 
 void main() {
-#ifdef TEXTURED
+#if defined(TEXTURED) && defined(UNTINTED)
+    outColor = textureLod(uTexture, vUv, 0.0);
+#elif defined(TEXTURED)
     outColor = textureLod(uTexture, vUv, 0.0) * vColor;
 #else
     outColor = vColor;

@@ -108,8 +108,11 @@ void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> 
     Batch& batch = BatchFor(texture, bounds);
     const bool texelPerPixel = TexelPerPixel(texture, vertices, density_);
     batch.texelPerPixel = batch.texelPerPixel && texelPerPixel;
-    if (batch.runs.empty() || batch.runs.back().texelPerPixel != texelPerPixel)
-        batch.runs.push_back({0, texelPerPixel});
+    const bool white = blend == Blend::Alpha && std::ranges::all_of(vertices, [](const Vertex2D& vertex) {
+                           return Premultiplied(vertex.color) == Pixel{255, 255, 255, 255};
+                       });
+    if (batch.runs.empty() || batch.runs.back().texelPerPixel != texelPerPixel || batch.runs.back().white != white)
+        batch.runs.push_back({0, texelPerPixel, white});
     batch.runs.back().indices += indices.size();
     const Vec2 size = (bounds.max - bounds.min) * density_;
     batch.runs.back().pixels += size.x * size.y;

@@ -60,11 +60,12 @@ public:
         std::vector<uint32_t> indices;
         /// Every shape shows its texture a texel to a real pixel, upright, and so can be read from the nearest texel.
         bool texelPerPixel = true;
-        /// Neighbouring shapes that agree on `texelPerPixel`, in order: how many of `indices` each run takes, and the
-        /// real pixels that its shapes' bounds cover.
+        /// Neighbouring shapes that agree on `texelPerPixel` and on `white`, in order: how many of `indices` each run
+        /// takes, and the real pixels that its shapes' bounds cover.
         struct Run {
             size_t indices;
             bool texelPerPixel;
+            bool white;  ///< every corner's colour is opaque white, which leaves the texture as it is
             float pixels = 0;
         };
         std::vector<Run> runs;

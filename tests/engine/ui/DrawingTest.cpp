@@ -125,8 +125,9 @@ TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
 TEST_F(UiDrawingTest, EveryWidgetTogetherTakesFewDrawCalls) {
     AddWidgetSampler(canvas);
     Wait(1);
-    // Software drawing gives the large upright run of a batch that reads the nearest texels a draw of its own.
-    EXPECT_LE(TakeScreenshot(testing::TempDir() + "widgets.png").drawCalls, 13);
+    // Software drawing gives a batch's large runs that read the nearest texels or leave out the tint draws of their
+    // own.
+    EXPECT_LE(TakeScreenshot(testing::TempDir() + "widgets.png").drawCalls, 14);
     Tap("Dropdown");
     TakeScreenshot(testing::TempDir() + "dropdown.png");
     for (const Text* text : VisibleTexts()) EXPECT_FALSE(text->overflows()) << text->text();

@@ -30,24 +30,27 @@ void UploadPieces(const Texture& texture, KeptTexture& kept) {
                         GL_RGBA, GL_UNSIGNED_BYTE, piece.rows.data());
 }
 
-/// A run of shapes that reads the nearest texel costs a software rasteriser a draw of its own, and saves it about
-/// 2 ns a pixel: from so many real pixels it is worth it.
+/// A run of shapes that reads the nearest texel, or leaves out the corners' colour, costs a software rasteriser a
+/// draw of its own, and saves it a nanosecond or two a pixel: from so many real pixels it is worth it.
 constexpr float kPixelsWorthADraw = 16384;
 
 struct Draw {
     size_t indices;
     bool nearest;
+    bool untinted;
+    bool operator==(const Draw& other) const { return nearest == other.nearest && untinted == other.untinted; }
 };
 
 /// The draws of a batch, in order. A batch shown a texel to a pixel all through is read from the nearest texels; in
-/// software, so are its larger runs that are, on draws of their own.
+/// software, so are its larger runs that are, and those that are not tinted leave the tint out, on draws of their own.
 std::vector<Draw> DrawsOf(const DrawList2D::Batch& batch, bool software) {
-    if (batch.texelPerPixel || !software) return {{batch.indices.size(), batch.texelPerPixel}};
+    if (!software) return {{batch.indices.size(), batch.texelPerPixel, false}};
     std::vector<Draw> draws;
     for (const DrawList2D::Batch::Run& run : batch.runs) {
-        const bool nearest = run.texelPerPixel && run.pixels >= kPixelsWorthADraw;
-        if (draws.empty() || draws.back().nearest != nearest)
-            draws.push_back({run.indices, nearest});
+        const bool own = run.pixels >= kPixelsWorthADraw;
+        const Draw draw{run.indices, batch.texelPerPixel || (own && run.texelPerPixel), own && run.white};
+        if (draws.empty() || !(draws.back() == draw))
+            draws.push_back(draw);
         else
             draws.back().indices += run.indices;
     }
@@ -121,9 +124,9 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
     for (const DrawList2D::Batch& batch : list.batches()) {
         const glm::ivec2 from(glm::round(batch.clip.min * density)), to(glm::round(batch.clip.max * density));
         glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
-        (batch.texture ? textured_ : plain_).Use().Set("uViewProjection", toClip);
         glBindTexture(GL_TEXTURE_2D, *image++);
         for (const Draw& draw : DrawsOf(batch, software)) {
+            (!batch.texture ? plain_ : draw.untinted ? untinted_ : textured_).Use().Set("uViewProjection", toClip);
             glBindSampler(0, batch.texture && draw.nearest ? GLuint(nearest_) : 0);
             size_t count = draw.indices;
             // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software

@@ -65,6 +65,8 @@ private:
     FrameCounts& counts_;
     gl::Program plain_{"flat.vert", "flat.frag"};
     gl::Program textured_{"flat.vert", "flat.frag", "TEXTURED"};
+    /// For shapes whose corners are all opaque white: a software rasteriser then blends no colour across them.
+    gl::Program untinted_{"flat.vert", "flat.frag", "TEXTURED UNTINTED"};
     /// For batches that show their texture a texel to a pixel: there the nearest texel is what blending the four
     /// nearest gives, and a software sampler reads it in half the time.
     gl::NearestSampler nearest_;
