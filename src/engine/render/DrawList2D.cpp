@@ -91,12 +91,95 @@ bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, f
 }  // namespace
 
 void DrawList2D::AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend) {
+    bool over = coversScreen_;
     if (blend == Blend::Alpha && Contains(clip_, ClipRect{}) && HidesScreen(texture, corners)) {
         Clear();
         coversScreen_ = true;
+        over = false;
     }
     static constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
     AddTriangles(texture, corners, kQuad, blend);
+    if (over && blend == Blend::Alpha) HideBackdropBehind(texture, corners);
+}
+
+void DrawList2D::HideBackdropBehind(const Texture* texture, const std::array<Vertex2D, 4>& corners) {
+    const ClipRect screen;
+    if (!Contains(clip_, screen) || std::ranges::any_of(corners, [](const Vertex2D& c) { return c.color.a < 1; }))
+        return;
+    const ClipRect bounds = BoundsOf(corners);
+    // Upright: every corner at a corner of the bounds, its texture coordinates following the position on each axis.
+    const Vec2 size = bounds.max - bounds.min;
+    if (!(size.x > 0 && size.y > 0)) return;
+    Vec2 uvAtMin{}, uvAtMax{};
+    for (const Vertex2D& corner : corners) {
+        const Vec2 at = (corner.position - bounds.min) / size;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(at[axis]) < 1e-4f) {
+                uvAtMin[axis] = corner.uv[axis];
+            } else if (std::abs(at[axis] - 1) < 1e-4f) {
+                uvAtMax[axis] = corner.uv[axis];
+            } else {
+                return;
+            }
+        }
+    }
+    for (const Vertex2D& corner : corners)
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool atMin = std::abs(corner.position[axis] - bounds.min[axis]) < 1e-4f * size[axis];
+            if (std::abs(corner.uv[axis] - (atMin ? uvAtMin : uvAtMax)[axis]) > 1e-6f) return;
+        }
+    const Vec2 screenMax(kScreenWidth, kScreenHeight);
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        // A band along an edge runs across the whole screen.
+        if (bounds.min[other] > 0 || bounds.max[other] < screenMax[other]) continue;
+        for (const bool low : {true, false}) {
+            if (low ? bounds.min[axis] > 0 : bounds.max[axis] < screenMax[axis]) continue;
+            // The band covers the screen from its edge to `reach`, in screen units.
+            float reach = low ? bounds.max[axis] : bounds.min[axis];
+            if (texture) {
+                const Vec2 texels(texture->width(), texture->height());
+                const auto texelAt = [&](int along, float position) {
+                    return glm::mix(uvAtMin[along], uvAtMax[along], (position - bounds.min[along]) / size[along]) *
+                           texels[along];
+                };
+                const float a = texelAt(other, 0), b = texelAt(other, screenMax[other]);
+                const glm::ivec2 across(int(std::floor(std::min(a, b))), int(std::ceil(std::max(a, b))));
+                const float edge = texelAt(axis, low ? 0 : screenMax[axis]);
+                const float inner = texelAt(axis, low ? bounds.max[axis] : bounds.min[axis]);
+                const int step = inner > edge ? 1 : -1;
+                const int from = step > 0 ? int(std::floor(edge)) : int(std::ceil(edge)) - 1;
+                const int lines = OpaqueLines(*texture, axis, across, from, step, int(std::abs(inner - edge)) + 1);
+                const float texelsFromEdge = step > 0 ? float(from + lines) - edge : edge - float(from + 1 - lines);
+                // A texel short, for the blend of the last opaque line with the next.
+                const float unitsPerTexel = size[axis] / std::abs((uvAtMax[axis] - uvAtMin[axis]) * texels[axis]);
+                const float depth = (texelsFromEdge - 1) * unitsPerTexel;
+                reach = low ? std::min(reach, depth) : std::max(reach, screenMax[axis] - depth);
+            }
+            if (low)
+                backdropShown_.min[axis] = std::max(backdropShown_.min[axis], std::min(reach, screenMax[axis]));
+            else
+                backdropShown_.max[axis] = std::min(backdropShown_.max[axis], std::max(reach, 0.0f));
+        }
+    }
+}
+
+int DrawList2D::OpaqueLines(const Texture& texture, int axis, glm::ivec2 across, int from, int step, int most) {
+    const glm::ivec2 size(texture.width(), texture.height());
+    const int other = 1 - axis;
+    across = glm::clamp(across, 0, size[other]);
+    if (across.y <= across.x) return 0;
+    const OpaqueScan asked{&texture, axis, across.x, across.y, from, step, most};
+    const auto found = opaqueScans_.find(asked);
+    if (found != opaqueScans_.end() && found->second.first == texture.version()) return found->second.second;
+    int lines = 0;
+    for (int line = from; lines < most && line >= 0 && line < size[axis]; line += step, ++lines) {
+        const PixelRect region = axis == 0 ? PixelRect{line, across.x, 1, across.y - across.x}
+                                           : PixelRect{across.x, line, across.y - across.x, 1};
+        if (!texture.IsOpaque(region)) break;
+    }
+    opaqueScans_[asked] = {texture.version(), lines};
+    return lines;
 }
 
 void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
@@ -142,6 +225,7 @@ void DrawList2D::Clear() {
     vertices_.clear();
     batches_.clear();
     coversScreen_ = false;
+    backdropShown_ = {};
 }
 
 void AddScreenPainter(std::function<void(DrawList2D&)> paint) {

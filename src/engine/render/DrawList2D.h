@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -73,16 +74,31 @@ public:
     const std::vector<PackedVertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     bool coversScreen() const { return coversScreen_; }
+    /// Where the quad that covers the screen still shows: opaque bands along the screen's edges, drawn after it, hide
+    /// the rest.
+    const ClipRect& backdropShown() const { return backdropShown_; }
     void Clear();
 
 private:
     Batch& BatchFor(const Texture* texture, const ClipRect& bounds);
+    /// Narrows `backdropShown_` by the opaque band that an upright quad lays along an edge of the screen.
+    void HideBackdropBehind(const Texture* texture, const std::array<Vertex2D, 4>& corners);
+    /// How many texels deep the lines of `texture` are opaque across `across`, from line `from` going `step`.
+    int OpaqueLines(const Texture& texture, int axis, glm::ivec2 across, int from, int step, int most);
 
     ClipRect clip_;
     float density_ = 0.5f;
     std::vector<PackedVertex> vertices_;
     std::vector<Batch> batches_;
     bool coversScreen_ = false;
+    ClipRect backdropShown_;
+    /// What `OpaqueLines` found, by what it was asked, with the texture's version then.
+    struct OpaqueScan {
+        const Texture* texture;
+        int axis, acrossFrom, acrossTo, from, step, most;
+        auto operator<=>(const OpaqueScan&) const = default;
+    };
+    std::map<OpaqueScan, std::pair<uint64_t, int>> opaqueScans_;
 };
 
 /// Has `paint` fill the list in every drawn frame of this run, after the painters added before it. Frames that are not

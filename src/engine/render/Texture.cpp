@@ -55,6 +55,7 @@ void Texture::BeginWrite(PixelRect region) {
         throw std::out_of_range("the region is outside the texture");
     changed_ = Union(changed_, region);
     knownOpaque_ = {};
+    ++version_;
 }
 
 void Texture::Write(PixelRect region, std::span<const Pixel> rows) {

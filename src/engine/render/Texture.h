@@ -67,6 +67,8 @@ public:
 
     /// For the renderer: the bounds of everything written since the last call.
     PixelRect TakeChanges() const;
+    /// Changes with every write.
+    uint64_t version() const { return version_; }
     /// For the renderer of a streamed texture: what was written since the last call, in the order written. Throws when
     /// earlier pieces went to a renderer and `first` says that this one has none of them.
     std::vector<Piece> TakePieces(bool first) const;
@@ -92,6 +94,7 @@ private:
     mutable bool handedOut_ = false;
     mutable PixelRect changed_;
     mutable PixelRect knownOpaque_;
+    uint64_t version_ = 0;
 };
 
 /// What a `Camera` films, usable wherever a texture is. Transparent until it is first filmed; keeps its last picture

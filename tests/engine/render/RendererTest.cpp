@@ -558,6 +558,76 @@ TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretche
     EXPECT_GT(middle.b, 60);
 }
 
+TEST_F(RendererTest, TheBackdropIsLeftOutBehindOpaqueBandsAlongTheEdges) {
+    const auto picture = [](Color color, int opaqueRows) {
+        auto texture = std::make_shared<Texture>(8, 8, Texture::Streamed{});
+        std::vector<Pixel> texels(64, Premultiplied(color));
+        for (size_t i = size_t(opaqueRows) * 8; i < texels.size(); ++i)
+            texels[i] = Premultiplied(color.WithAlpha(0.5f));
+        texture->Write({0, 0, 8, 8}, texels);
+        return texture;
+    };
+    const auto backdrop = picture(kBlue, 8), band = picture(kRed, 8), scalloped = picture(kRed, 4);
+    const ClipRect screen;
+    const struct {
+        const char* shape;
+        std::function<void(DrawList2D&)> add;
+        ClipRect shown;
+    } cases[] = {
+        {"an opaque band along the top",
+         [&](DrawList2D& list) {
+             AddRect(list, band.get(), {-10, 1720}, {1090, 1930}, kWhite);
+         },
+         {{0, 0}, {1080, 1720 + 210.0f / 8}}},
+        {"a band opaque in its upper half",
+         [&](DrawList2D& list) {
+             AddRect(list, scalloped.get(), {0, 1520}, {1080, 1920}, kWhite);
+         },
+         {{0, 0}, {1080, 1720 + 50}}},
+        {"an opaque column on the left",
+         [&](DrawList2D& list) {
+             AddRect(list, nullptr, {0, 0}, {100, 1920}, kGreen);
+         },
+         {{100, 0}, {1080, 1920}}},
+        {"a faded band",
+         [&](DrawList2D& list) {
+             AddRect(list, band.get(), {0, 1720}, {1080, 1920}, kWhite.WithAlpha(0.9f));
+         },
+         screen},
+        {"a band short of an edge",
+         [&](DrawList2D& list) {
+             AddRect(list, band.get(), {0, 1720}, {1070, 1920}, kWhite);
+         },
+         screen},
+        {"a band under a clip",
+         [&](DrawList2D& list) {
+             list.SetClip({{0, 0}, {1080, 1900}});
+             AddRect(list, band.get(), {0, 1720}, {1080, 1920}, kWhite);
+         },
+         screen},
+    };
+    for (const auto& [shape, add, shown] : cases) {
+        DrawList2D list;
+        AddRect(list, backdrop.get(), {0, 0}, {1080, 1920}, kWhite);
+        add(list);
+        ASSERT_TRUE(list.coversScreen()) << shape;
+        EXPECT_LT(glm::distance(list.backdropShown().min, shown.min), 0.01f) << shape;
+        EXPECT_LT(glm::distance(list.backdropShown().max, shown.max), 0.01f) << shape;
+    }
+
+    // What the band hides is never seen, however often the frame is drawn.
+    AddScreenPainter([&](DrawList2D& list) {
+        AddRect(list, backdrop.get(), {0, 0}, {1080, 1920}, kWhite);
+        AddRect(list, scalloped.get(), {0, 1520}, {1080, 1920}, kWhite);
+    });
+    for (int frame = 0; frame < 2; ++frame) {
+        const Screenshot shot = TakeScreenshot();
+        EXPECT_THAT(shot.At({540, 1900}), Shows(kRed));
+        EXPECT_THAT(shot.At({540, 1000}), Shows(kBlue));
+        EXPECT_THAT(shot.At({540, 1600}), Shows(Color{0.5f, 0, 0.5f}));
+    }
+}
+
 TEST_F(RendererTest, ParticlesDrawAndLinesLastOneFrame) {
     Camera& camera = AddCamera();
     GameObject& puff = GameObject::Create("Puff");

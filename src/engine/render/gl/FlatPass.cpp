@@ -132,9 +132,15 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
             // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
             // rasteriser a read of every pixel.
             if (first == 0 && list.coversScreen()) {
+                // Only where the opaque bands drawn over it leave it in view.
+                const ClipRect shown = list.backdropShown().Intersected(batch.clip);
+                const glm::ivec2 low(glm::floor(shown.min * density)), high(glm::ceil(shown.max * density));
+                glScissor(target.origin().x + low.x, target.origin().y + low.y, std::max(high.x - low.x, 0),
+                          std::max(high.y - low.y, 0));
                 glDisable(GL_BLEND);
                 screen_.Draw(counts_, 0, kQuadIndices);
                 glEnable(GL_BLEND);
+                glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
                 first = kQuadIndices;
                 count -= kQuadIndices;
             }
