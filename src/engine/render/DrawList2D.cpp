@@ -42,6 +42,9 @@ bool HidesScreen(const Texture* texture, const std::array<Vertex2D, 4>& corners)
     return texture->IsOpaque({from.x, from.y, std::max(1, to.x - from.x), std::max(1, to.y - from.y)});
 }
 
+/// The most answers of `OpaqueLines` kept from one frame to the next.
+constexpr size_t kMostOpaqueScans = 256;
+
 /// The most texels that a stretched shape's texture is searched for change, in each frame that shows it.
 constexpr int kMostTexelsSearched = 16384;
 
@@ -178,6 +181,8 @@ int DrawList2D::OpaqueLines(const Texture& texture, int axis, glm::ivec2 across,
                                            : PixelRect{across.x, line, across.y - across.x, 1};
         if (!texture.IsOpaque(region)) break;
     }
+    // Bands that move ask anew in every frame.
+    if (opaqueScans_.size() >= kMostOpaqueScans) opaqueScans_.clear();
     opaqueScans_[asked] = {texture.version(), lines};
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -8,6 +9,11 @@
 
 namespace corvenly {
 namespace {
+
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 uint8_t ToByte(float channel) {
     return uint8_t(Clamp01(channel) * 255 + 0.5f);
@@ -36,7 +42,7 @@ Pixel Premultiplied(Color color) {
             ToByte(alpha)};
 }
 
-Texture::Texture(int width, int height, WithoutPixels) : width_(width), height_(height) {
+Texture::Texture(int width, int height, WithoutPixels) : width_(width), height_(height), version_(NextVersion()) {
     if (width < 1 || height < 1) throw std::invalid_argument("a texture needs at least one texel");
 }
 
@@ -55,7 +61,7 @@ void Texture::BeginWrite(PixelRect region) {
         throw std::out_of_range("the region is outside the texture");
     changed_ = Union(changed_, region);
     knownOpaque_ = {};
-    ++version_;
+    version_ = NextVersion();
 }
 
 void Texture::Write(PixelRect region, std::span<const Pixel> rows) {

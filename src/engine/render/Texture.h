@@ -67,7 +67,7 @@ public:
 
     /// For the renderer: the bounds of everything written since the last call.
     PixelRect TakeChanges() const;
-    /// Changes with every write.
+    /// Changes with every write, and is never that of another texture, even one made where this one was.
     uint64_t version() const { return version_; }
     /// For the renderer of a streamed texture: what was written since the last call, in the order written. Throws when
     /// earlier pieces went to a renderer and `first` says that this one has none of them.
