@@ -628,6 +628,29 @@ TEST_F(RendererTest, TheBackdropIsLeftOutBehindOpaqueBandsAlongTheEdges) {
     }
 }
 
+TEST_F(RendererTest, ABackdropATexelToAPixelShowsEveryTexelWhereItLies) {
+    // Texels that all differ, 10 beyond the screen on each side, placed on the pixels and less than half a pixel off.
+    const glm::ivec2 size(Screenshot::kWidth + 20, Screenshot::kHeight + 20);
+    auto backdrop = std::make_shared<Texture>(size.x, size.y);
+    std::vector<Pixel> texels;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            texels.push_back({uint8_t(x), uint8_t(y), uint8_t(x / 256 + y / 256 * 4), 255});
+    backdrop->Write({0, 0, size.x, size.y}, texels);
+    Vec2 offset{};  // screen units, two to a pixel
+    AddScreenPainter([&](DrawList2D& list) {
+        AddRect(list, backdrop.get(), Vec2(-20) + offset, Vec2(kScreenWidth + 20, kScreenHeight + 20) + offset, kWhite);
+    });
+    for (const Vec2 shift : {Vec2(0), Vec2(0.8f, -0.6f)}) {
+        offset = shift;
+        const Screenshot shot = TakeScreenshot();
+        for (const glm::ivec2 pixel : {glm::ivec2(0, 0), glm::ivec2(539, 959), glm::ivec2(300, 17), glm::ivec2(7, 700)})
+            EXPECT_EQ(shot.pixels[size_t(pixel.y * shot.size.x + pixel.x)],
+                      texels[size_t((pixel.y + 10) * size.x + pixel.x + 10)])
+                << pixel.x << "," << pixel.y << " shifted " << shift.x;
+    }
+}
+
 TEST_F(RendererTest, ParticlesDrawAndLinesLastOneFrame) {
     Camera& camera = AddCamera();
     GameObject& puff = GameObject::Create("Puff");
