@@ -1,44 +1,41 @@
 #include "engine/ui/SvgPicture.h"
 
+#include <cairo.h>
 #include <fmt/core.h>
-#include <librsvg/rsvg.h>
 
 #include <algorithm>
 #include <sstream>
 
 #include "engine/platform/Files.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SvgDrawing.h"
+#include "engine/ui/SvgXml.h"
 
 namespace corvenly {
 namespace {
 
-/// The text of the picture's attribute `name`, from just inside its opening quote; empty when it has none.
-std::istringstream Attribute(const std::string& source, std::string_view name) {
-    const size_t at = source.find(fmt::format("{}=", name));
-    return std::istringstream(at == source.npos ? "" : source.substr(at + name.size() + 2, 64));
+/// The text of an attribute of the outermost element.
+std::istringstream Attribute(const XmlElement& svg, std::string_view name) {
+    const std::string* value = svg.Find(name);
+    return std::istringstream(value ? *value : "");
 }
 
-Insets SliceOf(const std::string& source) {
+Insets SliceOf(const XmlElement& svg) {
     Insets slice;
-    Attribute(source, "data-slice") >> slice.left >> slice.top >> slice.right >> slice.bottom;
+    Attribute(svg, "data-slice") >> slice.left >> slice.top >> slice.right >> slice.bottom;
     return slice;
 }
 
 /// A soft picture, a glow or a fan of rays with no edge that a texel to a pixel would sharpen, may say in
 /// `data-most-texels` the longest side it is rasterised at, however large it is drawn: drawn larger, it is stretched.
-float MostTexelsOf(const std::string& source) {
+float MostTexelsOf(const XmlElement& svg) {
     float most = 0;
-    Attribute(source, "data-most-texels") >> most;
-    return std::max(most, 0.0f);
+    Attribute(svg, "data-most-texels") >> most;
+    return std::isfinite(most) ? std::max(most, 0.0f) : 0.0f;
 }
 
-Vec2 NaturalSize(RsvgHandle* handle) {
-    double width = 0, height = 0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return Vec2(width, height);
-    RsvgRectangle viewBox{};
-    rsvg_handle_get_intrinsic_dimensions(handle, nullptr, nullptr, nullptr, nullptr, nullptr, &viewBox);
-    return Vec2(viewBox.width, viewBox.height);
-}
+/// The longest and the shortest side that a picture may be of, in pixels: past them the file is taken to be broken.
+constexpr double kLongestSide = 1e5, kShortestSide = 1e-3;
 
 /// Rounds up to one of four sizes to each doubling of the natural one, so that a growing picture is seldom redrawn.
 int RasterLength(float natural, float wanted) {
@@ -50,20 +47,25 @@ int RasterLength(float natural, float wanted) {
 
 std::unique_ptr<SvgPicture> SvgPicture::Parse(const std::string& name) {
     const auto source = ReadResource("sprites/" + name + ".svg");
-    if (!source || source->empty()) return nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source->data()), source->size(), nullptr);
-    if (!handle) return nullptr;
+    return source ? FromText(*source, name) : nullptr;
+}
+
+std::unique_ptr<SvgPicture> SvgPicture::FromText(std::string_view text, std::string name) {
+    const auto svg = ParseXml(text);
+    if (!svg || svg->name != "svg") return nullptr;
+    auto drawing = std::make_shared<const SvgDrawing>(*svg);
+    const auto fits = [](double side) { return side >= kShortestSide && side <= kLongestSide; };
+    if (!fits(drawing->width()) || !fits(drawing->height())) return nullptr;
 
     auto picture = std::make_unique<SvgPicture>();
-    const Insets slice = SliceOf(*source);
-    picture->name_ = name;
-    picture->handle_.reset(handle, g_object_unref);
-    picture->size_ = NaturalSize(handle);
-    picture->mostTexels_ = MostTexelsOf(*source);
+    const Insets slice = SliceOf(*svg);
+    picture->name_ = std::move(name);
+    picture->size_ = Vec2(drawing->width(), drawing->height());
+    picture->drawing_ = std::move(drawing);
+    picture->mostTexels_ = MostTexelsOf(*svg);
     picture->lowBorder_ = {slice.left, slice.bottom};
     picture->highBorder_ = {slice.right, slice.top};
-    return picture->size_.x > 0 && picture->size_.y > 0 ? std::move(picture) : nullptr;
+    return picture;
 }
 
 const SvgPicture* SvgPicture::Find(const std::string& name) {
@@ -96,9 +98,8 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
 }
 
 void SvgPicture::Render(cairo_t* cairo, glm::ivec2 texels) const {
-    const RsvgRectangle viewport{0, 0, size_.x, size_.y};
-    cairo_scale(cairo, texels.x / viewport.width, texels.y / viewport.height);
-    rsvg_handle_render_document(handle_.get(), cairo, &viewport, nullptr);
+    cairo_scale(cairo, texels.x / size_.x, texels.y / size_.y);
+    drawing_->Render(cairo, size_.x, size_.y);
 }
 
 std::vector<uint32_t> SvgPicture::Texels(int side) const {

@@ -2,13 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/Atlas.h"
 
-typedef struct _RsvgHandle RsvgHandle;
-
 namespace corvenly {
+
+class SvgDrawing;
 
 /// The parsed file of a sprite.
 class SvgPicture {
@@ -17,6 +18,8 @@ public:
     static const SvgPicture* Find(const std::string& name);
     /// `Find` that throws.
     static const SvgPicture& Need(const std::string& name);
+    /// The picture that an SVG text draws, as `Find` reads a file; null when the text is no picture.
+    static std::unique_ptr<SvgPicture> FromText(std::string_view text, std::string name = "");
 
     Vec2 size() const { return size_; }
     /// The nine-slice borders: left and bottom, right and top.
@@ -49,7 +52,7 @@ private:
 
     std::string name_;
     mutable std::vector<uint32_t> thumbnail_;
-    std::shared_ptr<RsvgHandle> handle_;
+    std::shared_ptr<const SvgDrawing> drawing_;
     Vec2 size_{0}, lowBorder_{0}, highBorder_{0};
     float mostTexels_ = 0;  ///< the longest side it is rasterised at; 0 for no bound
 };
