@@ -578,7 +578,8 @@ private:
                             read(Trim(declaration.substr(0, colon)), Trim(declaration.substr(colon + 1)));
                     }
                 }
-                // Each offset is at least the one before it.
+                // Each offset is at least the one before it. The opacity is kept to a 255th, rounded from single
+                // precision, as the sprites' soft gradients were tuned to.
                 if (!gradient.stops.empty()) offset = std::max(offset, gradient.stops.back().offset);
                 gradient.stops.push_back(
                     {offset, color, float(std::round((color >> 24) * double(float(opacity))) / 255)});
@@ -622,7 +623,7 @@ private:
 struct SvgDrawing::Frame {
     cairo_t* cairo;
     int draws = 0;
-    int references = 0;  ///< how many `use` and clip paths lead to the node being drawn
+    int references = 0;  ///< how many uses lead to the node being drawn
 };
 
 SvgDrawing::SvgDrawing(const XmlElement& svg) {
@@ -663,12 +664,12 @@ SvgDrawing::SvgDrawing(const XmlElement& svg) {
     }
 
     Builder builder(*this, svg);
-    builder.SetViewport(hasViewBox_  ? viewBox_[2]
-                        : width_ > 0 ? width_
-                                     : 100,
-                        hasViewBox_   ? viewBox_[3]
-                        : height_ > 0 ? height_
-                                      : 100);
+    // What percentages are of: the view box, else the size, else a hundred pixels.
+    if (hasViewBox_) {
+        builder.SetViewport(viewBox_[2], viewBox_[3]);
+    } else if (width_ > 0 && height_ > 0) {
+        builder.SetViewport(width_, height_);
+    }
     builder.Element(svg, true);
     builder.FollowReferences();
 }
