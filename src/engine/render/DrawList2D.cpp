@@ -94,25 +94,56 @@ bool TexelPerPixel(const Texture* texture, std::span<const Vertex2D> vertices, f
 }  // namespace
 
 void DrawList2D::AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend) {
-    bool over = coversScreen_;
+    bool over = coversScreen_, opens = false;
     if (blend == Blend::Alpha && Contains(clip_, ClipRect{}) && HidesScreen(texture, corners)) {
         Clear();
         coversScreen_ = true;
         over = false;
+        opens = true;
     }
     static constexpr uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
-    AddTriangles(texture, corners, kQuad, blend);
-    if (over && blend == Blend::Alpha) HideBackdropBehind(texture, corners);
+    const std::vector<Band> bands = blend == Blend::Alpha ? OpaqueBandsOf(texture, corners) : std::vector<Band>{};
+    if (over)
+        for (const Band& band : bands) HideBackdropBehind(band);
+    // The quad that covers the screen is drawn on its own terms.
+    if (bands.empty() || opens) return Add(texture, corners, kQuad, blend, false);
+
+    // The band's opaque part, and what lies beyond it.
+    const Band& band = bands.front();
+    const int axis = band.axis;
+    float near = corners[0].position[axis], far = near;
+    for (const Vertex2D& corner : corners) {
+        near = band.low ? std::min(near, corner.position[axis]) : std::max(near, corner.position[axis]);
+        far = band.low ? std::max(far, corner.position[axis]) : std::min(far, corner.position[axis]);
+    }
+    const float split = band.low ? std::clamp(band.reach, near, far) : std::clamp(band.reach, far, near);
+    if (split == near) return Add(texture, corners, kQuad, blend, false);
+    if (split == far) return Add(texture, corners, kQuad, blend, true);
+    const auto atNear = [&](const Vertex2D& corner) {
+        return std::abs(corner.position[axis] - near) < std::abs(corner.position[axis] - far);
+    };
+    float uvNear = 0, uvFar = 0;
+    for (const Vertex2D& corner : corners) (atNear(corner) ? uvNear : uvFar) = corner.uv[axis];
+    const float uvSplit = glm::mix(uvNear, uvFar, (split - near) / (far - near));
+    std::array<Vertex2D, 4> opaque = corners, beyond = corners;
+    for (size_t i = 0; i < 4; ++i) {
+        Vertex2D& moved = atNear(corners[i]) ? beyond[i] : opaque[i];
+        moved.position[axis] = split;
+        moved.uv[axis] = uvSplit;
+    }
+    Add(texture, opaque, kQuad, blend, true);
+    Add(texture, beyond, kQuad, blend, false);
 }
 
-void DrawList2D::HideBackdropBehind(const Texture* texture, const std::array<Vertex2D, 4>& corners) {
+std::vector<DrawList2D::Band> DrawList2D::OpaqueBandsOf(const Texture* texture,
+                                                        const std::array<Vertex2D, 4>& corners) {
     const ClipRect screen;
     if (!Contains(clip_, screen) || std::ranges::any_of(corners, [](const Vertex2D& c) { return c.color.a < 1; }))
-        return;
+        return {};
     const ClipRect bounds = BoundsOf(corners);
     // Upright: every corner at a corner of the bounds, its texture coordinates following the position on each axis.
     const Vec2 size = bounds.max - bounds.min;
-    if (!(size.x > 0 && size.y > 0)) return;
+    if (!(size.x > 0 && size.y > 0)) return {};
     Vec2 uvAtMin{}, uvAtMax{};
     for (const Vertex2D& corner : corners) {
         const Vec2 at = (corner.position - bounds.min) / size;
@@ -122,15 +153,16 @@ void DrawList2D::HideBackdropBehind(const Texture* texture, const std::array<Ver
             } else if (std::abs(at[axis] - 1) < 1e-4f) {
                 uvAtMax[axis] = corner.uv[axis];
             } else {
-                return;
+                return {};
             }
         }
     }
     for (const Vertex2D& corner : corners)
         for (int axis = 0; axis < 2; ++axis) {
             const bool atMin = std::abs(corner.position[axis] - bounds.min[axis]) < 1e-4f * size[axis];
-            if (std::abs(corner.uv[axis] - (atMin ? uvAtMin : uvAtMax)[axis]) > 1e-6f) return;
+            if (std::abs(corner.uv[axis] - (atMin ? uvAtMin : uvAtMax)[axis]) > 1e-6f) return {};
         }
+    std::vector<Band> bands;
     const Vec2 screenMax(kScreenWidth, kScreenHeight);
     for (int axis = 0; axis < 2; ++axis) {
         const int other = 1 - axis;
@@ -159,12 +191,19 @@ void DrawList2D::HideBackdropBehind(const Texture* texture, const std::array<Ver
                 const float depth = (texelsFromEdge - 1) * unitsPerTexel;
                 reach = low ? std::min(reach, depth) : std::max(reach, screenMax[axis] - depth);
             }
-            if (low)
-                backdropShown_.min[axis] = std::max(backdropShown_.min[axis], std::min(reach, screenMax[axis]));
-            else
-                backdropShown_.max[axis] = std::min(backdropShown_.max[axis], std::max(reach, 0.0f));
+            bands.push_back({axis, low, reach});
         }
     }
+    return bands;
+}
+
+void DrawList2D::HideBackdropBehind(const Band& band) {
+    const Vec2 screenMax(kScreenWidth, kScreenHeight);
+    const int axis = band.axis;
+    if (band.low)
+        backdropShown_.min[axis] = std::max(backdropShown_.min[axis], std::min(band.reach, screenMax[axis]));
+    else
+        backdropShown_.max[axis] = std::min(backdropShown_.max[axis], std::max(band.reach, 0.0f));
 }
 
 int DrawList2D::OpaqueLines(const Texture& texture, int axis, glm::ivec2 across, int from, int step, int most) {
@@ -189,6 +228,11 @@ int DrawList2D::OpaqueLines(const Texture& texture, int axis, glm::ivec2 across,
 
 void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
                               std::span<const uint32_t> indices, Blend blend) {
+    Add(texture, vertices, indices, blend, false);
+}
+
+void DrawList2D::Add(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+                     Blend blend, bool opaque) {
     if (indices.empty() || std::ranges::none_of(vertices, [](const Vertex2D& v) { return v.color.a > 0; })) return;
     const ClipRect bounds = BoundsOf(vertices).Intersected({});
     if (bounds.Intersected(clip_).empty()) return;
@@ -199,8 +243,9 @@ void DrawList2D::AddTriangles(const Texture* texture, std::span<const Vertex2D> 
     const bool white = blend == Blend::Alpha && std::ranges::all_of(vertices, [](const Vertex2D& vertex) {
                            return Premultiplied(vertex.color) == Pixel{255, 255, 255, 255};
                        });
-    if (batch.runs.empty() || batch.runs.back().texelPerPixel != texelPerPixel || batch.runs.back().white != white)
-        batch.runs.push_back({0, texelPerPixel, white});
+    if (batch.runs.empty() || batch.runs.back().texelPerPixel != texelPerPixel || batch.runs.back().white != white ||
+        batch.runs.back().opaque != opaque)
+        batch.runs.push_back({0, texelPerPixel, white, 0, opaque});
     batch.runs.back().indices += indices.size();
     const Vec2 size = (bounds.max - bounds.min) * density_;
     batch.runs.back().pixels += size.x * size.y;

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     const ClipRect& clip() const { return clip_; }
 
     /// Corners go round the quad, either way. A null texture is plain white; any other must live until the frame is
-    /// drawn. An upright opaque quad over the whole screen spares the drawing of all behind it, the cameras included.
+    /// drawn. An upright opaque quad over the whole screen spares the drawing of all behind it, the cameras included;
+    /// the part of a band along an edge of the screen that is opaque is drawn without blending.
     void AddQuad(const Texture* texture, const std::array<Vertex2D, 4>& corners, Blend blend = Blend::Alpha);
     /// `indices` count from the first of `vertices`, three to a triangle.
     void AddTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
@@ -68,6 +70,8 @@ public:
             bool texelPerPixel;
             bool white;  ///< every corner's colour is opaque white, which leaves the texture as it is
             float pixels = 0;
+            /// Opaque through and through, so that it can be drawn without blending.
+            bool opaque = false;
         };
         std::vector<Run> runs;
     };
@@ -80,9 +84,18 @@ public:
     void Clear();
 
 private:
+    void Add(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const uint32_t> indices, Blend blend,
+             bool opaque);
     Batch& BatchFor(const Texture* texture, const ClipRect& bounds);
-    /// Narrows `backdropShown_` by the opaque band that an upright quad lays along an edge of the screen.
-    void HideBackdropBehind(const Texture* texture, const std::array<Vertex2D, 4>& corners);
+    /// The opaque band that an upright quad lays along an edge of the screen, across all of it.
+    struct Band {
+        int axis;     ///< across which it is laid: 0 along the left or right edge, 1 along the bottom or top
+        bool low;     ///< along the left or bottom edge
+        float reach;  ///< where its opaque part ends, in screen units
+    };
+    std::vector<Band> OpaqueBandsOf(const Texture* texture, const std::array<Vertex2D, 4>& corners);
+    /// Narrows `backdropShown_` by such a band.
+    void HideBackdropBehind(const Band& band);
     /// How many texels deep the lines of `texture` are opaque across `across`, from line `from` going `step`.
     int OpaqueLines(const Texture& texture, int axis, glm::ivec2 across, int from, int step, int most);
 

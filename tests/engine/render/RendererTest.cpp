@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/platform/Screenshot.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -573,59 +575,73 @@ TEST_F(RendererTest, TheBackdropIsLeftOutBehindOpaqueBandsAlongTheEdges) {
         const char* shape;
         std::function<void(DrawList2D&)> add;
         ClipRect shown;
+        bool opaqueRun;  ///< the band's opaque part goes unblended
     } cases[] = {
         {"an opaque band along the top",
          [&](DrawList2D& list) {
              AddRect(list, band.get(), {-10, 1720}, {1090, 1930}, kWhite);
          },
-         {{0, 0}, {1080, 1720 + 210.0f / 8}}},
+         {{0, 0}, {1080, 1720 + 210.0f / 8}},
+         true},
         {"a band opaque in its upper half",
          [&](DrawList2D& list) {
              AddRect(list, scalloped.get(), {0, 1520}, {1080, 1920}, kWhite);
          },
-         {{0, 0}, {1080, 1720 + 50}}},
+         {{0, 0}, {1080, 1720 + 50}},
+         true},
         {"an opaque column on the left",
          [&](DrawList2D& list) {
              AddRect(list, nullptr, {0, 0}, {100, 1920}, kGreen);
          },
-         {{100, 0}, {1080, 1920}}},
+         {{100, 0}, {1080, 1920}},
+         true},
         {"a faded band",
          [&](DrawList2D& list) {
              AddRect(list, band.get(), {0, 1720}, {1080, 1920}, kWhite.WithAlpha(0.9f));
          },
-         screen},
+         screen, false},
         {"a band short of an edge",
          [&](DrawList2D& list) {
              AddRect(list, band.get(), {0, 1720}, {1070, 1920}, kWhite);
          },
-         screen},
+         screen, false},
         {"a band under a clip",
          [&](DrawList2D& list) {
              list.SetClip({{0, 0}, {1080, 1900}});
              AddRect(list, band.get(), {0, 1720}, {1080, 1920}, kWhite);
          },
-         screen},
+         screen, false},
     };
-    for (const auto& [shape, add, shown] : cases) {
+    for (const auto& [shape, add, shown, opaqueRun] : cases) {
         DrawList2D list;
         AddRect(list, backdrop.get(), {0, 0}, {1080, 1920}, kWhite);
         add(list);
         ASSERT_TRUE(list.coversScreen()) << shape;
         EXPECT_LT(glm::distance(list.backdropShown().min, shown.min), 0.01f) << shape;
         EXPECT_LT(glm::distance(list.backdropShown().max, shown.max), 0.01f) << shape;
+        const auto runs = list.batches() | std::views::transform(&DrawList2D::Batch::runs) | std::views::join;
+        EXPECT_EQ(std::ranges::any_of(runs, &DrawList2D::Batch::Run::opaque), opaqueRun) << shape;
     }
 
-    // What the band hides is never seen, however often the frame is drawn.
+    // What the band hides is never seen, however often the frame is drawn; and its opaque part, drawn without
+    // blending, leaves every pixel as blending it would, as the same band does where a clip keeps it from being one.
+    bool clipped = false;
     AddScreenPainter([&](DrawList2D& list) {
         AddRect(list, backdrop.get(), {0, 0}, {1080, 1920}, kWhite);
-        AddRect(list, scalloped.get(), {0, 1520}, {1080, 1920}, kWhite);
+        if (clipped) list.SetClip({{0, 0}, {1080, 1919}});
+        AddRect(list, scalloped.get(), {0, 1523}, {1080, 1920}, kWhite);
     });
+    std::vector<Pixel> split;
     for (int frame = 0; frame < 2; ++frame) {
         const Screenshot shot = TakeScreenshot();
         EXPECT_THAT(shot.At({540, 1900}), Shows(kRed));
         EXPECT_THAT(shot.At({540, 1000}), Shows(kBlue));
         EXPECT_THAT(shot.At({540, 1600}), Shows(Color{0.5f, 0, 0.5f}));
+        split = shot.pixels;
     }
+    clipped = true;
+    const Screenshot whole = TakeScreenshot();
+    EXPECT_TRUE(std::equal(whole.pixels.begin() + whole.size.x, whole.pixels.end(), split.begin() + whole.size.x));
 }
 
 TEST_F(RendererTest, ABackdropATexelToAPixelShowsEveryTexelWhereItLies) {

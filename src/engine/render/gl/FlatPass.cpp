@@ -38,17 +38,22 @@ struct Draw {
     size_t indices;
     bool nearest;
     bool untinted;
-    bool operator==(const Draw& other) const { return nearest == other.nearest && untinted == other.untinted; }
+    bool opaque = false;  ///< drawn without blending
+    bool operator==(const Draw& other) const {
+        return nearest == other.nearest && untinted == other.untinted && opaque == other.opaque;
+    }
 };
 
 /// The draws of a batch, in order. A batch shown a texel to a pixel all through is read from the nearest texels; in
-/// software, so are its larger runs that are, and those that are not tinted leave the tint out, on draws of their own.
+/// software, so are its larger runs that are, those that are not tinted leave the tint out and those that are opaque
+/// are not blended, on draws of their own.
 std::vector<Draw> DrawsOf(const DrawList2D::Batch& batch, bool software) {
     if (!software) return {{batch.indices.size(), batch.texelPerPixel, false}};
     std::vector<Draw> draws;
     for (const DrawList2D::Batch::Run& run : batch.runs) {
         const bool own = run.pixels >= kPixelsWorthADraw;
-        const Draw draw{run.indices, batch.texelPerPixel || (own && run.texelPerPixel), own && run.white};
+        const Draw draw{run.indices, batch.texelPerPixel || (own && run.texelPerPixel), own && run.white,
+                        own && run.opaque};
         if (draws.empty() || !(draws.back() == draw))
             draws.push_back(draw);
         else
@@ -144,7 +149,10 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
                 first = kQuadIndices;
                 count -= kQuadIndices;
             }
+            // Blending costs a software rasteriser a read of every pixel, which an opaque run does not need.
+            if (draw.opaque) glDisable(GL_BLEND);
             screen_.Draw(counts_, first, count);
+            if (draw.opaque) glEnable(GL_BLEND);
             first += count;
         }
     }
