@@ -714,13 +714,21 @@ void SvgDrawing::Inherit(uint16_t declared, const Style& own, Style& style) {
     take(kVisible, &Style::visible);
 }
 
-void SvgDrawing::Draw(Frame& frame, int32_t index, const Style& inherited) const {
-    if (index < 0 || ++frame.draws > kMostDraws) return;
+const SvgDrawing::Node* SvgDrawing::Drawable(Frame& frame, int32_t index, const Style& inherited, Style& style) const {
+    if (index < 0 || ++frame.draws > kMostDraws) return nullptr;
     const Node& node = nodes_[size_t(index)];
-    if (!node.shown || node.opacity <= 0 || node.kind == Node::Kind::Clip) return;
-    if (node.transformed && !Invertible(node.transform)) return;
-    Style style = inherited;
+    if (!node.shown || node.opacity <= 0 || node.kind == Node::Kind::Clip) return nullptr;
+    if (node.transformed && !Invertible(node.transform)) return nullptr;
+    style = inherited;
     Inherit(node.declared, node.style, style);
+    return &node;
+}
+
+void SvgDrawing::Draw(Frame& frame, int32_t index, const Style& inherited) const {
+    Style style;
+    const Node* drawable = Drawable(frame, index, inherited, style);
+    if (!drawable) return;
+    const Node& node = *drawable;
 
     cairo_t* cairo = frame.cairo;
     cairo_save(cairo);
@@ -864,12 +872,10 @@ std::optional<SvgPath::Bounds> SvgDrawing::BoundsOf(int32_t index, int depth) co
 }
 
 void SvgDrawing::AddInk(Frame& frame, int32_t index, const Style& inherited, double box[4]) const {
-    if (index < 0 || ++frame.draws > kMostDraws) return;
-    const Node& node = nodes_[size_t(index)];
-    if (!node.shown || node.opacity <= 0 || node.kind == Node::Kind::Clip) return;
-    if (node.transformed && !Invertible(node.transform)) return;
-    Style style = inherited;
-    Inherit(node.declared, node.style, style);
+    Style style;
+    const Node* drawable = Drawable(frame, index, inherited, style);
+    if (!drawable) return;
+    const Node& node = *drawable;
     cairo_t* cairo = frame.cairo;
     cairo_matrix_t outer;
     cairo_get_matrix(cairo, &outer);

@@ -90,6 +90,8 @@ private:
     struct Frame;
 
     static void Inherit(uint16_t declared, const Style& own, Style& style);
+    /// The node at `index` and the style it draws in, or null when it draws nothing or the frame has drawn its most.
+    const Node* Drawable(Frame& frame, int32_t index, const Style& inherited, Style& style) const;
     void Draw(Frame& frame, int32_t index, const Style& inherited) const;
     void DrawShape(cairo_t* cairo, const Node& node, const Style& style) const;
     /// Sets a paint as the source; false when it paints nothing.
