@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/Utf8.h"
+
 namespace corvenly {
 namespace {
 
@@ -14,25 +16,6 @@ bool IsSpace(char c) {
 
 bool EndsName(char c) {
     return IsSpace(c) || c == '/' || c == '>' || c == '=' || c == '<' || c == '"' || c == '\'';
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | code >> 6);
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | code >> 12);
-        out += char(0x80 | (code >> 6 & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | code >> 18);
-        out += char(0x80 | (code >> 12 & 0x3F));
-        out += char(0x80 | (code >> 6 & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
 }
 
 /// An attribute's value with the five named entities and character references replaced; an unknown one stays as it is.
@@ -58,7 +41,7 @@ std::string Decode(std::string_view raw) {
             const auto [end, error] =
                 std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
             if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
-                AppendUtf8(out, code);
+                if (code != 0 && code <= 0x10FFFF && !(code >= 0xD800 && code < 0xE000)) AppendUtf8(out, code);
                 known = true;
             }
         }

@@ -1,8 +1,8 @@
 #include "framework/services/DeepLink.h"
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Utf8.h"
 #include "engine/scene/Prelude.h"
-#include "framework/core/Utf8.h"
 #include "framework/save/SaveData.h"
 #include "framework/services/LogServerManager.h"
 #include "sdk/Sdk.h"

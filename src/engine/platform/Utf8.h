@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace corvenly {
@@ -25,6 +27,25 @@ inline size_t Utf8CharLength(std::string_view text, size_t at) {
         return follows(at + 1, low, high) && follows(at + 2) && follows(at + 3) ? 4 : 0;
     }
     return 0;
+}
+
+/// Appends a code point as UTF-8; the caller decides which code points it accepts.
+inline void AppendUtf8(std::string& text, uint32_t code) {
+    if (code < 0x80) {
+        text += char(code);
+    } else if (code < 0x800) {
+        text += char(0xC0 | code >> 6);
+        text += char(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        text += char(0xE0 | code >> 12);
+        text += char(0x80 | (code >> 6 & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    } else {
+        text += char(0xF0 | code >> 18);
+        text += char(0x80 | (code >> 12 & 0x3F));
+        text += char(0x80 | (code >> 6 & 0x3F));
+        text += char(0x80 | (code & 0x3F));
+    }
 }
 
 }  // namespace corvenly
