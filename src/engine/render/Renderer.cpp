@@ -24,7 +24,10 @@ public:
     }
 
     FrameCounts DrawPicture(glm::ivec2 size) {
-        if (!picture_ || picture_->size() != size) picture_.emplace(size);
+        // A card's samples resolve only into a target of their own format.
+        const GLenum format = software_ ? gl::PictureFormat() : GLenum(GL_RGBA8);
+        if (!picture_ || picture_->size() != size || std::exchange(pictureFormat_, format) != format)
+            picture_.emplace(size, format);
         return Draw(*picture_, {});
     }
 
@@ -145,7 +148,7 @@ private:
             return;
         }
         // Smoothed at its own size, then brought up to the destination's, blended between its pixels.
-        if (!smoothed_ || smoothed_->size() != target.size()) smoothed_.emplace(target.size(), GL_RGB8);
+        if (!smoothed_ || smoothed_->size() != target.size()) smoothed_.emplace(target.size(), gl::PictureFormat());
         Resolve(target, *smoothed_, surrounded);
         Laps().Lap("smooth");
         destination.Bind();
@@ -155,7 +158,7 @@ private:
         if (const Surround* surround = DeepSurround())
             BringUpInsideSurround(destination, *surround);
         else
-            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glDrawArrays(GL_TRIANGLES, 0, kQuadCorners);
         Laps().Lap("upscale");
     }
 
@@ -174,7 +177,7 @@ private:
             if (to.x <= from.x || to.y <= from.y) return;
             glScissor(destination.origin().x + from.x, destination.origin().y + from.y, to.x - from.x, to.y - from.y);
             glBindSampler(0, nearest ? GLuint(nearest_) : 0);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glDrawArrays(GL_TRIANGLES, 0, kQuadCorners);
         };
         piece({0, 0}, {size.x, low.y}, true);
         piece({0, high.y}, size, true);
@@ -399,7 +402,8 @@ private:
     static constexpr int kMostSurroundCells = 512;
     gl::Program surround_{"screen.vert", "smooth.frag", "SURROUND_ONLY"};
     /// Copies a picture through the sampler's blend of its four nearest pixels.
-    gl::Program upscale_{"screen.vert", "upscale.frag"};
+    gl::Program upscale_{"screen.vert", "upscale.frag", "QUAD"};
+    static constexpr int kQuadCorners = 6;
     /// Those of a 540x960 picture, as the test driver's shots have. In a 1080x1920 window on one rasteriser thread, a
     /// battle's frame took 26 to 29 ms with its scene drawn whole and 17 to 22 ms with it drawn at this size, of
     /// which 9 to 10 ms is bringing it up; a scene of 400,000 pixels saved no more than the runs varied by.
@@ -407,6 +411,7 @@ private:
     std::map<std::tuple<int, int, bool>, gl::SceneTarget> sceneTargets_;
     glm::ivec2 screenSize_{};
     std::optional<gl::ImageTarget> picture_;
+    GLenum pictureFormat_ = GL_RGBA8;
     std::optional<gl::ImageTarget> resolved_;  ///< between the samples and the window
     std::optional<gl::ImageTarget> smoothed_;  ///< a scene drawn smaller than the destination, smoothed
     gl::NearestSampler nearest_;

@@ -13,10 +13,8 @@ using PackedVertex = DrawList2D::PackedVertex;
 constexpr float kLineHalfWidth = 2;  ///< screen pixels
 constexpr size_t kQuadIndices = 6;
 
-void Upload(PixelRect region, const Pixel* image, int imageWidth) {
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, imageWidth);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image + region.y * imageWidth + region.x);
+void Upload(GLenum format, PixelRect region, const Pixel* image, int imageWidth) {
+    gl::WriteTexels(format, region, image + region.y * imageWidth + region.x, imageWidth);
 }
 
 /// What a streamed texture has had written since the last time.
@@ -24,10 +22,8 @@ void UploadPieces(const Texture& texture, KeptTexture& kept) {
     const std::vector<Texture::Piece> pieces = texture.TakePieces(!std::exchange(kept.uploaded, true));
     if (pieces.empty()) return;
     glBindTexture(GL_TEXTURE_2D, kept.target.image());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     for (const Texture::Piece& piece : pieces)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.region.x, piece.region.y, piece.region.width, piece.region.height,
-                        GL_RGBA, GL_UNSIGNED_BYTE, piece.rows.data());
+        gl::WriteTexels(kept.format, piece.region, piece.rows.data(), piece.region.width);
 }
 
 /// A run of shapes that reads the nearest texel, or leaves out the corners' colour, costs a software rasteriser a
@@ -82,7 +78,18 @@ void FlatBatch::Flush(FrameCounts& counts) {
     indices_.clear();
 }
 
-KeptTexture::KeptTexture(const Texture& texture) : target({texture.width(), texture.height()}) {}
+namespace {
+
+/// A render texture takes its camera's samples, which resolve only into a target of their own format.
+GLenum KeptFormat(const Texture& texture) {
+    const bool filmed = !texture.streamed() && texture.pixels().empty();
+    return filmed ? GLenum(GL_RGBA8) : gl::PictureFormat();
+}
+
+}  // namespace
+
+KeptTexture::KeptTexture(const Texture& texture)
+    : format(KeptFormat(texture)), target({texture.width(), texture.height()}, format) {}
 
 FlatPass::FlatPass(FrameCounts& counts)
     : counts_(counts),
@@ -101,7 +108,7 @@ KeptTexture& FlatPass::Keep(const Texture& texture) {
     if (!std::exchange(kept.uploaded, true)) stale = {0, 0, texture.width(), texture.height()};
     if (stale.width > 0) {
         glBindTexture(GL_TEXTURE_2D, kept.target.image());
-        Upload(stale, texture.pixels().data(), texture.width());
+        Upload(kept.format, stale, texture.pixels().data(), texture.width());
     }
     return kept;
 }
@@ -161,8 +168,9 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
 
 GLuint FlatPass::particleAtlas() {
     if (!particleAtlas_) {
-        particleAtlas_.emplace(glm::ivec2(ParticleAtlas::kSize));
-        Upload({0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize}, ParticleAtlas::texture().pixels().data(),
+        particleAtlas_.emplace(glm::ivec2(ParticleAtlas::kSize), gl::PictureFormat());
+        Upload(gl::PictureFormat(), {0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize},
+               ParticleAtlas::texture().pixels().data(),
                ParticleAtlas::kSize);
     }
     return *particleAtlas_;

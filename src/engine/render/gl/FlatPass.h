@@ -34,6 +34,7 @@ private:
 struct KeptTexture {
     explicit KeptTexture(const Texture& texture);
 
+    GLenum format;
     gl::ImageTarget target;
     bool uploaded = false;
     size_t filmed = 0;  ///< the fingerprint of the view that a render texture holds

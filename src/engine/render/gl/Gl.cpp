@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ranges>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -28,7 +30,9 @@ void AttachShader(GLuint program, GLenum stage, const char* file, std::string_vi
     std::string source = "#version 300 es\n";
     for (const auto name : std::views::split(defines, ' '))
         if (!name.empty()) source += fmt::format("#define {}\n", std::string_view(name.begin(), name.end()));
-    source += fmt::format("precision highp float;\n#line 1\n{}", body);
+    // A sampler of low precision has its texels narrowed in the shader, which keeps a software rasteriser off its
+    // fast path for pictures copied and blended by rows.
+    source += fmt::format("precision highp float;\nprecision highp sampler2D;\n#line 1\n{}", body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -128,9 +132,44 @@ void DrawScreenGrid(FrameCounts& counts, int cells, int shown) {
     Count(counts, size_t(2 * shown));
 }
 
+GLenum PictureFormat() {
+    static const GLenum format = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        const bool offered =
+            extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+        return offered ? GLenum(GL_BGRA_EXT) : GLenum(GL_RGBA8);
+    }();
+    return format;
+}
+
+void WriteTexels(GLenum format, PixelRect region, const Pixel* rows, int rowLength) {
+    if (region.width <= 0 || region.height <= 0) return;
+    if (format != GL_BGRA_EXT) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength == region.width ? 0 : rowLength);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows);
+        return;
+    }
+    std::vector<Pixel> swapped(size_t(region.width) * size_t(region.height));
+    for (int y = 0; y < region.height; ++y) {
+        const Pixel* from = rows + size_t(y) * size_t(rowLength);
+        Pixel* to = swapped.data() + size_t(y) * size_t(region.width);
+        for (int x = 0; x < region.width; ++x) to[x] = {from[x].b, from[x].g, from[x].r, from[x].a};
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                    swapped.data());
+}
+
 Image::Image(glm::ivec2 size, GLenum format) {
     glBindTexture(GL_TEXTURE_2D, *this);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    if (format == GL_BGRA_EXT) {
+        // Not a sized format, so it cannot be stored all at once; with one level it is complete.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, size.x, size.y, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

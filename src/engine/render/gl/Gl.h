@@ -1,6 +1,8 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+// After it: the extensions' names.
+#include <GLES2/gl2ext.h>
 
 #include <map>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/FrameCounts.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Math.h"
 
 /// Thin owners of GL objects. Between passes the blend function is premultiplied "over", and blending, face culling
@@ -105,7 +108,15 @@ void DrawScreenTriangle(FrameCounts& counts);
 /// rows from the lower left; of them, `shown` are counted among the frame's triangles, the others being left empty.
 void DrawScreenGrid(FrameCounts& counts, int cells, int shown);
 
-/// A bilinear, clamped texture; left bound when made.
+/// The format of pictures that are written from the processor and of targets that no multisampled picture resolves
+/// into: blue, green, red and alpha where the driver offers that order, which is the window's own. A software
+/// rasteriser copies and blends an upright rectangle of such a picture into such a target row by row, several times
+/// faster than through its general path; a graphics card reads it as it reads any other.
+GLenum PictureFormat();
+/// Writes rows of texels into a region of the bound texture, of `format`, the rows `rowLength` texels apart.
+void WriteTexels(GLenum format, PixelRect region, const Pixel* rows, int rowLength);
+
+/// A bilinear, clamped texture with one level; left bound when made. `format` is a sized one or `GL_BGRA_EXT`.
 class Image : public Name<glGenTextures, glDeleteTextures> {
 public:
     explicit Image(glm::ivec2 size, GLenum format = GL_RGBA8);
