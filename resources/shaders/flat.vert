@@ -4,11 +4,12 @@ layout(location = 2) in vec4 aColor;
 
 uniform mat4 uViewProjection;
 
-out vec2 vUv;
+// In this order, as "flat.frag" reads them.
 out vec4 vColor;
+out vec2 vUv;
 
 void main() {
-    vUv = aUv;
     vColor = aColor;
+    vUv = aUv;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
