@@ -103,7 +103,7 @@ Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
             }
         }
     if (lowest) return *lowest;
-    if (stalest && kind == Kind::Text) {
+    if (stalest && kind != Kind::Sprite) {
         Empty(*stalest);
         return *stalest;
     }

@@ -28,8 +28,9 @@ std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_
 /// has gone longest undrawn, and never from anything drawn in the present frame or the one before.
 class Atlas {
 public:
-    /// Texts come and go with every change of a counter, so they get shelves of their own that are reused first.
-    enum class Kind { Sprite, Text };
+    /// Texts come and go with every change of a counter, and pictures rasterised turned with every rest of a piece that
+    /// rolls, so each gets shelves of its own that are reused first.
+    enum class Kind { Sprite, Text, Turned };
     static constexpr int kLargestSide = 4094;
     /// The side of a shared page. A screen's pictures fill little more than one page of this size, so a larger one
     /// would mostly hold empty texels. A page is streamed: its texels live in the renderer's copy alone.

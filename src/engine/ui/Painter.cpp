@@ -8,6 +8,7 @@
 #include "engine/scene/Service.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SvgPicture.h"
 
 namespace corvenly {
 namespace {
@@ -98,6 +99,29 @@ void Painter::Draw(const Region& region, const Rect& rect, Color color, const Cu
     for (Vec2 point : polygon) vertices.push_back(vertex(point));
     for (uint32_t i = 2; i < vertices.size(); ++i) fan.insert(fan.end(), {0, i - 1, i});
     if (!fan.empty()) list_.AddTriangles(region.texture, vertices, fan);
+}
+
+bool Painter::DrawTurned(const SvgPicture& picture, const Rect& rect, Color color) {
+    const Vec2 across = map_.x, up = map_.y;
+    const float scale = glm::length(across);
+    // Upright pictures are drawn a texel to a pixel as they are.
+    if (rect.empty() || scale <= 0 || std::abs(across.y) < 1e-4f * scale) return false;
+    const bool turnedOnly = std::abs(glm::length(up) - scale) <= 1e-4f * scale &&
+                            std::abs(glm::dot(across, up)) <= 1e-4f * scale * scale && map_.determinant() > 0;
+    if (!turnedOnly) return false;
+    const float density = ScreenDensity();
+    glm::ivec2 box;
+    const std::optional<Region> region =
+        picture.RasterTurned(atlas_, rect.size() * (scale * density), std::atan2(across.y, across.x), box);
+    if (!region) return false;
+    // On the screen's real pixels, round the picture's middle.
+    const Vec2 low = glm::round(map_.Apply(rect.center()) * density - Vec2(box) / 2.0f) / density;
+    const Vec2 high = low + Vec2(box) / density;
+    const Color tinted = color * shown_.tint;
+    const Rect& uv = region->uv;
+    list_.AddQuad(region->texture, {Vertex2D{low, uv.min, tinted}, Vertex2D{{low.x, high.y}, {uv.min.x, uv.max.y}, tinted},
+                                    Vertex2D{high, uv.max, tinted}, Vertex2D{{high.x, low.y}, {uv.max.x, uv.min.y}, tinted}});
+    return true;
 }
 
 void PaintCanvases(DrawList2D& list) {

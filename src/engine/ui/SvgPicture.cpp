@@ -97,6 +97,29 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
                      size, draw);
 }
 
+std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float turn, glm::ivec2& box) const {
+    if (mostTexels_ > 0) return std::nullopt;
+    const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(wanted)), 1, Atlas::kLargestSide);
+    // Turns are taken in steps that move the corners by at most half a texel.
+    const float step = 2 / std::max(glm::length(Vec2(size)), 1.0f);
+    const long steps = std::lround(turn / step);
+    const std::string key = fmt::format("{}@{}x{}~{}", name_, size.x, size.y, steps);
+    // As a picture that appears is rasterised at its size at once.
+    const bool appears = !atlas.AskedInTheFrameBefore(name_);
+    if (!atlas.AskedInTheFrameBefore(key) && !appears) return std::nullopt;
+    const float angle = float(steps) * step, c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    box = glm::clamp(glm::ivec2(glm::ceil(Vec2(size.x * c + size.y * s, size.x * s + size.y * c) - 0.01f)), 1,
+                     Atlas::kLargestSide);
+    const auto draw = [&](cairo_t* cairo) {
+        cairo_translate(cairo, box.x / 2.0, box.y / 2.0);
+        // The screen's y goes up, the raster's down.
+        cairo_rotate(cairo, -angle);
+        cairo_translate(cairo, -size.x / 2.0, -size.y / 2.0);
+        Render(cairo, size);
+    };
+    return atlas.Get(key, Atlas::Kind::Turned, box, draw);
+}
+
 void SvgPicture::Render(cairo_t* cairo, glm::ivec2 texels) const {
     cairo_scale(cairo, texels.x / size_.x, texels.y / size_.y);
     drawing_->Render(cairo, size_.x, size_.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     /// its size keeps changing, at one of four sizes to each doubling, somewhat more. A soft picture is made no larger
     /// than its `data-most-texels` on its longer side.
     Region Raster(Atlas& atlas, Vec2 wanted) const;
+    /// A picture drawn turned and at rest: rasterised at `wanted` texels, turned by `turn` radians anticlockwise on the
+    /// screen, into the upright box that it then takes, of `box` texels, at an angle within half a texel at its corners.
+    /// Made when the picture appears or was asked for so in the frame before; otherwise, and for soft art, none.
+    std::optional<Region> RasterTurned(Atlas& atlas, Vec2 wanted, float turn, glm::ivec2& box) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
     std::vector<uint32_t> Texels(int side) const;
 
