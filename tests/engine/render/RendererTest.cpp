@@ -560,6 +560,29 @@ TEST_F(RendererTest, ATextureShownATexelToAPixelIsReadFromTheNearestAndAStretche
     EXPECT_GT(middle.b, 60);
 }
 
+TEST_F(RendererTest, LargeUprightPicturesShowTheirTexelsTimesTheirTintOnEveryPath) {
+    // Large enough to be drawn on their own, where software takes the rows of an upright picture at once.
+    const auto texture = std::make_shared<Texture>(2, 2, Texture::Streamed{});
+    const Color colors[] = {kRed, kGreen, kBlue, Color{1, 1, 0}};
+    texture->Write({0, 0, 2, 2}, {{Premultiplied(colors[0]), Premultiplied(colors[1]), Premultiplied(colors[2]),
+                                   Premultiplied(colors[3])}});
+    const Color tint{0.5f, 1, 0.25f};
+    AddScreenPainter([&](DrawList2D& list) {
+        AddRect(list, texture.get(), {0, 0}, {800, 800}, kWhite);
+        AddRect(list, texture.get(), {0, 1000}, {800, 1800}, tint);
+    });
+    const PathScreenshots both = TakeScreenshotOnBothPaths();
+    for (const Screenshot* shot : {&both.card, &both.software})
+        for (int texel = 0; texel < 4; ++texel) {
+            // Texel rows go down the picture, and the screen's up.
+            const Vec2 middle(texel % 2 ? 700 : 100, texel / 2 ? 100 : 700);
+            const Color shown = colors[texel];
+            EXPECT_THAT(shot->At(middle), Shows(shown)) << texel;
+            EXPECT_THAT(shot->At(middle + Vec2(0, 1000)), Shows(Color{shown.r * tint.r, shown.g * tint.g, shown.b * tint.b}))
+                << "tinted " << texel << (shot == &both.card ? " as on a card" : " in software");
+        }
+}
+
 TEST_F(RendererTest, TheBackdropIsLeftOutBehindOpaqueBandsAlongTheEdges) {
     const auto picture = [](Color color, int opaqueRows) {
         auto texture = std::make_shared<Texture>(8, 8, Texture::Streamed{});

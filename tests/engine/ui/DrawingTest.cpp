@@ -115,6 +115,38 @@ TEST_F(UiDrawingTest, OnlyAWholeOpaquePictureOverTheScreenSparesTheRasterOfWhatI
     }
 }
 
+TEST_F(UiDrawingTest, APictureTurnedAtRestIsRasterisedTurnedUprightAndLooksAsTheTurnedQuadDid) {
+    GameObject& stone = AddRect(canvas, "Stone", {}, {400, 400});
+    stone.Add<Image>("arena/stone_middle");
+    // Whether every picture of the frame is drawn upright, a texel to a pixel.
+    bool upright = false;
+    AddScreenPainter([&](const DrawList2D& list) {
+        upright = std::ranges::all_of(list.batches(), [](const DrawList2D::Batch& batch) {
+            return !batch.texture || batch.texelPerPixel;
+        });
+    });
+    const auto shotAt = [&](float degrees) {
+        stone.SetLocalEulerAngles({0, 0, degrees});
+        return TakeScreenshot();
+    };
+    shotAt(20);
+    EXPECT_TRUE(upright) << "a picture that appears turned is rasterised so at once";
+    for (const float turning : {25.0f, 30.0f, 35.0f}) {
+        shotAt(turning);
+        EXPECT_FALSE(upright) << "turning, at " << turning;
+    }
+    const Screenshot quad = shotAt(40);
+    const Screenshot raster = shotAt(40);
+    EXPECT_TRUE(upright) << "at rest";
+    long difference = 0;
+    for (size_t i = 0; i < quad.pixels.size(); ++i)
+        difference += std::abs(quad.pixels[i].r - raster.pixels[i].r) + std::abs(quad.pixels[i].g - raster.pixels[i].g) +
+                      std::abs(quad.pixels[i].b - raster.pixels[i].b);
+    // 200x200 real pixels of the stone, its edges a little sharper.
+    EXPECT_LT(double(difference) / (200 * 200 * 3), 4.0);
+    EXPECT_GT(difference, 0) << "drawn as a turned quad, then as an upright raster";
+}
+
 TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
     AddRect(canvas, "Image").Add<Image>("no/such");
     TakeScreenshot();
