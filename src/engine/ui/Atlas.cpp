@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ranges>
 
 namespace corvenly {
 namespace {
@@ -64,28 +65,88 @@ std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_
 
 Region Atlas::Get(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
     const auto found = entries_.find(key);
-    const Entry entry = found != entries_.end() ? found->second : Insert(key, kind, size, draw);
+    const Entry entry = found != entries_.end() ? found->second : *Insert(key, kind, size, draw, true);
     entry.shelf->lastDrawn = entry.shelf->page->lastDrawn = frame_;
     return entry.region;
 }
 
-Atlas::Entry Atlas::Insert(const std::string& key, Kind kind, glm::ivec2 size,
-                           const std::function<void(cairo_t*)>& draw) {
-    const glm::ivec2 padded = size + 2;
-    Shelf& shelf = ShelfFor(kind, padded);
-    Texture& texture = *shelf.page->texture;
-    texture.WriteOwned({shelf.usedWidth, shelf.y, padded.x, padded.y}, RasterisePixels(size, draw));
-
-    const Vec2 topLeft(shelf.usedWidth + 1, shelf.y + 1);
-    const Vec2 extent(texture.width(), texture.height());
-    const Rect uv{(topLeft + Vec2(0, size.y)) / extent, (topLeft + Vec2(size.x, 0)) / extent};
-    shelf.usedWidth += padded.x;
-    shelf.keys.push_back(key);
-    return entries_[key] = {{&texture, uv}, &shelf};
+std::optional<Region> Atlas::GetTurned(const std::string& key, glm::ivec2 size,
+                                      const std::function<void(cairo_t*)>& draw) {
+    const auto found = entries_.find(key);
+    std::optional<Entry> entry;
+    if (found != entries_.end()) {
+        entry = found->second;
+    } else if (turnedThisFrame_ < kMostTurnedAFrame) {
+        // Past its room, a turned picture takes only the place of others out of use.
+        entry = TakeTurnedPlace(key, size, draw);
+        const int64_t shelf = int64_t(kPageSide) * ShelfHeight(size.y + 2);
+        if (!entry)
+            entry = Insert(key, Kind::Turned, size, draw, ShelvedTexels(Kind::Turned) + shelf <= kMostTurnedTexels);
+        turnedThisFrame_ += entry.has_value();
+    }
+    if (!entry) return std::nullopt;
+    entry->shelf->lastDrawn = entry->shelf->page->lastDrawn = entries_.at(key).lastAsked = frame_;
+    return entry->region;
 }
 
-Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
-    if (size.y > kTallestShelf || size.x > kPageSide) return OpenShelf(OpenPage(size), kind, size.y);
+std::optional<Atlas::Entry> Atlas::TakeTurnedPlace(const std::string& key, glm::ivec2 size,
+                                                   const std::function<void(cairo_t*)>& draw) {
+    const glm::ivec2 padded = size + 2;
+    std::string* stalest = nullptr;
+    Entry* best = nullptr;
+    for (Shelf& shelf : pages_ | std::views::transform(&Page::shelves) | std::views::join) {
+        if (shelf.kind != Kind::Turned) continue;
+        for (std::string& held : shelf.keys) {
+            Entry& entry = entries_.at(held);
+            const PixelRect& place = entry.place;
+            if (entry.lastAsked >= frame_ - 1 || place.width < padded.x || place.height < padded.y ||
+                place.width * place.height > 2 * padded.x * padded.y)
+                continue;
+            if (!best || place.width * place.height < best->place.width * best->place.height) {
+                best = &entry;
+                stalest = &held;
+            }
+        }
+    }
+    if (!best) return std::nullopt;
+    const Entry old = *best;
+    entries_.erase(*stalest);
+    *stalest = key;
+    return Place(key, *old.shelf, old.place, size, draw);
+}
+
+int64_t Atlas::ShelvedTexels(Kind kind) const {
+    int64_t texels = 0;
+    for (const Page& page : pages_)
+        for (const Shelf& shelf : page.shelves)
+            if (shelf.kind == kind) texels += int64_t(page.texture->width()) * shelf.height;
+    return texels;
+}
+
+std::optional<Atlas::Entry> Atlas::Insert(const std::string& key, Kind kind, glm::ivec2 size,
+                                          const std::function<void(cairo_t*)>& draw, bool mayGrow) {
+    const glm::ivec2 padded = size + 2;
+    Shelf* found = ShelfFor(kind, padded, mayGrow);
+    if (!found) return std::nullopt;
+    Shelf& shelf = *found;
+    const PixelRect place{shelf.usedWidth, shelf.y, padded.x, padded.y};
+    shelf.usedWidth += padded.x;
+    shelf.keys.push_back(key);
+    return Place(key, shelf, place, size, draw);
+}
+
+Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place, glm::ivec2 size,
+                          const std::function<void(cairo_t*)>& draw) {
+    Texture& texture = *shelf.page->texture;
+    texture.WriteOwned({place.x, place.y, size.x + 2, size.y + 2}, RasterisePixels(size, draw));
+    const Vec2 topLeft(place.x + 1, place.y + 1);
+    const Vec2 extent(texture.width(), texture.height());
+    const Rect uv{(topLeft + Vec2(0, size.y)) / extent, (topLeft + Vec2(size.x, 0)) / extent};
+    return entries_[key] = Entry{{&texture, uv}, &shelf, place, frame_};
+}
+
+Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
+    if (size.y > kTallestShelf || size.x > kPageSide) return mayGrow ? &OpenShelf(OpenPage(size), kind, size.y) : nullptr;
 
     const int height = ShelfHeight(size.y);
     // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than
@@ -102,18 +163,19 @@ Atlas::Shelf& Atlas::ShelfFor(Kind kind, glm::ivec2 size) {
                 stalest = &shelf;
             }
         }
-    if (lowest) return *lowest;
+    if (lowest) return lowest;
     if (stalest && kind != Kind::Sprite) {
         Empty(*stalest);
-        return *stalest;
+        return stalest;
     }
+    if (!mayGrow) return nullptr;
     for (Page& page : pages_)
-        if (page.usedHeight + height <= page.texture->height()) return OpenShelf(page, kind, height);
+        if (page.usedHeight + height <= page.texture->height()) return &OpenShelf(page, kind, height);
     // Most screens spill only a little past the first page, so the pages after it are half as tall.
     const bool first = std::ranges::none_of(pages_, [](const Page& page) {
         return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
     });
-    return OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2)), kind, height);
+    return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2)), kind, height);
 }
 
 Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
@@ -126,6 +188,7 @@ void Atlas::BeginFrame(float density) {
     rescaled_ = frame_ > 1 && density != density_;
     density_ = density;
     askedBefore_ = std::exchange(askedNow_, {});
+    turnedThisFrame_ = 0;
     DropUnused();
 }
 

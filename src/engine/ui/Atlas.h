@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -51,8 +52,18 @@ public:
     }
     /// The picture of that key; when it is not there, `draw` paints it on a clear surface of `size` texels, y down.
     Region Get(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
+    /// As `Get`, for pictures that are drawn otherwise when refused: none when the picture is not there and making it
+    /// would pass the room or the rate that turned pictures are given.
+    std::optional<Region> GetTurned(const std::string& key, glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
     /// Texels held in all.
     int64_t capacity() const;
+    /// Texels of the shelves of a kind.
+    int64_t ShelvedTexels(Kind kind) const;
+
+    /// Pieces that tremble at rest in a pile are rasterised turned anew every few frames: these bound what they hold,
+    /// two pages' worth, and how many are made in a frame.
+    static constexpr int64_t kMostTurnedTexels = int64_t(2) * kPageSide * kPageSide;
+    static constexpr int kMostTurnedAFrame = 8;
 
 private:
     struct Page;
@@ -73,10 +84,20 @@ private:
     struct Entry {
         Region region;
         Shelf* shelf;
+        /// Where it lies on its page, gutter and all, and the last frame that asked for it.
+        PixelRect place;
+        int64_t lastAsked = 0;
     };
 
-    Entry Insert(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
-    Shelf& ShelfFor(Kind kind, glm::ivec2 size);
+    /// A turned picture takes the place of one out of use that it fits, and not much smaller, when there is one.
+    std::optional<Entry> TakeTurnedPlace(const std::string& key, glm::ivec2 size,
+                                         const std::function<void(cairo_t*)>& draw);
+    Entry Place(const std::string& key, Shelf& shelf, PixelRect place, glm::ivec2 size,
+                const std::function<void(cairo_t*)>& draw);
+    /// None when a new shelf would be wanted and it may not grow.
+    std::optional<Entry> Insert(const std::string& key, Kind kind, glm::ivec2 size,
+                                const std::function<void(cairo_t*)>& draw, bool mayGrow);
+    Shelf* ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow);
     Shelf& OpenShelf(Page& page, Kind kind, int height);
     Page& OpenPage(glm::ivec2 size);
     void DropUnused();
@@ -88,6 +109,7 @@ private:
     float density_ = 0;
     bool rescaled_ = false;  ///< the density changed at this frame
     std::unordered_set<std::string> askedNow_, askedBefore_;
+    int turnedThisFrame_ = 0;
 };
 
 }  // namespace corvenly

@@ -75,7 +75,7 @@ void Image::Paint(Painter& painter) const {
             painter.Draw({}, rect, color, cut);
         else if (picture->sliced() && !preserveAspect)
             PaintSliced(painter, *picture, borderScale, rect, color, cut);
-        else if (!cut.empty() || !painter.DrawTurned(*picture, rect, color))
+        else if (!cut.empty() || !painter.DrawTurned(*picture, rect, color, turned_))
             painter.Draw(picture->Raster(painter.atlas(), rect.size() * painter.texelsPerUnit()), rect, color, cut);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SvgPicture.h"
 
 namespace corvenly {
 
@@ -30,6 +31,10 @@ public:
     void Paint(Painter& painter) const override;
     /// A plain colour, or a whole picture that nothing shows through, stretched, neither faded.
     bool opaque() const override;
+
+private:
+    /// Where the picture was last drawn turned.
+    mutable TurnedRaster turned_;
 };
 
 /// A texture, such as a camera's picture, stretched over the rectangle; nothing without one.

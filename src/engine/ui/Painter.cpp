@@ -101,7 +101,7 @@ void Painter::Draw(const Region& region, const Rect& rect, Color color, const Cu
     if (!fan.empty()) list_.AddTriangles(region.texture, vertices, fan);
 }
 
-bool Painter::DrawTurned(const SvgPicture& picture, const Rect& rect, Color color) {
+bool Painter::DrawTurned(const SvgPicture& picture, const Rect& rect, Color color, TurnedRaster& last) {
     const Vec2 across = map_.x, up = map_.y;
     const float scale = glm::length(across);
     // Upright pictures are drawn a texel to a pixel as they are.
@@ -112,7 +112,7 @@ bool Painter::DrawTurned(const SvgPicture& picture, const Rect& rect, Color colo
     const float density = ScreenDensity();
     glm::ivec2 box;
     const std::optional<Region> region =
-        picture.RasterTurned(atlas_, rect.size() * (scale * density), std::atan2(across.y, across.x), box);
+        picture.RasterTurned(atlas_, rect.size() * (scale * density), std::atan2(across.y, across.x), last, box);
     if (!region) return false;
     // On the screen's real pixels, round the picture's middle.
     const Vec2 low = glm::round(map_.Apply(rect.center()) * density - Vec2(box) / 2.0f) / density;

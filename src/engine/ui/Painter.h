@@ -9,6 +9,7 @@ namespace corvenly {
 
 class DrawList2D;
 class SvgPicture;
+struct TurnedRaster;
 
 /// One side of a line.
 struct HalfPlane {
@@ -36,7 +37,7 @@ public:
     /// When the object is turned, neither stretched nor mirrored, draws the picture over `rect` as an upright box of the
     /// screen's pixels rasterised turned, and says so; a software rasteriser copies such a box by rows, and a turned
     /// quad pixel by pixel. Not while the turn or the size keeps changing, which would rasterise it at every frame.
-    bool DrawTurned(const SvgPicture& picture, const Rect& rect, Color color);
+    bool DrawTurned(const SvgPicture& picture, const Rect& rect, Color color, TurnedRaster& last);
 
 private:
     DrawList2D& list_;

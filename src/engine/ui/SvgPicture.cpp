@@ -97,17 +97,22 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
                      size, draw);
 }
 
-std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float turn, glm::ivec2& box) const {
+std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,
+                                               glm::ivec2& box) const {
     if (mostTexels_ > 0) return std::nullopt;
     const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(wanted)), 1, Atlas::kLargestSide);
-    // Turns are taken in steps that move the corners by at most half a texel.
-    const float step = 2 / std::max(glm::length(Vec2(size)), 1.0f);
-    const long steps = std::lround(turn / step);
-    const std::string key = fmt::format("{}@{}x{}~{}", name_, size.x, size.y, steps);
-    // As a picture that appears is rasterised at its size at once.
+    // Turns are taken in steps that move the corners by a texel, and drawn at the nearest.
+    const float step = 2 / std::max(glm::length(Vec2(size)), 1.0f), steps = turn / step;
+    const TurnedRaster before = std::exchange(last, {size, std::lround(steps), steps});
+    const bool sameSize = before.size == size;
+    // A piece that trembles at rest keeps its raster while its corners stay within a texel of it.
+    if (sameSize && std::abs(steps - float(before.steps)) <= 1) last.steps = before.steps;
+    const std::string key = fmt::format("{}@{}x{}~{}", name_, size.x, size.y, last.steps);
+    // As a picture that appears is rasterised at its size at once; one that turns on, however slowly, is not.
     const bool appears = !atlas.AskedInTheFrameBefore(name_);
-    if (!atlas.AskedInTheFrameBefore(key) && !appears) return std::nullopt;
-    const float angle = float(steps) * step, c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    const bool still = sameSize && std::abs(steps - before.turn) <= kStillSteps;
+    if (!atlas.AskedInTheFrameBefore(key) && !appears && !still) return std::nullopt;
+    const float angle = float(last.steps) * step, c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
     box = glm::clamp(glm::ivec2(glm::ceil(Vec2(size.x * c + size.y * s, size.x * s + size.y * c) - 0.01f)), 1,
                      Atlas::kLargestSide);
     const auto draw = [&](cairo_t* cairo) {
@@ -117,7 +122,7 @@ std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float 
         cairo_translate(cairo, -size.x / 2.0, -size.y / 2.0);
         Render(cairo, size);
     };
-    return atlas.Get(key, Atlas::Kind::Turned, box, draw);
+    return atlas.GetTurned(key, box, draw);
 }
 
 void SvgPicture::Render(cairo_t* cairo, glm::ivec2 texels) const {

@@ -12,6 +12,13 @@ namespace corvenly {
 
 class SvgDrawing;
 
+/// Where a picture drawn turned was last asked for, kept by what draws it.
+struct TurnedRaster {
+    glm::ivec2 size{0};
+    long steps = 0;   ///< the turn that it is rasterised at, in steps of `SvgPicture::RasterTurned`
+    float turn = 0;   ///< the turn that it was drawn at, in the same steps
+};
+
 /// The parsed file of a sprite.
 class SvgPicture {
 public:
@@ -40,8 +47,11 @@ public:
     Region Raster(Atlas& atlas, Vec2 wanted) const;
     /// A picture drawn turned and at rest: rasterised at `wanted` texels, turned by `turn` radians anticlockwise on the
     /// screen, into the upright box that it then takes, of `box` texels, at an angle within half a texel at its corners.
-    /// Made when the picture appears or was asked for so in the frame before; otherwise, and for soft art, none.
-    std::optional<Region> RasterTurned(Atlas& atlas, Vec2 wanted, float turn, glm::ivec2& box) const;
+    /// What draws it keeps `last`: while the picture trembles within a texel of the turn it was rasterised at, that
+    /// raster stands. A new one is made when the picture appears, or when it stays where it was in the frame before; while
+    /// it turns on, and for soft art, none.
+    std::optional<Region> RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,
+                                       glm::ivec2& box) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
     std::vector<uint32_t> Texels(int side) const;
 
@@ -53,6 +63,8 @@ private:
     const std::vector<uint32_t>& thumbnail() const;
 
     static constexpr int kThumbnailSide = 48;
+    /// A turn within this many steps of the frame before's is at rest.
+    static constexpr float kStillSteps = 0.25f;
     static constexpr uint32_t kOpaqueAlpha = 250;  ///< of 255: what counts as nothing showing through
 
     std::string name_;

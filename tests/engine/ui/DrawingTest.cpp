@@ -177,6 +177,24 @@ TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
     EXPECT_EQ(atlas.capacity(), Atlas::kPageSide * Atlas::kPageSide);
 }
 
+TEST(AtlasTest, PiecesRasterisedTurnedAnewTakeTheirOldPlacesAndAFewAFrame) {
+    Atlas atlas;
+    // Sixty pieces in a pile, each rasterised at a new turn every frame, and one that stays.
+    int stayingRasters = 0, refused = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        atlas.BeginFrame();
+        EXPECT_TRUE(atlas.GetTurned("biscuit~0", {120, 120}, [&](cairo_t*) { ++stayingRasters; }));
+        for (int piece = 0; piece < 60; ++piece) {
+            const glm::ivec2 box(100 + piece % 40, 100 + piece % 40);
+            if (!atlas.GetTurned(fmt::format("stone {}~{}", piece, frame), box, [](cairo_t*) {})) ++refused;
+        }
+        EXPECT_LE(atlas.ShelvedTexels(Atlas::Kind::Turned), Atlas::kMostTurnedTexels) << frame;
+    }
+    EXPECT_EQ(stayingRasters, 1) << "what is in use keeps its place";
+    EXPECT_EQ(refused, 500 * 60 - 499 * Atlas::kMostTurnedAFrame - (Atlas::kMostTurnedAFrame - 1)) << "a few a frame";
+    EXPECT_LE(atlas.capacity(), Atlas::kMostTurnedTexels + Atlas::kPageSide * Atlas::kPageSide);
+}
+
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
