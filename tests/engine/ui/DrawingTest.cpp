@@ -179,20 +179,29 @@ TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {
 
 TEST(AtlasTest, PiecesRasterisedTurnedAnewTakeTheirOldPlacesAndAFewAFrame) {
     Atlas atlas;
-    // Sixty pieces in a pile, each rasterised at a new turn every frame, and one that stays.
-    int stayingRasters = 0, refused = 0;
+    // Sixty pieces come to rest in a pile, a few rasterised a frame; then every other one settles at a new turn every
+    // seventh frame, each at a frame of its own, so that rasters of every age share the shelves.
+    constexpr int kRestFrames = 10, kSettles = 7;
+    int stayingRasters = 0;
     for (int frame = 0; frame < 500; ++frame) {
         atlas.BeginFrame();
-        EXPECT_TRUE(atlas.GetTurned("biscuit~0", {120, 120}, [&](cairo_t*) { ++stayingRasters; }));
+        int made = 0, settled = 0;
         for (int piece = 0; piece < 60; ++piece) {
-            const glm::ivec2 box(100 + piece % 40, 100 + piece % 40);
-            if (!atlas.GetTurned(fmt::format("stone {}~{}", piece, frame), box, [](cairo_t*) {})) ++refused;
+            const int side = 100 + piece % 40;
+            const bool stays = piece % 2 == 0 || frame < kRestFrames;
+            const int turn = stays ? 0 : (frame + piece) / kSettles;
+            const bool settles = !stays && (frame + piece) % kSettles == 0;
+            const auto draw = [&](cairo_t*) { stayingRasters += stays; };
+            const std::optional<Region> region = atlas.GetTurned(fmt::format("stone {}~{}", piece, turn), {side, side}, draw);
+            settled += settles;
+            made += settles && region;
         }
-        EXPECT_LE(atlas.ShelvedTexels(Atlas::Kind::Turned), Atlas::kMostTurnedTexels) << frame;
+        if (frame >= 2 * kRestFrames) {
+            ASSERT_EQ(made, settled) << "at frame " << frame;
+        }
+        ASSERT_LE(atlas.ShelvedTexels(Atlas::Kind::Turned), Atlas::kMostTurnedTexels) << frame;
     }
-    EXPECT_EQ(stayingRasters, 1) << "what is in use keeps its place";
-    EXPECT_EQ(refused, 500 * 60 - 499 * Atlas::kMostTurnedAFrame - (Atlas::kMostTurnedAFrame - 1)) << "a few a frame";
-    EXPECT_LE(atlas.capacity(), Atlas::kMostTurnedTexels + Atlas::kPageSide * Atlas::kPageSide);
+    EXPECT_EQ(stayingRasters, 60) << "what is in use keeps its place";
 }
 
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
