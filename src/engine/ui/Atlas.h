@@ -55,6 +55,7 @@ public:
     /// As `Get`, for pictures that are drawn otherwise when refused: none when the picture is not there and making it
     /// would pass the room or the rate that turned pictures are given.
     std::optional<Region> GetTurned(const std::string& key, glm::ivec2 size, const std::function<void(cairo_t*)>& draw);
+    bool Holds(const std::string& key) const { return entries_.contains(key); }
     /// Texels held in all.
     int64_t capacity() const;
     /// Texels of the shelves of a kind.

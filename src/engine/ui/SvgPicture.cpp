@@ -99,19 +99,25 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
 
 std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,
                                                glm::ivec2& box) const {
-    if (mostTexels_ > 0) return std::nullopt;
     const glm::ivec2 size = glm::clamp(glm::ivec2(glm::round(wanted)), 1, Atlas::kLargestSide);
+    // Soft art is stretched, and large pictures are few: a piece's raster is worth keeping turned.
+    if (mostTexels_ > 0 || float(size.x) * float(size.y) > kMostTurnedTexels) return std::nullopt;
     // Turns are taken in steps that move the corners by a texel, and drawn at the nearest.
     const float step = 2 / std::max(glm::length(Vec2(size)), 1.0f), steps = turn / step;
-    const TurnedRaster before = std::exchange(last, {size, std::lround(steps), steps});
-    const bool sameSize = before.size == size;
+    const TurnedRaster before = last;
+    last.size = size;
     // A piece that trembles at rest keeps its raster while its corners stay within a texel of it.
-    if (sameSize && std::abs(steps - float(before.steps)) <= 1) last.steps = before.steps;
+    const bool sameSize = before.size == size;
+    last.steps = sameSize && std::abs(steps - float(before.steps)) <= 1 ? before.steps : std::lround(steps);
+    // At rest once it has stayed within half a texel of where it was for a few frames: a picture that turns on,
+    // however slowly, would be rasterised anew every few frames.
+    const bool near = sameSize && std::abs(steps - before.anchor) <= 0.5f;
+    last.anchor = near ? before.anchor : steps;
+    last.stillFrames = near ? before.stillFrames + 1 : 0;
     const std::string key = fmt::format("{}@{}x{}~{}", name_, size.x, size.y, last.steps);
-    // As a picture that appears is rasterised at its size at once; one that turns on, however slowly, is not.
+    // As a picture that appears is rasterised at its size at once.
     const bool appears = !atlas.AskedInTheFrameBefore(name_);
-    const bool still = sameSize && std::abs(steps - before.turn) <= kStillSteps;
-    if (!atlas.AskedInTheFrameBefore(key) && !appears && !still) return std::nullopt;
+    if (!atlas.Holds(key) && !appears && last.stillFrames < kStillFrames) return std::nullopt;
     const float angle = float(last.steps) * step, c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
     box = glm::clamp(glm::ivec2(glm::ceil(Vec2(size.x * c + size.y * s, size.x * s + size.y * c) - 0.01f)), 1,
                      Atlas::kLargestSide);

@@ -15,8 +15,9 @@ class SvgDrawing;
 /// Where a picture drawn turned was last asked for, kept by what draws it.
 struct TurnedRaster {
     glm::ivec2 size{0};
-    long steps = 0;   ///< the turn that it is rasterised at, in steps of `SvgPicture::RasterTurned`
-    float turn = 0;   ///< the turn that it was drawn at, in the same steps
+    long steps = 0;      ///< the turn that it is rasterised at, in steps of `SvgPicture::RasterTurned`
+    float anchor = 0;    ///< where it has stayed near, in the same steps
+    int stillFrames = 0;  ///< for how many frames it has stayed there
 };
 
 /// The parsed file of a sprite.
@@ -48,8 +49,8 @@ public:
     /// A picture drawn turned and at rest: rasterised at `wanted` texels, turned by `turn` radians anticlockwise on the
     /// screen, into the upright box that it then takes, of `box` texels, at an angle within half a texel at its corners.
     /// What draws it keeps `last`: while the picture trembles within a texel of the turn it was rasterised at, that
-    /// raster stands. A new one is made when the picture appears, or when it stays where it was in the frame before; while
-    /// it turns on, and for soft art, none.
+    /// raster stands. A new one is made when the picture appears, or once it has stayed within half a texel of one turn
+    /// for a few frames; while it turns on, for soft art and for pictures larger than a piece, none.
     std::optional<Region> RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,
                                        glm::ivec2& box) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.
@@ -63,8 +64,9 @@ private:
     const std::vector<uint32_t>& thumbnail() const;
 
     static constexpr int kThumbnailSide = 48;
-    /// A turn within this many steps of the frame before's is at rest.
-    static constexpr float kStillSteps = 0.25f;
+    /// Frames that a turned picture stays put before it is rasterised turned, and the largest it is so rasterised at.
+    static constexpr int kStillFrames = 6;
+    static constexpr float kMostTurnedTexels = 256 * 256;
     static constexpr uint32_t kOpaqueAlpha = 250;  ///< of 255: what counts as nothing showing through
 
     std::string name_;

@@ -135,9 +135,22 @@ TEST_F(UiDrawingTest, APictureTurnedAtRestIsRasterisedTurnedUprightAndLooksAsThe
         shotAt(turning);
         EXPECT_FALSE(upright) << "turning, at " << turning;
     }
+    // A slow turn, a quarter of a degree a frame, is never at rest.
+    for (int frame = 1; frame <= 12; ++frame) {
+        shotAt(37 + 0.25f * float(frame));
+        EXPECT_FALSE(upright) << "turning slowly, at frame " << frame;
+    }
     const Screenshot quad = shotAt(40);
+    for (int frame = 0; frame < 4; ++frame) {
+        shotAt(40);
+        EXPECT_FALSE(upright) << "only just come to rest, at frame " << frame;
+    }
+    // Trembling within a texel of where it came to rest.
+    shotAt(40.2f);
     const Screenshot raster = shotAt(40);
     EXPECT_TRUE(upright) << "at rest";
+    shotAt(40.3f);
+    EXPECT_TRUE(upright) << "trembling at rest";
     long difference = 0;
     for (size_t i = 0; i < quad.pixels.size(); ++i)
         difference += std::abs(quad.pixels[i].r - raster.pixels[i].r) + std::abs(quad.pixels[i].g - raster.pixels[i].g) +
