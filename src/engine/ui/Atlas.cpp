@@ -71,7 +71,7 @@ Region Atlas::Get(const std::string& key, Kind kind, glm::ivec2 size, const std:
 }
 
 std::optional<Region> Atlas::GetTurned(const std::string& key, glm::ivec2 size,
-                                      const std::function<void(cairo_t*)>& draw) {
+                                       const std::function<void(cairo_t*)>& draw) {
     const auto found = entries_.find(key);
     std::optional<Entry> entry;
     if (found != entries_.end()) {
@@ -146,7 +146,8 @@ Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place,
 }
 
 Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
-    if (size.y > kTallestShelf || size.x > kPageSide) return mayGrow ? &OpenShelf(OpenPage(size), kind, size.y) : nullptr;
+    if (size.y > kTallestShelf || size.x > kPageSide)
+        return mayGrow ? &OpenShelf(OpenPage(size), kind, size.y) : nullptr;
 
     const int height = ShelfHeight(size.y);
     // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than

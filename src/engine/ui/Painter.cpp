@@ -119,8 +119,9 @@ bool Painter::DrawTurned(const SvgPicture& picture, const Rect& rect, Color colo
     const Vec2 high = low + Vec2(box) / density;
     const Color tinted = color * shown_.tint;
     const Rect& uv = region->uv;
-    list_.AddQuad(region->texture, {Vertex2D{low, uv.min, tinted}, Vertex2D{{low.x, high.y}, {uv.min.x, uv.max.y}, tinted},
-                                    Vertex2D{high, uv.max, tinted}, Vertex2D{{high.x, low.y}, {uv.max.x, uv.min.y}, tinted}});
+    list_.AddQuad(region->texture,
+                  {Vertex2D{low, uv.min, tinted}, Vertex2D{{low.x, high.y}, {uv.min.x, uv.max.y}, tinted},
+                   Vertex2D{high, uv.max, tinted}, Vertex2D{{high.x, low.y}, {uv.max.x, uv.min.y}, tinted}});
     return true;
 }
 

@@ -34,9 +34,10 @@ public:
     /// The nearest point on a corner of a real pixel, when the object is upright and drawn texel for pixel.
     Vec2 Snapped(Vec2 point) const;
     void Draw(const Region& region, const Rect& rect, Color color, const Cut& cut = {});
-    /// When the object is turned, neither stretched nor mirrored, draws the picture over `rect` as an upright box of the
-    /// screen's pixels rasterised turned, and says so; a software rasteriser copies such a box by rows, and a turned
-    /// quad pixel by pixel. Not while the turn or the size keeps changing, which would rasterise it at every frame.
+    /// When the object is turned, neither stretched nor mirrored, draws the picture over `rect` as an upright box of
+    /// the screen's pixels rasterised turned, and says so; a software rasteriser copies such a box by rows, and a
+    /// turned quad pixel by pixel. Not while the turn or the size keeps changing, which would rasterise it at every
+    /// frame.
     bool DrawTurned(const SvgPicture& picture, const Rect& rect, Color color, TurnedRaster& last);
 
 private:

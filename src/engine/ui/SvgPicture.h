@@ -15,8 +15,8 @@ class SvgDrawing;
 /// Where a picture drawn turned was last asked for, kept by what draws it.
 struct TurnedRaster {
     glm::ivec2 size{0};
-    long steps = 0;      ///< the turn that it is rasterised at, in steps of `SvgPicture::RasterTurned`
-    float anchor = 0;    ///< where it has stayed near, in the same steps
+    long steps = 0;       ///< the turn that it is rasterised at, in steps of `SvgPicture::RasterTurned`
+    float anchor = 0;     ///< where it has stayed near, in the same steps
     int stillFrames = 0;  ///< for how many frames it has stayed there
 };
 
@@ -47,10 +47,10 @@ public:
     /// than its `data-most-texels` on its longer side.
     Region Raster(Atlas& atlas, Vec2 wanted) const;
     /// A picture drawn turned and at rest: rasterised at `wanted` texels, turned by `turn` radians anticlockwise on the
-    /// screen, into the upright box that it then takes, of `box` texels, at an angle within half a texel at its corners.
-    /// What draws it keeps `last`: while the picture trembles within a texel of the turn it was rasterised at, that
-    /// raster stands. A new one is made when the picture appears, or once it has stayed within half a texel of one turn
-    /// for a few frames; while it turns on, for soft art and for pictures larger than a piece, none.
+    /// screen, into the upright box that it then takes, of `box` texels, at an angle within half a texel at its
+    /// corners. What draws it keeps `last`: while the picture trembles within a texel of the turn it was rasterised at,
+    /// that raster stands. A new one is made when the picture appears, or once it has stayed within half a texel of one
+    /// turn for a few frames; while it turns on, for soft art and for pictures larger than a piece, none.
     std::optional<Region> RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,
                                        glm::ivec2& box) const;
     /// The picture squeezed into a square, as premultiplied ARGB words, rows from the top.

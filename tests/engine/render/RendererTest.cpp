@@ -578,7 +578,8 @@ TEST_F(RendererTest, LargeUprightPicturesShowTheirTexelsTimesTheirTintOnEveryPat
             const Vec2 middle(texel % 2 ? 700 : 100, texel / 2 ? 100 : 700);
             const Color shown = colors[texel];
             EXPECT_THAT(shot->At(middle), Shows(shown)) << texel;
-            EXPECT_THAT(shot->At(middle + Vec2(0, 1000)), Shows(Color{shown.r * tint.r, shown.g * tint.g, shown.b * tint.b}))
+            EXPECT_THAT(shot->At(middle + Vec2(0, 1000)),
+                        Shows(Color{shown.r * tint.r, shown.g * tint.g, shown.b * tint.b}))
                 << "tinted " << texel << (shot == &both.card ? " as on a card" : " in software");
         }
 }

@@ -121,9 +121,8 @@ TEST_F(UiDrawingTest, APictureTurnedAtRestIsRasterisedTurnedUprightAndLooksAsThe
     // Whether every picture of the frame is drawn upright, a texel to a pixel.
     bool upright = false;
     AddScreenPainter([&](const DrawList2D& list) {
-        upright = std::ranges::all_of(list.batches(), [](const DrawList2D::Batch& batch) {
-            return !batch.texture || batch.texelPerPixel;
-        });
+        upright = std::ranges::all_of(
+            list.batches(), [](const DrawList2D::Batch& batch) { return !batch.texture || batch.texelPerPixel; });
     });
     const auto shotAt = [&](float degrees) {
         stone.SetLocalEulerAngles({0, 0, degrees});
@@ -153,8 +152,8 @@ TEST_F(UiDrawingTest, APictureTurnedAtRestIsRasterisedTurnedUprightAndLooksAsThe
     EXPECT_TRUE(upright) << "trembling at rest";
     long difference = 0;
     for (size_t i = 0; i < quad.pixels.size(); ++i)
-        difference += std::abs(quad.pixels[i].r - raster.pixels[i].r) + std::abs(quad.pixels[i].g - raster.pixels[i].g) +
-                      std::abs(quad.pixels[i].b - raster.pixels[i].b);
+        difference += std::abs(quad.pixels[i].r - raster.pixels[i].r) +
+                      std::abs(quad.pixels[i].g - raster.pixels[i].g) + std::abs(quad.pixels[i].b - raster.pixels[i].b);
     // 200x200 real pixels of the stone, its edges a little sharper.
     EXPECT_LT(double(difference) / (200 * 200 * 3), 4.0);
     EXPECT_GT(difference, 0) << "drawn as a turned quad, then as an upright raster";
@@ -205,7 +204,8 @@ TEST(AtlasTest, PiecesRasterisedTurnedAnewTakeTheirOldPlacesAndAFewAFrame) {
             const int turn = stays ? 0 : (frame + piece) / kSettles;
             const bool settles = !stays && (frame + piece) % kSettles == 0;
             const auto draw = [&](cairo_t*) { stayingRasters += stays; };
-            const std::optional<Region> region = atlas.GetTurned(fmt::format("stone {}~{}", piece, turn), {side, side}, draw);
+            const std::optional<Region> region =
+                atlas.GetTurned(fmt::format("stone {}~{}", piece, turn), {side, side}, draw);
             settled += settles;
             made += settles && region;
         }

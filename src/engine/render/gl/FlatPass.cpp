@@ -170,8 +170,7 @@ GLuint FlatPass::particleAtlas() {
     if (!particleAtlas_) {
         particleAtlas_.emplace(glm::ivec2(ParticleAtlas::kSize), gl::PictureFormat());
         Upload(gl::PictureFormat(), {0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize},
-               ParticleAtlas::texture().pixels().data(),
-               ParticleAtlas::kSize);
+               ParticleAtlas::texture().pixels().data(), ParticleAtlas::kSize);
     }
     return *particleAtlas_;
 }
