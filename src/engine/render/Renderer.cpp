@@ -93,10 +93,16 @@ private:
         stage.density = float(size.y) / kScreenHeight;
         list_.Clear();
         list_.SetDensity(stage.density);
+        // The copies of pictures dropped in this frame go first, as a large picture may be taking their place.
+        stage.takeWritten = [this](const Texture& texture) {
+            flat_.DropDead();
+            flat_.Keep(texture);
+        };
         for (const auto& paint : std::vector(stage.painters)) {
             list_.SetClip({});
             Guarded("painting the screen", [&] { paint(list_); });
         }
+        stage.takeWritten = nullptr;
     }
 
     void FilmShownTextures() {

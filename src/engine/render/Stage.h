@@ -12,6 +12,7 @@ class Camera;
 class DrawList2D;
 class MeshRenderer;
 class Surround;
+class Texture;
 
 /// An unordered set of components, each of which remembers its place in `rosterIndex_`.
 template <class T>
@@ -45,6 +46,9 @@ struct Stage {
     std::vector<Atmosphere*> atmospheres;  ///< likewise
     std::vector<Surround*> surrounds;      ///< likewise
     std::vector<std::function<void(DrawList2D&)>> painters;
+    /// Set by the renderer while the painters run: takes what has been written to a streamed texture into its copy at
+    /// once, and frees it, so that a large picture written a band at a time is never held whole.
+    std::function<void(const Texture&)> takeWritten;
     float density = 0.5f;
     bool debugLinesShown = false;
 

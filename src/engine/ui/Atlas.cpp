@@ -7,6 +7,9 @@
 #include <cstring>
 #include <ranges>
 
+#include "engine/render/Stage.h"
+#include "engine/scene/Service.h"
+
 namespace corvenly {
 namespace {
 
@@ -24,36 +27,47 @@ int ShelfHeight(int height) {
 
 namespace {
 
-/// Draws into rows of four-byte texels, `size` plus a gutter of one texel all round.
-void DrawGuttered(unsigned char* texels, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
-    const size_t stride = (size_t(size.x) + 2) * 4, rows = size_t(size.y) + 2;
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(texels + stride + 4, CAIRO_FORMAT_ARGB32, size.x, size.y, int(stride));
+/// Draws the rows from `top` of what `draw` paints, `size` plus a gutter of one texel all round, into `rows` rows of
+/// four-byte texels. A band that holds the first or the last row holds the one next to it too.
+void DrawGuttered(unsigned char* texels, glm::ivec2 size, int top, int rows,
+                  const std::function<void(cairo_t*)>& draw) {
+    const size_t stride = (size_t(size.x) + 2) * 4;
+    // The band's rows are the picture's from `top - 1`; the gutter's rows are copies, and nothing is drawn on them.
+    const int first = std::max(top, 1), last = std::min(top + rows, size.y + 1);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        texels + size_t(first - top) * stride + 4, CAIRO_FORMAT_ARGB32, size.x, last - first, int(stride));
     cairo_t* cairo = cairo_create(surface);
+    cairo_translate(cairo, 0, 1 - first);
     draw(cairo);
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
 
-    for (size_t row = 1; row + 1 < rows; ++row) {
-        unsigned char* start = texels + row * stride;
+    for (int row = 0; row < rows; ++row) {
+        unsigned char* start = texels + size_t(row) * stride;
         std::memcpy(start, start + 4, 4);
         std::memcpy(start + stride - 4, start + stride - 8, 4);
     }
-    std::memcpy(texels, texels + stride, stride);
-    std::memcpy(texels + (rows - 1) * stride, texels + (rows - 2) * stride, stride);
+    if (top == 0) std::memcpy(texels, texels + stride, stride);
+    if (top + rows == size.y + 2)
+        std::memcpy(texels + size_t(rows - 1) * stride, texels + size_t(rows - 2) * stride, stride);
 }
 
-/// What `draw` paints, guttered as `Rasterise` does, as texels.
-std::vector<Pixel> RasterisePixels(glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
-    std::vector<Pixel> texels((size_t(size.x) + 2) * (size_t(size.y) + 2));
-    DrawGuttered(reinterpret_cast<unsigned char*>(texels.data()), size, draw);
+void DrawGuttered(unsigned char* texels, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
+    DrawGuttered(texels, size, 0, size.y + 2, draw);
+}
+
+/// Cairo's premultiplied 0xAARRGGBB words as texels, in place.
+void ToTexels(std::span<Pixel> texels) {
     for (Pixel& texel : texels) {
         uint32_t word;
         std::memcpy(&word, &texel, sizeof word);
         texel = {uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
     }
-    return texels;
 }
+
+/// A picture of more texels than this is drawn a band of rows at a time, each band going up to the renderer before
+/// the next is drawn, so that a picture as large as the window is never held whole outside the driver's copy.
+constexpr size_t kMostTexelsAtOnce = 256 * 1024;
 
 }  // namespace
 
@@ -138,7 +152,19 @@ std::optional<Atlas::Entry> Atlas::Insert(const std::string& key, Kind kind, glm
 Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place, glm::ivec2 size,
                           const std::function<void(cairo_t*)>& draw) {
     Texture& texture = *shelf.page->texture;
-    texture.WriteOwned({place.x, place.y, size.x + 2, size.y + 2}, RasterisePixels(size, draw));
+    const int width = size.x + 2, height = size.y + 2;
+    // Each band has at least two rows, so that the gutter's rows are copies of rows in the same band.
+    const int bandRows = std::max(2, int(kMostTexelsAtOnce / size_t(width)));
+    for (int top = 0, rows = 0; top < height; top += rows) {
+        rows = std::min(bandRows, height - top);
+        if (height - top - rows == 1) ++rows;
+        std::vector<Pixel> band(size_t(width) * size_t(rows));
+        DrawGuttered(reinterpret_cast<unsigned char*>(band.data()), size, top, rows, draw);
+        ToTexels(band);
+        texture.WriteOwned({place.x, place.y + top, width, rows}, std::move(band));
+        if (rows == height) break;
+        if (const Stage* stage = FindService<Stage>(); stage && stage->takeWritten) stage->takeWritten(texture);
+    }
     const Vec2 topLeft(place.x + 1, place.y + 1);
     const Vec2 extent(texture.width(), texture.height());
     const Rect uv{(topLeft + Vec2(0, size.y)) / extent, (topLeft + Vec2(size.x, 0)) / extent};
@@ -147,7 +173,7 @@ Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place,
 
 Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
     if (size.y > kTallestShelf || size.x > kPageSide)
-        return mayGrow ? &OpenShelf(OpenPage(size), kind, size.y) : nullptr;
+        return mayGrow ? &OpenShelf(OpenPage(size, true), kind, size.y) : nullptr;
 
     const int height = ShelfHeight(size.y);
     // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than
@@ -176,7 +202,7 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
     const bool first = std::ranges::none_of(pages_, [](const Page& page) {
         return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
     });
-    return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2)), kind, height);
+    return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2), false), kind, height);
 }
 
 Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
@@ -204,9 +230,17 @@ void Atlas::DropUnused() {
     }
 }
 
-Atlas::Page& Atlas::OpenPage(glm::ivec2 size) {
+Atlas::Page& Atlas::OpenPage(glm::ivec2 size, bool own) {
     DropUnused();
-    return pages_.emplace_back(Page{std::make_shared<Texture>(size.x, size.y, Texture::Streamed{})});
+    // A large picture is mostly a screen's backdrop or a burst that grows: those of their own pages that this frame
+    // has not drawn belong to a screen now hidden or gone, or to a size passed, and go before another such is made.
+    if (own)
+        std::erase_if(pages_, [&](Page& page) {
+            if (!page.own || page.lastDrawn >= frame_) return false;
+            for (Shelf& shelf : page.shelves) Empty(shelf);
+            return true;
+        });
+    return pages_.emplace_back(Page{std::make_shared<Texture>(size.x, size.y, Texture::Streamed{}), own});
 }
 
 void Atlas::Empty(Shelf& shelf) {

@@ -78,6 +78,7 @@ private:
     };
     struct Page {
         std::shared_ptr<Texture> texture;
+        bool own = false;  ///< made for one large picture
         int usedHeight = 0;
         int64_t lastDrawn = 0;
         std::list<Shelf> shelves;
@@ -100,7 +101,7 @@ private:
                                 const std::function<void(cairo_t*)>& draw, bool mayGrow);
     Shelf* ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow);
     Shelf& OpenShelf(Page& page, Kind kind, int height);
-    Page& OpenPage(glm::ivec2 size);
+    Page& OpenPage(glm::ivec2 size, bool own);
     void DropUnused();
     void Empty(Shelf& shelf);
 

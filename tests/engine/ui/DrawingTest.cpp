@@ -221,15 +221,19 @@ TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotIt
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
         atlas.BeginFrame();
-        for (int i = 0; i < count; ++i)
-            atlas.Get(fmt::format("{} {}", size.x, i), Atlas::Kind::Sprite, size, [&](cairo_t*) { ++rasters; });
+        // A picture this large is drawn a band at a time.
+        for (int i = 0; i < count; ++i) {
+            bool drawn = false;
+            atlas.Get(fmt::format("{} {}", size.x, i), Atlas::Kind::Sprite, size, [&](cairo_t*) { drawn = true; });
+            rasters += drawn;
+        }
     };
     // The pictures of a window, and then of one enlarged: each larger than a page, so on a texture of its own.
     int small = 0, large = 0;
     screen({800, 1400}, 4, small);
     for (int frame = 0; frame < 3; ++frame) screen({1000, 1100}, 7, large);
     EXPECT_EQ(large, 7) << "what is in use is never pushed out";
-    EXPECT_LE(atlas.capacity(), 7 * 1002 * 1102 + 802 * 1402) << "no more than one of the smaller window's is left";
+    EXPECT_EQ(atlas.capacity(), 7 * 1002 * 1102) << "the smaller window's go as the larger ones come";
 }
 
 TEST(AtlasTest, AScreenLeftBehindGoesOnceItHasBeenOutOfUseForTwoFrames) {
@@ -286,6 +290,42 @@ TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySiz
     EXPECT_EQ(RasterisedTexels(atlas, rays, {1900, 950}), glm::ivec2(1024, 512)) << "its shape kept";
     const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
     EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
+}
+
+TEST(AtlasTest, ALargePictureIsDrawnABandOfRowsAtATimeAndLooksAsDrawnWhole) {
+    Atlas atlas;
+    atlas.BeginFrame();
+    const SvgPicture& rim = SvgPicture::Need("wheel/rim");
+    constexpr int kSide = 960;
+    const Region region = rim.Raster(atlas, {kSide, kSide});
+    const std::vector<Texture::Piece> pieces = region.texture->TakePieces(true);
+    ASSERT_GE(pieces.size(), 3u);
+    std::vector<Pixel> whole(size_t(kSide + 2) * (kSide + 2));
+    int nextRow = 0;
+    for (const Texture::Piece& piece : pieces) {
+        EXPECT_EQ(piece.region.y, nextRow) << "bands in order, each from the row after the last";
+        EXPECT_EQ(piece.region.width, kSide + 2);
+        EXPECT_LE(piece.rows.size(), whole.size() / 3);
+        std::ranges::copy(piece.rows, whole.begin() + ptrdiff_t(piece.region.y) * (kSide + 2));
+        nextRow += piece.region.height;
+    }
+    EXPECT_EQ(nextRow, kSide + 2);
+    const std::vector<uint32_t> drawnWhole = rim.Texels(kSide);
+    int differing = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const uint32_t word = drawnWhole[size_t(y) * kSide + x];
+            const Pixel texel{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
+            differing += !(whole[size_t(y + 1) * (kSide + 2) + x + 1] == texel);
+        }
+    EXPECT_EQ(differing, 0);
+    // The gutter repeats the edges, across the bands too.
+    for (int x = 0; x < kSide + 2; ++x) {
+        EXPECT_EQ(whole[size_t(x)], whole[size_t(kSide + 2) + x]);
+        EXPECT_EQ(whole[size_t(kSide + 1) * (kSide + 2) + x], whole[size_t(kSide) * (kSide + 2) + x]);
+    }
+    for (int y = 0; y < kSide + 2; ++y)
+        EXPECT_EQ(whole[size_t(y) * (kSide + 2)], whole[size_t(y) * (kSide + 2) + 1]) << y;
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {

@@ -150,15 +150,21 @@ void WriteTexels(GLenum format, PixelRect region, const Pixel* rows, int rowLeng
                         rows);
         return;
     }
-    std::vector<Pixel> swapped(size_t(region.width) * size_t(region.height));
-    for (int y = 0; y < region.height; ++y) {
-        const Pixel* from = rows + size_t(y) * size_t(rowLength);
-        Pixel* to = swapped.data() + size_t(y) * size_t(region.width);
-        for (int x = 0; x < region.width; ++x) to[x] = {from[x].b, from[x].g, from[x].r, from[x].a};
-    }
+    // Swapped a band at a time: a picture the size of the window would otherwise be held twice more while it goes up.
+    constexpr size_t kBandTexels = 64 * 1024;
+    const int bandRows = std::max(1, int(kBandTexels / size_t(region.width)));
+    std::vector<Pixel> swapped(size_t(region.width) * size_t(std::min(bandRows, region.height)));
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                    swapped.data());
+    for (int top = 0; top < region.height; top += bandRows) {
+        const int height = std::min(bandRows, region.height - top);
+        for (int y = 0; y < height; ++y) {
+            const Pixel* from = rows + size_t(top + y) * size_t(rowLength);
+            Pixel* to = swapped.data() + size_t(y) * size_t(region.width);
+            for (int x = 0; x < region.width; ++x) to[x] = {from[x].b, from[x].g, from[x].r, from[x].a};
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y + top, region.width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                        swapped.data());
+    }
 }
 
 Image::Image(glm::ivec2 size, GLenum format) {
