@@ -103,6 +103,11 @@ int WidthFor(int height) {
 /// heap, where they are reused.
 constexpr int kOwnMappingFrom = 80 * 1024;
 
+/// Freeing leaves holes in the heap below its top, which the allocator keeps: a screen's loading and a battle's
+/// passing blocks left the gallery's heap with 9 MB of them at 1080x1920. Every so many frames their pages go back to
+/// the system, which takes about a millisecond.
+constexpr int kFramesBetweenTrims = 120;
+
 /// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
 /// time of its own, so it is given as few as hold the target rate: in a 720x1280 window, one thread held a battle at
 /// 60 frames a second on 0.8 of a core, and the rasteriser's own choice, one for each core, on 1.3; in a 1080x1920
@@ -200,6 +205,10 @@ public:
                 pacer = {};
             } else {
                 engine.Frame(seconds, [this] { Draw(); });
+                if (++framesSinceTrim_ == kFramesBetweenTrims) {
+                    framesSinceTrim_ = 0;
+                    malloc_trim(0);
+                }
             }
         }
         engine.NotifyQuit();
@@ -292,6 +301,7 @@ private:
     WindowInput input_;
     AppPresence presence_;
     bool closed_ = false;
+    int framesSinceTrim_ = 0;
     bool shown_ = false;
     bool paced_ = true;
 };
