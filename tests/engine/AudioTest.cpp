@@ -129,6 +129,26 @@ TEST_F(AudioOutputTest, ABarrageNeitherClipsNorCutsOffTheMusic) {
     EXPECT_GT(Listen(0.5f), 0.1f);
 }
 
+TEST_F(AudioOutputTest, LongMusicStreamsRoundItsLoopPlaysOnAfterAStallAndEndsWhenItDoesNotLoop) {
+    AudioSource& music = Play("BGM", true);
+    const float length = music.clip->length();
+    ASSERT_GT(length, 20.0f) << "streamed, not held";
+    // Past the end and round the loop, never silent for half a second.
+    for (float heard = 0; heard < length + 5; heard += 0.5f) ASSERT_GT(Listen(0.5f), 0.02f) << "at " << heard << " s";
+    // Frames stop for longer than the buffers read ahead, and the music picks up once they come again.
+    device->Mix(3);
+    Listen(0.1f);
+    EXPECT_GT(Listen(0.5f), 0.05f);
+    Destroy(music.object());
+    EXPECT_TRUE(FallsSilent());
+
+    Play("BGM");
+    Listen(length - 1);
+    EXPECT_GT(Listen(0.5f), 0.02f);
+    Listen(1);
+    EXPECT_TRUE(FallsSilent()) << "once through";
+}
+
 TEST(AudioWithoutACardTest, TheGamePlaysOnAndTheTerminalStaysQuiet) {
     // In a process of its own, since the sound library reads its choice of drivers only once.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

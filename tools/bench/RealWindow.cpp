@@ -74,6 +74,23 @@ private:
     std::filesystem::path path_;
 };
 
+/// A sound card for the games played while this lives, as a player's machine has, though this one may have none: the
+/// sound library's own, which writes to nothing. What the game holds for its sounds is then counted with the rest.
+class SoundCard {
+public:
+    SoundCard() : settings_(WriteSettings(folder_.path() / "sound.conf")) {}
+
+private:
+    static std::string WriteSettings(const std::filesystem::path& file) {
+        std::ofstream(file) << "[wave]\nfile = /dev/null\n";
+        return file.string();
+    }
+
+    DataFolder folder_;
+    std::string settings_;
+    ScopedVariable drivers_{"ALSOFT_DRIVERS", "wave"}, conf_{"ALSOFT_CONF", settings_.c_str()};
+};
+
 /// Asks a program to end as a closed window does and waits for it, killing it at the deadline. True when it exited
 /// with 0.
 bool Stop(Process& program, Clock::time_point deadline, long& peakKilobytes) {
@@ -87,6 +104,7 @@ bool Stop(Process& program, Clock::time_point deadline, long& peakKilobytes) {
 /// menu, for its memory.
 std::optional<double> LaunchSeconds(long& peakKilobytes) {
     const DataFolder folder;
+    const SoundCard sound;
     Process game("corvenly", {"--verbose", "--offline", "--data-dir", folder.path().string()});
     std::optional<double> seconds;
     while (const auto line = game.NextLine(Process::Stream::err, game.started() + 30s)) {
@@ -110,6 +128,7 @@ using Figures = std::map<std::string, double, std::less<>>;
 std::optional<Figures> PlayedFigures(const std::string& scene, std::vector<std::string> options, long& peakKilobytes,
                                      Clock::duration longest = 300s) {
     options.insert(options.begin(), {std::string(kSceneOption), scene});
+    const SoundCard sound;
     Process player("bench", std::move(options));
     Figures figures;
     while (const auto line = player.NextLine(Process::Stream::out, player.started() + longest)) {

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cstring>
+#include <algorithm>
+#include <fstream>
 #include <map>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Files.h"
 
 namespace corvenly {
@@ -22,7 +22,8 @@ size_t FramesIn(size_t fileBytes) {
 AudioClip::AudioClip(std::filesystem::path file)
     : file_(std::move(file)),
       name_(file_.stem().string()),
-      length_(static_cast<float>(FramesIn(std::filesystem::file_size(file_))) / kSampleRate) {}
+      frames_(FramesIn(std::filesystem::file_size(file_))),
+      length_(static_cast<float>(frames_) / kSampleRate) {}
 
 const AudioClip* AudioClip::Load(std::string_view path) {
     static std::map<std::string, AudioClip, std::less<>> clips;
@@ -34,15 +35,21 @@ const AudioClip* AudioClip::Load(std::string_view path) {
         if (clip.length_ == 0) return nullptr;
         known = clips.emplace(path, std::move(clip)).first;
     }
-    Service<AudioSystem>().Prepare(known->second);
     return &known->second;
 }
 
 std::vector<int16_t> AudioClip::ReadSamples() const {
-    const std::string bytes = ReadFile(file_).value_or("");
-    const size_t frames = FramesIn(bytes.size());
-    std::vector<int16_t> samples(frames * 2);
-    if (frames > 0) std::memcpy(samples.data(), bytes.data() + kHeaderBytes, frames * kFrameBytes);
+    return ReadSamples(0, frames_);
+}
+
+std::vector<int16_t> AudioClip::ReadSamples(size_t first, size_t count) const {
+    count = first < frames_ ? std::min(count, frames_ - first) : 0;
+    std::vector<int16_t> samples(count * 2);
+    std::ifstream file(file_, std::ios::binary);
+    file.seekg(std::streamoff(kHeaderBytes + first * kFrameBytes));
+    file.read(reinterpret_cast<char*>(samples.data()), std::streamsize(count * kFrameBytes));
+    // A file cut short since it was measured reads as silence.
+    if (!file) std::fill(samples.begin() + file.gcount() / 2, samples.end(), int16_t(0));
     return samples;
 }
 

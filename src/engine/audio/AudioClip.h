@@ -15,21 +15,26 @@ public:
     static constexpr int kSampleRate = 44100;
 
     /// The clip at a resource path without its extension, such as "Audio/Go"; null when there is none. Only the first
-    /// call for a path looks at the disk, and samples are read only when a sound card is open. Needs a running engine.
+    /// call for a path looks at the disk; its samples are read when it is first played.
     static const AudioClip* Load(std::string_view path);
 
     /// The last segment of the resource path.
     const std::string& name() const { return name_; }
     /// Seconds, at pitch 1.
     float length() const { return length_; }
+    /// Frames of a left and a right sample.
+    size_t frames() const { return frames_; }
     /// Reads the file: left and right samples in turn, at `kSampleRate`.
     std::vector<int16_t> ReadSamples() const;
+    /// The same for `count` frames from `first`, fewer at the end.
+    std::vector<int16_t> ReadSamples(size_t first, size_t count) const;
 
 private:
     explicit AudioClip(std::filesystem::path file);
 
     std::filesystem::path file_;
     std::string name_;
+    size_t frames_;
     float length_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,16 @@ constexpr int kVoicesPerClip = 6;
 /// Leaves room for music and a few effects before the limiter has to act.
 constexpr float kMasterGain = 0.7f;
 constexpr float kLowestPitch = 0.01f;
+/// A clip longer than this, the music and the fairground's hum, is streamed from its file a few short buffers ahead
+/// of what is heard, where held whole its three took 16 MB. The buffers hold two seconds in all, which a frame that
+/// takes longer than that still outlasts: the voice then picks up where it stopped.
+constexpr float kLongestHeld = 8;
+constexpr int kStreamBuffers = 4;
+constexpr size_t kStreamBufferFrames = AudioClip::kSampleRate / 2;
+
+bool Streamed(const AudioClip& clip) {
+    return clip.length() > kLongestHeld;
+}
 
 /// Discards the error stream while it lives: sound drivers list every card they fail to find there.
 class QuietTerminal {
@@ -46,6 +57,10 @@ struct Voice {
     int handle = 0;  ///< grows with every start, so the lowest is the oldest
     const AudioClip* clip = nullptr;
     VoiceSettings settings;
+    /// Of a streamed clip: the buffers that take turns, and the next frame to read, or none after a last frame that
+    /// does not loop round.
+    std::array<ALuint, kStreamBuffers> stream{};
+    std::optional<size_t> nextFrame;
 
     ALint state() const {
         ALint state = AL_STOPPED;
@@ -60,12 +75,40 @@ struct Voice {
         settings = wanted;
         alSourcef(source, AL_PITCH, std::max(wanted.pitch, kLowestPitch));
         alSourcef(source, AL_GAIN, std::clamp(wanted.volume, 0.0f, 1.0f));
-        alSourcei(source, AL_LOOPING, wanted.loop);
+        // A streamed clip loops as it is read.
+        alSourcei(source, AL_LOOPING, wanted.loop && !(clip && Streamed(*clip)));
         if (wanted.paused) {
             alSourcePause(source);
         } else if (state() == AL_PAUSED) {
             alSourcePlay(source);
         }
+    }
+
+    /// Reads the streamed clip into the buffer and queues it, unless the clip has ended.
+    void Queue(ALuint buffer) {
+        if (!nextFrame) return;
+        const std::vector<int16_t> samples = clip->ReadSamples(*nextFrame, kStreamBufferFrames);
+        const size_t read = samples.size() / 2;
+        *nextFrame += read;
+        if (*nextFrame >= clip->frames()) nextFrame = settings.loop ? std::optional<size_t>(0) : std::nullopt;
+        if (read == 0) return;
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
+                     AudioClip::kSampleRate);
+        alSourceQueueBuffers(source, 1, &buffer);
+    }
+
+    /// Refills the buffers heard since the last time, and plays on after a frame longer than all of them.
+    void Stream() {
+        ALint heard = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &heard);
+        for (ALint i = 0; i < heard; ++i) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            Queue(buffer);
+        }
+        ALint queued = 0;
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        if (state() == AL_STOPPED && queued > 0) alSourcePlay(source);
     }
 };
 
@@ -74,7 +117,9 @@ struct Voice {
 struct AudioDevice::Hardware {
     /// `attributes` are key and value in turn.
     Hardware(ALCdevice* opened, std::vector<ALCint> attributes) : device(opened) {
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        // No sound is sent to an effect, and the library keeps less for each of its voices without the sends.
+        attributes.insert(attributes.end(),
+                          {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
         if (device) context = alcCreateContext(device, attributes.data());
         if (!context) return;
         alcMakeContextCurrent(context);
@@ -87,7 +132,10 @@ struct AudioDevice::Hardware {
 
     ~Hardware() {
         if (context) {
-            for (Voice& voice : voices) alDeleteSources(1, &voice.source);
+            for (Voice& voice : voices) {
+                alDeleteSources(1, &voice.source);
+                if (voice.stream[0] != 0) alDeleteBuffers(kStreamBuffers, voice.stream.data());
+            }
             for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -146,6 +194,7 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
 }
 
 void AudioDevice::Prepare(const AudioClip& clip) {
+    if (Streamed(clip)) return;
     ALuint& buffer = hardware_->buffers[&clip];
     if (buffer != 0) return;
     const std::vector<int16_t> samples = clip.ReadSamples();
@@ -170,10 +219,24 @@ int AudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings) {
     voice->handle = handle;
     voice->clip = &clip;
     alSourceStop(voice->source);
-    alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(hardware_->buffers[&clip]));
+    // Also empties the queue of a clip streamed before.
+    alSourcei(voice->source, AL_BUFFER, 0);
     voice->Apply(settings);
+    if (Streamed(clip)) {
+        if (voice->stream[0] == 0) alGenBuffers(kStreamBuffers, voice->stream.data());
+        voice->nextFrame = 0;
+        for (const ALuint buffer : voice->stream) voice->Queue(buffer);
+    } else {
+        voice->nextFrame.reset();
+        alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(hardware_->buffers[&clip]));
+    }
     alSourcePlay(voice->source);
     return handle;
+}
+
+void AudioDevice::Stream() {
+    for (Voice& voice : hardware_->voices)
+        if (voice.clip && Streamed(*voice.clip) && voice.state() != AL_INITIAL) voice.Stream();
 }
 
 void AudioDevice::Adjust(int handle, const VoiceSettings& settings) {
@@ -182,7 +245,11 @@ void AudioDevice::Adjust(int handle, const VoiceSettings& settings) {
 }
 
 void AudioDevice::Stop(int handle) {
-    if (Voice* voice = hardware_->Find(handle)) alSourceStop(voice->source);
+    Voice* voice = hardware_->Find(handle);
+    if (!voice) return;
+    alSourceStop(voice->source);
+    alSourcei(voice->source, AL_BUFFER, 0);
+    voice->nextFrame.reset();
 }
 
 std::vector<float> AudioDevice::Mix(float seconds) {

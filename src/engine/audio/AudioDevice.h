@@ -26,8 +26,10 @@ public:
     static std::unique_ptr<AudioDevice> OpenLoopback();
     ~AudioDevice();
 
-    /// Hands the clip's samples to the device, once.
+    /// Hands the clip's samples to the device, once; a long clip is streamed instead, as it plays.
     void Prepare(const AudioClip& clip);
+    /// Reads the next stretch of every streamed clip that plays. Called once a frame.
+    void Stream();
 
     /// Like sounds started within one batch are heard as one, since their sum would only be louder.
     void BeginBatch();

@@ -31,10 +31,6 @@ void AudioSystem::Hold() {
         if (device_ && source) device_->Adjust(source->voice_, {source->pitch, source->volume, source->loop, true});
 }
 
-void AudioSystem::Prepare(const AudioClip& clip) {
-    if (device_) device_->Prepare(clip);
-}
-
 void AudioSystem::Begin(AudioSource& source) {
     if (history_.size() == kHistoryLength) history_.pop_front();
     history_.push_back({source.clip, source.pitch, source.volume, source.loop});
@@ -48,7 +44,10 @@ void AudioSystem::End(AudioSource& source) {
 
 // Sounds reach the device only here, so one that is started and then muted or stopped within a frame is never heard.
 void AudioSystem::Settle() {
-    if (device_) device_->BeginBatch();
+    if (device_) {
+        device_->Stream();
+        device_->BeginBatch();
+    }
     for (const Ref<AudioSource>& source : sources_) {
         if (!source || source->state_ == AudioSource::State::Stopped) continue;
         if (device_) SendToDevice(*source);

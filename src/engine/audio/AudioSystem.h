@@ -45,10 +45,8 @@ public:
     int nowPlaying(std::string_view clipName) const;
 
 private:
-    friend class AudioClip;
     friend class AudioSource;
 
-    void Prepare(const AudioClip& clip);
     void Begin(AudioSource& source);
     void End(AudioSource& source);
     void Settle() override;
