@@ -63,6 +63,8 @@ public:
         counts_ = {};
         Laps().Start();
         Paint(destination.size());
+        // Pictures that painting dropped give up their copies before the list's new ones are made.
+        flat_.DropDead();
         Laps().Lap("paint");
         FilmShownTextures();
         Laps().Lap("studio");

@@ -16,6 +16,8 @@ namespace {
 constexpr int kPageSide = Atlas::kPageSide;
 /// A taller picture gets a texture of its own.
 constexpr int kTallestShelf = 512;
+/// Two seconds: a picture that blinks or comes back with a panel is not rasterised anew each time.
+constexpr int64_t kSpriteShelfRest = 120;
 
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {
@@ -176,6 +178,9 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
         return mayGrow ? &OpenShelf(OpenPage(size, true), kind, size.y) : nullptr;
 
     const int height = ShelfHeight(size.y);
+    // A full shelf out of use for that many frames is emptied for the picture rather than a new one opened: a page
+    // with a shelf in use stays, and with it the pictures of screens long left on its other shelves.
+    const int64_t rest = kind == Kind::Sprite ? kSpriteShelfRest : 1;
     // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than
     // a shelf of its own across the page.
     Shelf *lowest = nullptr, *stalest = nullptr;
@@ -186,12 +191,12 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
                 continue;
             if (shelf.usedWidth + size.x <= kPageSide) {
                 if (!lowest || shelf.height < lowest->height) lowest = &shelf;
-            } else if (shelf.height == height && shelf.lastDrawn < (stalest ? stalest->lastDrawn : frame_ - 1)) {
+            } else if (shelf.height == height && shelf.lastDrawn < (stalest ? stalest->lastDrawn : frame_ - rest)) {
                 stalest = &shelf;
             }
         }
     if (lowest) return lowest;
-    if (stalest && kind != Kind::Sprite) {
+    if (stalest) {
         Empty(*stalest);
         return stalest;
     }

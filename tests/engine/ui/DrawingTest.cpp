@@ -217,6 +217,26 @@ TEST(AtlasTest, PiecesRasterisedTurnedAnewTakeTheirOldPlacesAndAFewAFrame) {
     EXPECT_EQ(stayingRasters, 60) << "what is in use keeps its place";
 }
 
+TEST(AtlasTest, SpritesLongOutOfUseGiveTheirShelvesToNewOnesOnAPageStillInUse) {
+    Atlas atlas;
+    int keptRasters = 0;
+    const auto sprite = [&](const std::string& key) {
+        atlas.Get(key, Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { keptRasters += key == "kept"; });
+    };
+    // A screen of pictures nearly fills the first page; one of them stays on, and so does the page.
+    atlas.BeginFrame();
+    sprite("kept");
+    for (int i = 0; i < 85; ++i) sprite(fmt::format("left {}", i));
+    const int64_t page = atlas.capacity();
+    for (int frame = 0; frame < 130; ++frame) {
+        atlas.BeginFrame();
+        sprite("kept");
+    }
+    for (int i = 0; i < 60; ++i) sprite(fmt::format("next {}", i));
+    EXPECT_EQ(atlas.capacity(), page) << "the next screen's pictures take the shelves of those left long ago";
+    EXPECT_EQ(keptRasters, 1);
+}
+
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
