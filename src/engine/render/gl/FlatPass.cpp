@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+
 #include "engine/render/Stage.h"
 #include "engine/scene/Service.h"
 
@@ -167,12 +169,19 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
 }
 
 GLuint FlatPass::particleAtlas() {
-    if (!particleAtlas_) {
-        particleAtlas_.emplace(glm::ivec2(ParticleAtlas::kSize), gl::PictureFormat());
-        Upload(gl::PictureFormat(), {0, 0, ParticleAtlas::kSize, ParticleAtlas::kSize},
-               ParticleAtlas::texture().pixels().data(), ParticleAtlas::kSize);
-    }
-    return *particleAtlas_;
+    // The copy that the screen's particles are drawn from too. Making it binds and clears a target of its own, in the
+    // middle of the pass that draws them.
+    GLint bound = 0;
+    std::array<GLint, 4> viewport{};
+    GLboolean depthMask = GL_TRUE;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    const GLuint image = Keep(ParticleAtlas::texture()).target.image();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glDepthMask(depthMask);
+    return image;
 }
 
 void FlatPass::DrawParticles(const View& view) {

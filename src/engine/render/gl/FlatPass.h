@@ -72,7 +72,6 @@ private:
     /// nearest gives, and a software sampler reads it in half the time.
     gl::NearestSampler nearest_;
     gl::Cache<Texture, KeptTexture> textures_;
-    std::optional<gl::Image> particleAtlas_;
     gl::Geometry screen_;
     FlatBatch world_;
 };
