@@ -2,7 +2,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(box2d REQUIRED)
 
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet pangocairo openal)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 glesv2 egl bullet pangocairo)
 # The network library is loaded at the first request, so only its header is needed here.
 pkg_check_modules(CURL REQUIRED libcurl)
 pkg_check_modules(FRAMEWORK REQUIRED IMPORTED_TARGET libzip)

@@ -75,20 +75,9 @@ private:
 };
 
 /// A sound card for the games played while this lives, as a player's machine has, though this one may have none: the
-/// sound library's own, which writes to nothing. What the game holds for its sounds is then counted with the rest.
+/// sound layer's own, which writes to nothing. What the game holds for its sounds is then counted with the rest.
 class SoundCard {
-public:
-    SoundCard() : settings_(WriteSettings(folder_.path() / "sound.conf")) {}
-
-private:
-    static std::string WriteSettings(const std::filesystem::path& file) {
-        std::ofstream(file) << "[wave]\nfile = /dev/null\n";
-        return file.string();
-    }
-
-    DataFolder folder_;
-    std::string settings_;
-    ScopedVariable drivers_{"ALSOFT_DRIVERS", "wave"}, conf_{"ALSOFT_CONF", settings_.c_str()};
+    ScopedVariable driver_{"SDL_AUDIODRIVER", "disk"}, file_{"SDL_DISKAUDIOFILE", "/dev/null"};
 };
 
 /// Asks a program to end as a closed window does and waits for it, killing it at the deadline. True when it exited

@@ -1,14 +1,14 @@
 #include "engine/audio/AudioDevice.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -23,11 +23,15 @@ constexpr int kVoicesPerClip = 6;
 constexpr float kMasterGain = 0.7f;
 constexpr float kLowestPitch = 0.01f;
 /// A clip longer than this, the music and the fairground's hum, is streamed from its file a few short buffers ahead
-/// of what is heard, where held whole its three took 16 MB. The buffers hold two seconds in all, which a frame that
-/// takes longer than that still outlasts: the voice then picks up where it stopped.
+/// of what is heard, where held whole its three took 16 MB. The buffers hold two seconds in all; a frame longer than
+/// that leaves a gap, and the voice then goes on where it stopped.
 constexpr float kLongestHeld = 8;
 constexpr int kStreamBuffers = 4;
 constexpr size_t kStreamBufferFrames = AudioClip::kSampleRate / 2;
+/// The limiter takes a peak down at once and lets go of it over a tenth of a second.
+constexpr float kLimiterRelease = 10.0f / AudioClip::kSampleRate;
+/// Frames that the sound card asks for at a time: 23 ms.
+constexpr Uint16 kCardFrames = 1024;
 
 bool Streamed(const AudioClip& clip) {
     return clip.length() > kLongestHeld;
@@ -52,95 +56,87 @@ private:
     int saved_;
 };
 
+using Samples = std::vector<int16_t>;  ///< left and right in turn
+
 struct Voice {
-    ALuint source = 0;
     int handle = 0;  ///< grows with every start, so the lowest is the oldest
     const AudioClip* clip = nullptr;
     VoiceSettings settings;
-    /// Of a streamed clip: the buffers that take turns, and the next frame to read, or none after a last frame that
-    /// does not loop round.
-    std::array<ALuint, kStreamBuffers> stream{};
+    bool sounding = false;  ///< started, and neither stopped nor at its end; paused or not
+    /// Where it is, in frames: of `held`, or of the first of `stream`.
+    double position = 0;
+    std::shared_ptr<const Samples> held;
+    /// Of a streamed clip: what has been read ahead, and the next frame to read, or none after a last frame that does
+    /// not loop round.
+    std::deque<Samples> stream;
     std::optional<size_t> nextFrame;
 
-    ALint state() const {
-        ALint state = AL_STOPPED;
-        alGetSourcei(source, AL_SOURCE_STATE, &state);
-        return state;
+    bool busy() const { return sounding; }
+
+    /// The frame `offset` frames on from where it is, channel by channel; silence past what is there.
+    std::array<float, 2> At(size_t offset) const {
+        size_t frame = size_t(position) + offset;
+        if (held) {
+            const size_t frames = held->size() / 2;
+            if (frame >= frames) {
+                if (!settings.loop || frames == 0) return {0, 0};
+                frame %= frames;
+            }
+            return {float((*held)[2 * frame]), float((*held)[2 * frame + 1])};
+        }
+        for (const Samples& chunk : stream) {
+            if (frame < chunk.size() / 2) return {float(chunk[2 * frame]), float(chunk[2 * frame + 1])};
+            frame -= chunk.size() / 2;
+        }
+        return {0, 0};
     }
-    bool busy() const {
-        const ALint now = state();
-        return now == AL_PLAYING || now == AL_PAUSED;
-    }
-    void Apply(const VoiceSettings& wanted) {
-        settings = wanted;
-        alSourcef(source, AL_PITCH, std::max(wanted.pitch, kLowestPitch));
-        alSourcef(source, AL_GAIN, std::clamp(wanted.volume, 0.0f, 1.0f));
-        // A streamed clip loops as it is read.
-        alSourcei(source, AL_LOOPING, wanted.loop && !(clip && Streamed(*clip)));
-        if (wanted.paused) {
-            alSourcePause(source);
-        } else if (state() == AL_PAUSED) {
-            alSourcePlay(source);
+
+    /// Adds the next frame, at the voice's pitch and volume, and moves on.
+    void MixFrame(float& left, float& right) {
+        const float gain = std::clamp(settings.volume, 0.0f, 1.0f) / 32768.0f;
+        const float between = float(position - std::floor(position));
+        const std::array<float, 2> here = At(0), next = At(1);
+        left += (here[0] + (next[0] - here[0]) * between) * gain;
+        right += (here[1] + (next[1] - here[1]) * between) * gain;
+        position += std::max(settings.pitch, kLowestPitch);
+        if (held) {
+            const double frames = double(held->size() / 2);
+            if (position < frames) return;
+            if (settings.loop && frames > 0)
+                position = std::fmod(position, frames);
+            else
+                sounding = false;
+            return;
+        }
+        while (!stream.empty() && position >= double(stream.front().size() / 2)) {
+            position -= double(stream.front().size() / 2);
+            stream.pop_front();
+        }
+        // Run dry while more is to come: it waits, silent, for the next frame's reading.
+        if (stream.empty()) {
+            position = 0;
+            if (!nextFrame) sounding = false;
         }
     }
 
-    /// Reads the streamed clip into the buffer and queues it, unless the clip has ended.
-    void Queue(ALuint buffer) {
-        if (!nextFrame) return;
-        const std::vector<int16_t> samples = clip->ReadSamples(*nextFrame, kStreamBufferFrames);
-        const size_t read = samples.size() / 2;
-        *nextFrame += read;
-        if (*nextFrame >= clip->frames()) nextFrame = settings.loop ? std::optional<size_t>(0) : std::nullopt;
-        if (read == 0) return;
-        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-                     AudioClip::kSampleRate);
-        alSourceQueueBuffers(source, 1, &buffer);
-    }
-
-    /// Refills the buffers heard since the last time, and plays on after a frame longer than all of them.
-    void Stream() {
-        ALint heard = 0;
-        alGetSourcei(source, AL_BUFFERS_PROCESSED, &heard);
-        for (ALint i = 0; i < heard; ++i) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(source, 1, &buffer);
-            Queue(buffer);
+    /// Reads the streamed clip ahead, up to its buffers.
+    void ReadAhead() {
+        while (nextFrame && stream.size() < size_t(kStreamBuffers)) {
+            Samples chunk = clip->ReadSamples(*nextFrame, kStreamBufferFrames);
+            *nextFrame += chunk.size() / 2;
+            if (*nextFrame >= clip->frames()) nextFrame = settings.loop ? std::optional<size_t>(0) : std::nullopt;
+            if (!chunk.empty()) stream.push_back(std::move(chunk));
         }
-        ALint queued = 0;
-        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-        if (state() == AL_STOPPED && queued > 0) alSourcePlay(source);
     }
 };
 
 }  // namespace
 
 struct AudioDevice::Hardware {
-    /// `attributes` are key and value in turn.
-    Hardware(ALCdevice* opened, std::vector<ALCint> attributes) : device(opened) {
-        // No sound is sent to an effect, and the library keeps less for each of its voices without the sends.
-        attributes.insert(attributes.end(),
-                          {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
-        if (device) context = alcCreateContext(device, attributes.data());
-        if (!context) return;
-        alcMakeContextCurrent(context);
-        alListenerf(AL_GAIN, kMasterGain);
-        for (Voice& voice : voices) {
-            alGenSources(1, &voice.source);
-            alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        }
-    }
-
     ~Hardware() {
-        if (context) {
-            for (Voice& voice : voices) {
-                alDeleteSources(1, &voice.source);
-                if (voice.stream[0] != 0) alDeleteBuffers(kStreamBuffers, voice.stream.data());
-            }
-            for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
-            alcMakeContextCurrent(nullptr);
-            alcDestroyContext(context);
-        }
-        if (device) alcCloseDevice(device);
+        if (card == 0) return;
+        SDL_CloseAudioDevice(card);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     Voice* Find(int handle) {
@@ -167,10 +163,32 @@ struct AudioDevice::Hardware {
         return free ? free : oldest;
     }
 
-    ALCdevice* device;
-    ALCcontext* context = nullptr;
+    /// The next frames of the output, left and right in turn, full scale 1.
+    void Mix(float* out, size_t frames) {
+        const std::scoped_lock lock(mutex);
+        for (size_t i = 0; i < frames; ++i) {
+            float left = 0, right = 0;
+            for (Voice& voice : voices)
+                if (voice.sounding && !voice.settings.paused) voice.MixFrame(left, right);
+            left *= kMasterGain;
+            right *= kMasterGain;
+            const float peak = std::max(std::abs(left), std::abs(right));
+            const float wanted = peak > 1 ? 1 / peak : 1;
+            limiterGain = wanted < limiterGain ? wanted : std::min(wanted, limiterGain + kLimiterRelease);
+            out[2 * i] = left * limiterGain;
+            out[2 * i + 1] = right * limiterGain;
+        }
+    }
+
+    static void Callback(void* hardware, Uint8* stream, int bytes) {
+        static_cast<Hardware*>(hardware)->Mix(reinterpret_cast<float*>(stream), size_t(bytes) / (2 * sizeof(float)));
+    }
+
+    SDL_AudioDeviceID card = 0;  ///< none for a loopback device
+    std::mutex mutex;            ///< between the game and the card's thread
     std::array<Voice, kVoices> voices;
-    std::unordered_map<const AudioClip*, ALuint> buffers;
+    std::unordered_map<const AudioClip*, std::shared_ptr<const Samples>> held;
+    float limiterGain = 1;
 };
 
 AudioDevice::AudioDevice(std::unique_ptr<Hardware> hardware) : hardware_(std::move(hardware)) {}
@@ -178,29 +196,38 @@ AudioDevice::AudioDevice(std::unique_ptr<Hardware> hardware) : hardware_(std::mo
 AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::Adopt(std::unique_ptr<Hardware> hardware) {
-    return std::unique_ptr<AudioDevice>(hardware->context ? new AudioDevice(std::move(hardware)) : nullptr);
+    return std::unique_ptr<AudioDevice>(new AudioDevice(std::move(hardware)));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
     const QuietTerminal quiet;
-    return Adopt(std::make_unique<Hardware>(alcOpenDevice(nullptr), std::vector<ALCint>{}));
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    auto hardware = std::make_unique<Hardware>();
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::kSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kCardFrames;
+    wanted.callback = &Hardware::Callback;
+    wanted.userdata = hardware.get();
+    // Whatever the card takes, SDL converts to.
+    hardware->card = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (hardware->card == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(hardware->card, 0);
+    return Adopt(std::move(hardware));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    const QuietTerminal quiet;
-    std::vector<ALCint> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   AudioClip::kSampleRate};
-    return Adopt(std::make_unique<Hardware>(alcLoopbackOpenDeviceSOFT(nullptr), std::move(format)));
+    return Adopt(std::make_unique<Hardware>());
 }
 
 void AudioDevice::Prepare(const AudioClip& clip) {
     if (Streamed(clip)) return;
-    ALuint& buffer = hardware_->buffers[&clip];
-    if (buffer != 0) return;
-    const std::vector<int16_t> samples = clip.ReadSamples();
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
-                 AudioClip::kSampleRate);
+    std::shared_ptr<const Samples>& samples = hardware_->held[&clip];
+    if (!samples) samples = std::make_shared<const Samples>(clip.ReadSamples());
 }
 
 void AudioDevice::BeginBatch() {
@@ -208,6 +235,8 @@ void AudioDevice::BeginBatch() {
 }
 
 int AudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings) {
+    Prepare(clip);
+    const std::scoped_lock lock(hardware_->mutex);
     const bool doubled = !settings.loop && std::ranges::any_of(hardware_->voices, [&](const Voice& voice) {
         return voice.handle > lastHandleBeforeBatch_ && voice.clip == &clip && voice.settings == settings;
     });
@@ -215,47 +244,40 @@ int AudioDevice::Start(const AudioClip& clip, const VoiceSettings& settings) {
     Voice* voice = doubled ? nullptr : hardware_->Claim(clip);
     if (!voice) return handle;
 
-    Prepare(clip);
-    voice->handle = handle;
-    voice->clip = &clip;
-    alSourceStop(voice->source);
-    // Also empties the queue of a clip streamed before.
-    alSourcei(voice->source, AL_BUFFER, 0);
-    voice->Apply(settings);
+    *voice = Voice{.handle = handle, .clip = &clip, .settings = settings, .sounding = true};
     if (Streamed(clip)) {
-        if (voice->stream[0] == 0) alGenBuffers(kStreamBuffers, voice->stream.data());
         voice->nextFrame = 0;
-        for (const ALuint buffer : voice->stream) voice->Queue(buffer);
+        voice->ReadAhead();
     } else {
-        voice->nextFrame.reset();
-        alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(hardware_->buffers[&clip]));
+        voice->held = hardware_->held.at(&clip);
     }
-    alSourcePlay(voice->source);
     return handle;
 }
 
 void AudioDevice::Stream() {
+    const std::scoped_lock lock(hardware_->mutex);
     for (Voice& voice : hardware_->voices)
-        if (voice.clip && Streamed(*voice.clip) && voice.state() != AL_INITIAL) voice.Stream();
+        if (voice.sounding && voice.clip && Streamed(*voice.clip)) voice.ReadAhead();
 }
 
 void AudioDevice::Adjust(int handle, const VoiceSettings& settings) {
+    const std::scoped_lock lock(hardware_->mutex);
     Voice* voice = hardware_->Find(handle);
-    if (voice && voice->settings != settings) voice->Apply(settings);
+    if (!voice || voice->settings == settings) return;
+    // A streamed clip told to loop after its last frame was read goes round from the start.
+    if (voice->clip && Streamed(*voice->clip) && settings.loop && !voice->nextFrame) voice->nextFrame = 0;
+    voice->settings = settings;
 }
 
 void AudioDevice::Stop(int handle) {
-    Voice* voice = hardware_->Find(handle);
-    if (!voice) return;
-    alSourceStop(voice->source);
-    alSourcei(voice->source, AL_BUFFER, 0);
-    voice->nextFrame.reset();
+    const std::scoped_lock lock(hardware_->mutex);
+    if (Voice* voice = hardware_->Find(handle)) *voice = Voice{.handle = voice->handle};
 }
 
 std::vector<float> AudioDevice::Mix(float seconds) {
-    const auto frames = static_cast<ALCsizei>(seconds * AudioClip::kSampleRate);
-    std::vector<float> samples(2 * static_cast<size_t>(frames));
-    alcRenderSamplesSOFT(hardware_->device, samples.data(), frames);
+    const auto frames = static_cast<size_t>(seconds * AudioClip::kSampleRate);
+    std::vector<float> samples(2 * frames);
+    hardware_->Mix(samples.data(), frames);
     return samples;
 }
 
