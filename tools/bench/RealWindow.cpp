@@ -216,14 +216,12 @@ public:
 private:
     void Start() override { StartRoutine(Play()); }
     void Update() override { ++frames_; }
+    /// The shots still to come are dropped: over ten minutes the clicker falls seconds behind its delays, and waiting
+    /// for it outlasted the time that the game is given to end.
     void OnDestroy() override {
         if (!clicker_) return;
-        if (drawn) {
-            clicker_.reset();
-            Mouse("mouseup 1");
-        } else {
-            clicker_->Wait();
-        }
+        clicker_.reset();
+        Mouse("mouseup 1");
     }
 
     Routine Play() {
