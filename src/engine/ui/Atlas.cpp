@@ -18,6 +18,9 @@ constexpr int kPageSide = Atlas::kPageSide;
 constexpr int kTallestShelf = 512;
 /// Two seconds: a picture that blinks or comes back with a panel is not rasterised anew each time.
 constexpr int64_t kSpriteShelfRest = 120;
+/// Over the budget, a page that a few pictures in use hold for shelves of pictures long undrawn is emptied, and those
+/// few rasterised anew elsewhere: at most one page in this many frames, so that a screen never rasterises much at once.
+constexpr int64_t kFramesBetweenMoves = 30;
 
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {
@@ -179,22 +182,30 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
 
     const int height = ShelfHeight(size.y);
     // A full shelf out of use for that many frames is emptied for the picture rather than a new one opened: a page
-    // with a shelf in use stays, and with it the pictures of screens long left on its other shelves.
+    // with a shelf in use stays, and with it the pictures of screens long left on its other shelves. Of those, the one
+    // on the page with the most rows in use, so that the pictures in use gather on few pages and the others empty.
     const int64_t rest = kind == Kind::Sprite ? kSpriteShelfRest : 1;
     // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than
     // a shelf of its own across the page.
     Shelf *lowest = nullptr, *stalest = nullptr;
-    for (Page& page : pages_)
+    int stalestPageInUse = 0;
+    for (Page& page : pages_) {
+        int inUse = 0;
+        for (const Shelf& shelf : page.shelves) inUse += shelf.lastDrawn >= frame_ - 1 ? shelf.height : 0;
         for (Shelf& shelf : page.shelves) {
             if (shelf.kind != kind || shelf.height < height || shelf.height > 2 * height ||
                 page.texture->width() != kPageSide)
                 continue;
             if (shelf.usedWidth + size.x <= kPageSide) {
                 if (!lowest || shelf.height < lowest->height) lowest = &shelf;
-            } else if (shelf.height == height && shelf.lastDrawn < (stalest ? stalest->lastDrawn : frame_ - rest)) {
+            } else if (shelf.height == height && shelf.lastDrawn < frame_ - rest &&
+                       (!stalest || inUse > stalestPageInUse ||
+                        (inUse == stalestPageInUse && shelf.lastDrawn < stalest->lastDrawn))) {
                 stalest = &shelf;
+                stalestPageInUse = inUse;
             }
         }
+    }
     if (lowest) return lowest;
     if (stalest) {
         Empty(*stalest);
@@ -203,11 +214,32 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
     if (!mayGrow) return nullptr;
     for (Page& page : pages_)
         if (page.usedHeight + height <= page.texture->height()) return &OpenShelf(page, kind, height);
+    if (Shelf* joined = JoinUndrawnShelves(kind, height)) return joined;
     // Most screens spill only a little past the first page, so the pages after it are half as tall.
     const bool first = std::ranges::none_of(pages_, [](const Page& page) {
         return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
     });
     return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2), false), kind, height);
+}
+
+Atlas::Shelf* Atlas::JoinUndrawnShelves(Kind kind, int height) {
+    for (Page& page : pages_) {
+        if (page.texture->width() != kPageSide) continue;
+        for (auto first = page.shelves.begin(); first != page.shelves.end(); ++first) {
+            int rows = 0;
+            auto end = first;
+            for (; end != page.shelves.end() && rows < height && end->lastDrawn < frame_ - kSpriteShelfRest; ++end)
+                rows += end->height;
+            if (rows < height) continue;
+            const int y = first->y;
+            for (auto shelf = first; shelf != end; ++shelf) Empty(*shelf);
+            auto after = page.shelves.erase(first, end);
+            // What is left over is a shelf of its own, as yet empty.
+            if (rows > height) after = page.shelves.insert(after, Shelf{&page, kind, y + height, rows - height});
+            return &*page.shelves.insert(after, Shelf{&page, kind, y, height});
+        }
+    }
+    return nullptr;
 }
 
 Atlas::Shelf& Atlas::OpenShelf(Page& page, Kind kind, int height) {
@@ -222,6 +254,7 @@ void Atlas::BeginFrame(float density) {
     askedBefore_ = std::exchange(askedNow_, {});
     turnedThisFrame_ = 0;
     DropUnused();
+    EmptySparestPage();
 }
 
 void Atlas::DropUnused() {
@@ -233,6 +266,29 @@ void Atlas::DropUnused() {
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
     }
+}
+
+void Atlas::EmptySparestPage() {
+    if (rescaled_ || capacity() <= kBudget || frame_ < lastMove_ + kFramesBetweenMoves) return;
+    // Of the shared pages whose rows in use are a quarter at most and whose rows undrawn for a sprite's rest are half
+    // at least, the one with the fewest in use. Nothing is drawn yet in this frame, so nothing drawn refers to it.
+    Page* sparest = nullptr;
+    int sparestInUse = 0;
+    for (Page& page : pages_) {
+        int inUse = 0, undrawn = 0;
+        for (const Shelf& shelf : page.shelves) {
+            if (shelf.lastDrawn >= frame_ - 1) inUse += shelf.height;
+            if (shelf.lastDrawn < frame_ - kSpriteShelfRest) undrawn += shelf.height;
+        }
+        const int height = page.texture->height();
+        if (page.own || inUse * 4 > height || undrawn * 2 < height || (sparest && inUse >= sparestInUse)) continue;
+        sparest = &page;
+        sparestInUse = inUse;
+    }
+    if (!sparest) return;
+    lastMove_ = frame_;
+    for (Shelf& shelf : sparest->shelves) Empty(shelf);
+    pages_.remove_if([&](const Page& page) { return &page == sparest; });
 }
 
 Atlas::Page& Atlas::OpenPage(glm::ivec2 size, bool own) {

@@ -41,7 +41,8 @@ public:
     /// this was twice as large it held 9 million, the pictures of pieces long merged and of the screens before it.
     static constexpr int64_t kBudget = int64_t(4) * kPageSide * kPageSide;
 
-    /// Counts the frame and drops what has been out of use since before the last one, when over the budget. When the
+    /// Counts the frame and drops what has been out of use since before the last one, when over the budget; a shared
+    /// page held only by a few pictures in use, its other shelves long undrawn, is emptied too, now and then. When the
     /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
     /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
     void BeginFrame(float density = 1);
@@ -101,8 +102,12 @@ private:
                                 const std::function<void(cairo_t*)>& draw, bool mayGrow);
     Shelf* ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow);
     Shelf& OpenShelf(Page& page, Kind kind, int height);
+    /// Neighbouring shelves of a shared page undrawn for a while, joined into one of `height` and what is left over,
+    /// so that a picture of a height that none of them has still needs no new page. None when there are none such.
+    Shelf* JoinUndrawnShelves(Kind kind, int height);
     Page& OpenPage(glm::ivec2 size, bool own);
     void DropUnused();
+    void EmptySparestPage();
     void Empty(Shelf& shelf);
 
     std::list<Page> pages_;
@@ -112,6 +117,7 @@ private:
     bool rescaled_ = false;  ///< the density changed at this frame
     std::unordered_set<std::string> askedNow_, askedBefore_;
     int turnedThisFrame_ = 0;
+    int64_t lastMove_ = 0;  ///< the last frame that emptied a page of its few pictures in use
 };
 
 }  // namespace corvenly

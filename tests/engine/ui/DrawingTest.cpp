@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <map>
+
 #include "engine/platform/Screenshot.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/scene/Service.h"
@@ -237,6 +239,50 @@ TEST(AtlasTest, SpritesLongOutOfUseGiveTheirShelvesToNewOnesOnAPageStillInUse) {
     EXPECT_EQ(keptRasters, 1);
 }
 
+TEST(AtlasTest, PicturesOfOtherHeightsTakeTheRowsOfShelvesLongUndrawn) {
+    Atlas atlas;
+    int keptRasters = 0;
+    const auto sprite = [&](const std::string& key, glm::ivec2 size) {
+        atlas.Get(key, Atlas::Kind::Sprite, size, [&](cairo_t*) { keptRasters += key == "kept"; });
+    };
+    atlas.BeginFrame();
+    sprite("kept", {100, 100});
+    for (int i = 0; i < 85; ++i) sprite(fmt::format("left {}", i), {100, 100});
+    const int64_t page = atlas.capacity();
+    for (int frame = 0; frame < 130; ++frame) {
+        atlas.BeginFrame();
+        sprite("kept", {100, 100});
+    }
+    // Shorter pictures, then taller ones, than the shelves of the screen left behind.
+    for (int i = 0; i < 40; ++i) sprite(fmt::format("short {}", i), {60, 40});
+    for (int i = 0; i < 10; ++i) sprite(fmt::format("tall {}", i), {200, 300});
+    EXPECT_EQ(atlas.capacity(), page);
+    EXPECT_EQ(keptRasters, 1);
+}
+
+TEST(AtlasTest, PagesHeldEachByAFewPicturesInUseGiveThemUpAndGoTillTheBudgetIsMet) {
+    Atlas atlas;
+    std::map<std::string, int> rasters;
+    const auto sprite = [&](const std::string& key) {
+        atlas.Get(key, Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++rasters[key]; });
+    };
+    // A screen of pictures over nine pages, of which one picture a page stays on: a badge or a counter's frame.
+    atlas.BeginFrame();
+    for (int i = 0; i < 400; ++i) sprite(fmt::format("screen {}", i));
+    ASSERT_GT(atlas.capacity(), Atlas::kBudget);
+    std::vector<std::string> kept;
+    for (int i = 0; i < 400; i += 45) kept.push_back(fmt::format("screen {}", i));
+    for (int frame = 0; frame < 600; ++frame) {
+        atlas.BeginFrame();
+        for (const std::string& key : kept) sprite(key);
+    }
+    EXPECT_LE(atlas.capacity(), Atlas::kBudget) << "the pages of a screen left long ago go";
+    for (const std::string& key : kept) {
+        EXPECT_TRUE(atlas.Holds(key)) << key;
+        EXPECT_LE(rasters[key], 3) << key << " moves once or twice, not every few frames";
+    }
+}
+
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
@@ -305,9 +351,9 @@ TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTh
 TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySize) {
     Atlas atlas;
     const SvgPicture &glow = SvgPicture::Need("fx/glow"), &rays = SvgPicture::Need("fx/rays");
-    EXPECT_EQ(RasterisedTexels(atlas, glow, {300, 300}), glm::ivec2(300, 300));
-    EXPECT_EQ(RasterisedTexels(atlas, glow, {1140, 1140}), glm::ivec2(512, 512));
-    EXPECT_EQ(RasterisedTexels(atlas, rays, {1900, 950}), glm::ivec2(1024, 512)) << "its shape kept";
+    EXPECT_EQ(RasterisedTexels(atlas, glow, {200, 200}), glm::ivec2(200, 200));
+    EXPECT_EQ(RasterisedTexels(atlas, glow, {1140, 1140}), glm::ivec2(256, 256));
+    EXPECT_EQ(RasterisedTexels(atlas, rays, {1900, 950}), glm::ivec2(512, 256)) << "its shape kept";
     const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
     EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
 }
