@@ -101,6 +101,19 @@ Screenshot TakeScreenshot(const std::filesystem::path& png, glm::ivec2 size) {
     return shot;
 }
 
+FilmScreenshots TakeScreenshotFilmedBothWays(glm::ivec2 size) {
+    Renderer& renderer = Service<Offscreen>().renderer;
+    FilmScreenshots shots;
+    Engine::Current().Frame(1.0f / 60, [&] {
+        shots.changed = {renderer.Draw(size), renderer.ReadPixels(), size};
+        renderer.FilmWholeScene();
+        shots.whole = {renderer.Draw(size), renderer.ReadPixels(), size};
+    });
+    if (shots.changed.pixels.empty() || shots.whole.pixels.empty())
+        throw std::runtime_error("the frame could not be drawn");
+    return shots;
+}
+
 PathScreenshots TakeScreenshotOnBothPaths() {
     Renderer& renderer = Service<Offscreen>().renderer;
     const DrawingPath own = renderer.path();

@@ -40,4 +40,13 @@ struct PathScreenshots {
 /// As `TakeScreenshot`, but draws the one frame both as on a graphics card and as in software.
 PathScreenshots TakeScreenshotOnBothPaths();
 
+/// One frame drawn both ways that a scene brought up to a larger picture is filmed in software.
+struct FilmScreenshots {
+    Screenshot changed, whole;
+};
+
+/// As `TakeScreenshot` at `size`, but draws the one frame twice: filming the scene anew only where it changed since
+/// the frame drawn before, and then filming all of it.
+FilmScreenshots TakeScreenshotFilmedBothWays(glm::ivec2 size);
+
 }  // namespace corvenly

@@ -10,6 +10,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/Surround.h"
 #include "engine/render/gl/MeshPass.h"
+#include "engine/render/gl/SceneChanges.h"
 #include "engine/render/gl/ShadowPass.h"
 #include "engine/scene/Service.h"
 
@@ -59,7 +60,10 @@ public:
             Log::Info("Frames are drawn {} by {}", software_ ? "in software" : "as on a graphics card",
                       driver ? driver : "an unnamed driver");
         }
-        if (std::exchange(screenSize_, destination.size()) != destination.size()) sceneTargets_.clear();
+        if (std::exchange(screenSize_, destination.size()) != destination.size()) {
+            sceneTargets_.clear();
+            changes_.Forget();
+        }
         counts_ = {};
         Laps().Start();
         Paint(destination.size());
@@ -80,12 +84,14 @@ public:
     }
 
     const gl::Target& picture() const { return picture_.value(); }
+    void FilmWholeScene() { changes_.Forget(); }
     DrawingPath path() const { return software_ ? DrawingPath::software : DrawingPath::card; }
     void SetPath(DrawingPath path) {
         if (std::exchange(software_, path == DrawingPath::software) == software_) return;
         announced_ = false;
         // Scenes are drawn into targets of the path's kind, and the pictures of other cameras filmed again.
         sceneTargets_.clear();
+        changes_.Forget();
         flat_.ForgetFilms();
     }
 
@@ -136,6 +142,24 @@ private:
         while (bottom > 0 && cameras[bottom]->clear == Camera::Clear::DepthOnly) --bottom;
 
         const gl::SceneTarget& target = SceneTargetOf(SceneSize(destination.size()), false);
+        // In software, a scene brought up to a larger destination is smoothed into a picture of its own, which
+        // stays from frame to frame: when one camera films the screen, only where something changed is filmed anew.
+        const bool kept = software_ && bottom + 1 == cameras.size() && Service<Stage>().surrounds.empty() &&
+                          target.size() != destination.size() && smoothed_ && smoothed_->size() == target.size();
+        if (kept) {
+            const View view(*cameras[bottom]);
+            shadows_.DrawMask(view);
+            const std::optional<PixelRect> changed =
+                changes_.Since(view, target.size(), kSmoothingReach, shadows_.cut());
+            const bool films = !changed || changed->width > 0;
+            if (films) Film(view, target, true, {0, 1}, changed, true);
+            reachDestination();
+            Laps().Lap("present");
+            if (films) Resolve(target, *smoothed_, false, changed);
+            Laps().Lap("smooth");
+            return BringUp(destination);
+        }
+        changes_.Forget();
         for (size_t i = bottom; i < cameras.size(); ++i) {
             View view(*cameras[i]);
             if (const Surround* surround = DeepSurround()) {
@@ -159,6 +183,11 @@ private:
         if (!smoothed_ || smoothed_->size() != target.size()) smoothed_.emplace(target.size(), gl::PictureFormat());
         Resolve(target, *smoothed_, surrounded);
         Laps().Lap("smooth");
+        BringUp(destination);
+    }
+
+    /// The smoothed scene, brought up to the destination's size.
+    void BringUp(const gl::Target& destination) {
         destination.Bind();
         glBindTexture(GL_TEXTURE_2D, smoothed_->image());
         glBindVertexArray(0);
@@ -169,6 +198,31 @@ private:
             glDrawArrays(GL_TRIANGLES, 0, kQuadCorners);
         Laps().Lap("upscale");
     }
+
+    /// Keeps drawing into `within`, a part of the target, while it lasts; with none, into all of it.
+    class Scissored {
+    public:
+        Scissored(const gl::Target& target, const std::optional<PixelRect>& within) : on_(within.has_value()) {
+            if (!on_) return;
+            part_ = {target.origin().x + within->x, target.origin().y + within->y, within->width, within->height};
+            Again();
+        }
+        ~Scissored() {
+            if (on_) glDisable(GL_SCISSOR_TEST);
+        }
+        Scissored(const Scissored&) = delete;
+        Scissored& operator=(const Scissored&) = delete;
+        /// After a pass that kept to a part of its own.
+        void Again() const {
+            if (!on_) return;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(part_.x, part_.y, part_.width, part_.height);
+        }
+
+    private:
+        bool on_;
+        PixelRect part_;
+    };
 
     /// Under a surround's dark the stairs of a picture brought up hardly show through, as those of its edges do, and
     /// there the nearest pixel is read, which a software sampler does in half the time of a blend of four: outside
@@ -207,7 +261,9 @@ private:
 
     /// Copies the scene into the destination of the same size: a multisampled one by resolving its samples, another
     /// through the edge smoothing that stands in for them.
-    void Resolve(const gl::SceneTarget& scene, const gl::Target& destination, bool surrounded) {
+    /// Within `within` only, when it is given.
+    void Resolve(const gl::SceneTarget& scene, const gl::Target& destination, bool surrounded,
+                 const std::optional<PixelRect>& within = std::nullopt) {
         if (scene.multisampled()) {
             // Samples resolve only into a target of the same format at the same place, which the window may not be.
             if (destination.framebuffer() != 0) {
@@ -231,6 +287,7 @@ private:
         if (surrounded && !scene.seeThrough() && DeepSurround()) return SmoothInsideSurround(destination);
         gl::Program& smooth = (scene.seeThrough() ? smoothSeeThrough_ : surrounded ? smoothSurrounded_ : smooth_).Use();
         if (surrounded) SetSurround(smooth, destination);
+        const Scissored scissored(destination, within);
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
@@ -320,10 +377,13 @@ private:
     }
 
     /// The first film into a target clears it; a later one draws nearer than what is there, within `depths`.
-    void Film(const View& view, const gl::SceneTarget& target, bool first, Vec2 depths = {0, 1}) {
+    /// Within `within` only, when it is given, and with the shadows' mask drawn already when `masked`.
+    void Film(const View& view, const gl::SceneTarget& target, bool first, Vec2 depths = {0, 1},
+              const std::optional<PixelRect>& within = std::nullopt, bool masked = false) {
         Laps().Lap("view");
-        shadows_.DrawMask(view);
+        if (!masked) shadows_.DrawMask(view);
         Laps().Lap("mask");
+        const Scissored scissored(target, within);
         // The sky, drawn after the opaque things, covers every pixel that they leave.
         const bool skyCovers = view.camera.clear == Camera::Clear::Sky && !view.studio;
         if (first && !skyCovers) {
@@ -340,7 +400,8 @@ private:
 
         Laps().Lap("opaque");
         glDepthMask(GL_FALSE);
-        shadows_.Darken(view, target.size());
+        shadows_.Darken(view, target.size(), within);
+        scissored.Again();
         Laps().Lap("darken");
         // Drawn late, the sky costs only the pixels that show it, and wipes any shadow beyond the ground's edge.
         if (view.camera.clear == Camera::Clear::Sky) DrawSky(view);
@@ -393,6 +454,7 @@ private:
     MeshPass meshes_{counts_};
     FlatPass flat_{counts_};
     ShadowPass shadows_{counts_, flat_.plainProgram()};
+    SceneChanges changes_;
     /// Rows a sixteenth of the screen apart: the gradient bends gently enough to be drawn straight between them, and
     /// a finer grid costs more in triangles than it saves in pixels. Cells a ninth of the screen across.
     static constexpr int kSkyRows = 16, kSkyColumns = 9;
@@ -403,6 +465,8 @@ private:
     /// The surround's alpha from which the edges under it are left unsmoothed, and the size of its bands.
     static constexpr float kHidesStairs = 0.7f;
     static constexpr int kTile = 64;  ///< pixels, the software rasteriser's
+    /// Pixels: how far from a pixel the edge smoothing reads.
+    static constexpr int kSmoothingReach = 2;
     /// Of the depth range, for the cameras over the bottom one: a few in front of a world that keeps nearly all of it.
     static constexpr int kDepthShares = 64;
     gl::Program copyUnderDark_{"surround.vert", "smooth.frag", "OPAQUE SURROUNDED PLAIN_COPY SURROUND_AT_CORNERS"};
@@ -441,6 +505,10 @@ Renderer::~Renderer() = default;
 
 FrameCounts Renderer::Draw(glm::ivec2 size) {
     return passes_->DrawPicture(size);
+}
+
+void Renderer::FilmWholeScene() {
+    passes_->FilmWholeScene();
 }
 
 FrameCounts Renderer::DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {

@@ -36,6 +36,9 @@ public:
     FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present);
     /// The picture that `Draw` made, row by row from the top.
     std::vector<Pixel> ReadPixels() const;
+    /// The next frame films all of the screen's scene anew. In software, a scene brought up to a larger picture is
+    /// otherwise filmed anew only where something in it changed since the frame before.
+    void FilmWholeScene();
 
 private:
     class Passes;

@@ -246,6 +246,33 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndFogHidesTheDistance) {
     EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kBlue));
 }
 
+TEST_F(RendererTest, AFullHdSceneFilmedAnewOnlyWhereItChangedLeavesNoTraceOfWhereThingsWere) {
+    Camera& camera = AddCamera({0, 12, -6});
+    camera.object().LookAt({});
+    auto& air = GameObject::Create("Air").Add<Atmosphere>();
+    air.towardsSun = {1, 0.5f, 0};
+    air.shadowColor = kBlack;
+    air.fogColor = kClear;
+    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    // A block in view, and a pole beyond the screen's right edge whose long shadow falls across it.
+    MeshRenderer& block = AddCube({-2, 0.5f, 2}, kRed);
+    MeshRenderer& pole = AddCube({9, 3, 2}, kGreen);
+    pole.object().SetLocalScale({0.4f, 6, 0.4f});
+    const glm::ivec2 fullHd{1080, 1920};
+    for (int frame = 0; frame < 2; ++frame) TakeScreenshot({}, fullHd);
+
+    block.object().SetPosition({2, 0.5f, -2});
+    pole.object().SetPosition({9, 3, -1});
+    const FilmScreenshots shots = TakeScreenshotFilmedBothWays(fullHd);
+    EXPECT_THAT(At(shots.whole, camera, {-2, 1, 2}), Shows(kWhite)) << "the block has gone from there";
+    EXPECT_THAT(At(shots.whole, camera, {0, 0, -1}), Shows(kBlack)) << "the pole's shadow has come here";
+    EXPECT_THAT(At(shots.whole, camera, {0, 0, 2}), Shows(kWhite)) << "and gone from there";
+    size_t differing = 0;
+    for (size_t i = 0; i < shots.whole.pixels.size(); ++i)
+        differing += !(shots.changed.pixels[i] == shots.whole.pixels[i]);
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST_F(RendererTest, AShadowThatFallsWhollyBehindASolidCostsNothing) {
     Camera& camera = AddCamera({0, 2, -10});
     auto& air = GameObject::Create("Air").Add<Atmosphere>();

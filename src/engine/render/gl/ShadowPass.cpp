@@ -76,8 +76,10 @@ void ShadowPass::DrawMask(const View& view) {
     shadedGround_.reset();
     shadedFrom_ = Vec2(1);
     shadedTo_ = Vec2(0);
+    cut_ = false;
     if (view.position.y <= view.look.groundHeight + kLift) return;
     for (const PlacedMesh& caster : view.casters) AddCaster(view, caster);
+    cut_ = batch_.triangleCount() >= kTriangleAllowance;
     if (!shadedGround_) return;
 
     // Blurred as it is read. A software rasteriser waits for everything it was given before a picture drawn in this
@@ -134,20 +136,34 @@ void ShadowPass::AddPolygon(const View& view, std::span<const Vec3> points, floa
     batch_.Add(corners_);
 }
 
-void ShadowPass::Scissor(glm::ivec2 targetSize) const {
-    const glm::ivec2 from(glm::clamp(shadedFrom_ - kBlurMargin, 0.0f, 1.0f) * Vec2(targetSize));
-    const glm::ivec2 to(glm::clamp(shadedTo_ + kBlurMargin, 0.0f, 1.0f) * Vec2(targetSize));
+std::optional<Bounds> ShadowPass::GroundShadowOf(const View& view, const Bounds& box) {
+    if (view.position.y <= view.look.groundHeight + kLift || !CastsIntoView(view, box)) return std::nullopt;
+    return Flatten(box, view.look);
+}
+
+Vec2 ShadowPass::BlurReach() {
+    // The margin that the darkening keeps to, and two texels of the mask for its blur.
+    return Vec2(kBlurMargin) + 2.0f / Vec2(kMaskSize);
+}
+
+void ShadowPass::Scissor(glm::ivec2 targetSize, const std::optional<PixelRect>& within) const {
+    glm::ivec2 from(glm::clamp(shadedFrom_ - kBlurMargin, 0.0f, 1.0f) * Vec2(targetSize));
+    glm::ivec2 to(glm::clamp(shadedTo_ + kBlurMargin, 0.0f, 1.0f) * Vec2(targetSize));
+    if (within) {
+        from = glm::max(from, glm::ivec2(within->x, within->y));
+        to = glm::min(to, glm::ivec2(within->x + within->width, within->y + within->height));
+    }
     glScissor(from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0));
 }
 
-void ShadowPass::Darken(const View& view, glm::ivec2 targetSize) {
+void ShadowPass::Darken(const View& view, glm::ivec2 targetSize, const std::optional<PixelRect>& within) {
     if (!shadedGround_) return;
     const Vec3 margin(2, 0, 2);
     const Vec3 a = shadedGround_->min - margin, b = shadedGround_->max + margin;
     batch_.Add({{{a}, {{a.x, a.y, b.z}}, {b}, {{b.x, a.y, a.z}}}});
 
     const gl::Enabled blend(GL_BLEND), scissor(GL_SCISSOR_TEST);
-    Scissor(targetSize);
+    Scissor(targetSize, within);
     darken_.Use().Set("uViewProjection", view.viewProjection);
     darken_.Set("uPixelSize", 1.0f / Vec2(targetSize));
     darken_.Set("uColor", view.look.shadowColor);

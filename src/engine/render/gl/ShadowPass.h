@@ -14,16 +14,22 @@ public:
 
     /// Before the scene's target is bound.
     void DrawMask(const View& view);
-    /// After the opaque meshes.
-    void Darken(const View& view, glm::ivec2 targetSize);
+    /// After the opaque meshes; within that part of the target only, when one is given.
+    void Darken(const View& view, glm::ivec2 targetSize, const std::optional<PixelRect>& within = std::nullopt);
     void DropDead() { shapes_.DropDead(); }
+    /// Whether the last mask went without the furthest casters, for want of room.
+    bool cut() const { return cut_; }
+    /// The ground, at its height, where the shadow of a box falls, blur aside; none when it casts none into view.
+    static std::optional<Bounds> GroundShadowOf(const View& view, const Bounds& box);
+    /// How far the blur of the mask reaches beyond a shadow, as a share of the screen across and up.
+    static Vec2 BlurReach();
 
 private:
     void AddCaster(const View& view, const PlacedMesh& caster);
     void AddPart(const View& view, const PlacedMesh& caster, const ShadowShape::Part& part);
     void AddPolygon(const View& view, std::span<const Vec3> points, float opacity);
-    /// Limits drawing to where the shadows are.
-    void Scissor(glm::ivec2 targetSize) const;
+    /// Limits drawing to where the shadows are, within `within` when one is given.
+    void Scissor(glm::ivec2 targetSize, const std::optional<PixelRect>& within) const;
 
     static constexpr glm::ivec2 kMaskSize{kScreenWidth / 6, kScreenHeight / 6};
 
@@ -37,6 +43,7 @@ private:
     std::vector<FlatBatch::Corner> corners_;
     std::optional<Bounds> shadedGround_;
     Vec2 shadedFrom_{}, shadedTo_{};  ///< in the viewport
+    bool cut_ = false;
 };
 
 }  // namespace corvenly

@@ -239,13 +239,23 @@ void View::GatherParticles() {
 }
 
 size_t View::Fingerprint() const {
+    size_t hash = CameraSignature();
+    Mix(hash, particles.size());
+    for (const PlacedMesh& placed : meshes) Mix(hash, SignatureOf(placed));
+    return hash;
+}
+
+size_t View::CameraSignature() const {
     size_t hash = 1;
-    Mix(hash, viewProjection, camera.clear, camera.background, particles.size());
-    for (const PlacedMesh& placed : meshes) {
-        const Material& material = placed.renderer->material;
-        Mix(hash, placed.renderer->mesh->id(), placed.toWorld, material.tint, material.surface, material.shine,
-            material.unlit, material.doubleSided);
-    }
+    Mix(hash, viewProjection, camera.clear, camera.background);
+    return hash;
+}
+
+size_t View::SignatureOf(const PlacedMesh& placed) {
+    size_t hash = 1;
+    const Material& material = placed.renderer->material;
+    Mix(hash, placed.renderer->mesh->id(), placed.toWorld, material.tint, material.surface, material.shine,
+        material.unlit, material.doubleSided);
     return hash;
 }
 

@@ -34,6 +34,11 @@ struct View {
     bool covers() const { return !hiddenBeyond_.empty(); }
     /// Changes with anything that changes the picture, particles aside.
     size_t Fingerprint() const;
+    /// Changes with the camera's place, lens and clearing: with all that changes the picture but the meshes, the
+    /// look, the particles and the lines.
+    size_t CameraSignature() const;
+    /// Changes with anything of the mesh that changes its picture or its shadow.
+    static size_t SignatureOf(const PlacedMesh& placed);
 
     const Camera& camera;
     bool studio;  ///< films into a texture, and so upside down: a texture's first row is its top
