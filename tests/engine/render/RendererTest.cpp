@@ -59,6 +59,15 @@ protected:
         card.object().SetLocalEulerAngles({0, 0, degrees});
         return card;
     }
+    /// Sunlight from `towardsSun`, black shadows, and a white ground 40 across at height 0.
+    static Atmosphere& AddSunlitGround(Vec3 towardsSun, Color fog = kClear) {
+        auto& air = GameObject::Create("Air").Add<Atmosphere>();
+        air.towardsSun = towardsSun;
+        air.shadowColor = kBlack;
+        air.fogColor = fog;
+        AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+        return air;
+    }
     static MeshRenderer& AddCube(Vec3 position, Color color) {
         return Place(MeshOnce([](MeshBuilder& b) { b.Box(Vec3(1), kWhite); }), position,
                      {.tint = color, .unlit = true});
@@ -226,11 +235,7 @@ TEST_F(RendererTest, CamerasStackByDepthAndCoveredOnesAreSkipped) {
 TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndFogHidesTheDistance) {
     Camera& camera = AddCamera({0, 12, -6});
     camera.object().LookAt({});
-    auto& air = GameObject::Create("Air").Add<Atmosphere>();
-    air.towardsSun = {0, 1, 1};
-    air.shadowColor = kBlack;
-    air.fogColor = kBlue;
-    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    Atmosphere& air = AddSunlitGround({0, 1, 1}, kBlue);
     Place(BuildMesh([](MeshBuilder& b) { b.Torus(1.2f, 0.3f, kRed); }), {0, 3, 3}, {});
     AddCube({0, 1, -2}, kRed);
     AddCube({2, 1, -2}, kRed).material.castsShadow = false;
@@ -249,11 +254,7 @@ TEST_F(RendererTest, ShadowsFallAlongTheSunlightAndFogHidesTheDistance) {
 TEST_F(RendererTest, AFullHdSceneFilmedAnewOnlyWhereItChangedLeavesNoTraceOfWhereThingsWere) {
     Camera& camera = AddCamera({0, 12, -6});
     camera.object().LookAt({});
-    auto& air = GameObject::Create("Air").Add<Atmosphere>();
-    air.towardsSun = {1, 0.5f, 0};
-    air.shadowColor = kBlack;
-    air.fogColor = kClear;
-    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    AddSunlitGround({1, 0.5f, 0});
     // A block in view, and a pole beyond the screen's right edge whose long shadow falls across it.
     MeshRenderer& block = AddCube({-2, 0.5f, 2}, kRed);
     MeshRenderer& pole = AddCube({9, 3, 2}, kGreen);
@@ -275,11 +276,7 @@ TEST_F(RendererTest, AFullHdSceneFilmedAnewOnlyWhereItChangedLeavesNoTraceOfWher
 
 TEST_F(RendererTest, AShadowThatFallsWhollyBehindASolidCostsNothing) {
     Camera& camera = AddCamera({0, 2, -10});
-    auto& air = GameObject::Create("Air").Add<Atmosphere>();
-    air.towardsSun = {1, 1, 0};
-    air.shadowColor = kBlack;
-    air.fogColor = kClear;
-    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    AddSunlitGround({1, 1, 0});
     MeshRenderer& wall = AddCube({-10, 1.5f, 0}, kRed);
     wall.object().SetLocalScale({20, 3, 0.2f});
     // A pole that shows above the wall, its shadow on the ground behind it; a block whose shadow is in sight.
@@ -297,11 +294,7 @@ TEST_F(RendererTest, AShadowThatFallsWhollyBehindASolidCostsNothing) {
 TEST_F(RendererTest, AShadowThatFallsOnlyUnderADeepSurroundCostsNothing) {
     Camera& camera = AddCamera({0, 6, -10});
     camera.object().LookAt({});
-    auto& air = GameObject::Create("Air").Add<Atmosphere>();
-    air.towardsSun = {1, 1, 0};
-    air.shadowColor = kBlack;
-    air.fogColor = kClear;
-    AddCube({0, -0.5f, 0}, kWhite).object().SetLocalScale({40, 1, 40});
+    AddSunlitGround({1, 1, 0});
     // A block in the middle of the view, and one whose shadow falls by the screen's left edge.
     AddCube({0, 0.5f, 0}, kGreen);
     AddCube({-3.5f, 0.5f, 0}, kGreen);
