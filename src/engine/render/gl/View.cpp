@@ -255,7 +255,7 @@ size_t View::SignatureOf(const PlacedMesh& placed) {
     size_t hash = 1;
     const Material& material = placed.renderer->material;
     Mix(hash, placed.renderer->mesh->id(), placed.toWorld, material.tint, material.surface, material.shine,
-        material.unlit, material.doubleSided);
+        material.unlit, material.fogged, material.doubleSided, material.castsShadow);
     return hash;
 }
 
