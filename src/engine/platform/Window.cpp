@@ -110,13 +110,14 @@ constexpr int kFramesBetweenTrims = 120;
 
 /// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
 /// time of its own, so it is given as few as hold the target rate: in a 720x1280 window, one thread held a battle at
-/// 60 frames a second on 0.8 of a core, and the rasteriser's own choice, one for each core, on 1.3; in a 1080x1920
-/// window, where one thread drew 46, two drew 57 on 1.35 cores and four 59 on 1.5.
+/// 60 frames a second on 0.8 of a core, and the rasteriser's own choice, one for each core, on 1.3. In a 1080x1920
+/// window one thread holds every mode and the opening page at the rate two do, on 0.64 to 0.95 of a core against
+/// 0.68 to 1.22 with two.
 struct RasteriserThreads {
     int mostPixels;
     const char* threads;
 };
-constexpr RasteriserThreads kRasteriserThreads[] = {{720 * 1280, "1"}, {1080 * 1920, "2"}};
+constexpr RasteriserThreads kRasteriserThreads[] = {{1080 * 1920, "1"}};
 constexpr const char* kMostRasteriserThreads = "4";
 
 /// The software rasteriser reads its number of threads when the window's context is made, so it is chosen before, for
