@@ -96,22 +96,43 @@ void Texture::WriteArgb32(PixelRect region, const unsigned char* rows, int strid
     if (streamed_) Keep({region, std::move(texels)});
 }
 
-void Texture::Keep(Piece&& piece) {
-    const PixelRect region = piece.region;
-    const auto texel = [&](int x, int y) { return piece.rows[size_t(y) * region.width + x]; };
+template <typename Opaque, typename Same>
+void Texture::Mark(PixelRect region, Opaque opaque, Same same) {
     for (int y = 0; y < region.height; ++y)
         for (int x = 0; x < region.width; ++x) {
             const size_t at = size_t(region.y + y) * width_ + region.x + x;
-            opaque_[at] = texel(x, y).a == 255;
-            // Beyond the piece's first row and column, the texels before them belong to other pieces.
-            sameAsBefore_[0][at] = x > 0 && texel(x - 1, y) == texel(x, y);
-            sameAsBefore_[1][at] = y > 0 && texel(x, y - 1) == texel(x, y);
+            opaque_[at] = opaque(x, y);
+            // Beyond the region's first row and column, the texels before them belong to other pieces.
+            sameAsBefore_[0][at] = x > 0 && same(0, x, y);
+            sameAsBefore_[1][at] = y > 0 && same(1, x, y);
         }
-    // The texels just after the piece had other neighbours before it.
+    // The texels just after the region had other neighbours before it.
     for (int y = region.y; y < region.y + region.height && region.x + region.width < width_; ++y)
         sameAsBefore_[0][size_t(y) * width_ + region.x + region.width] = false;
     for (int x = region.x; x < region.x + region.width && region.y + region.height < height_; ++x)
         sameAsBefore_[1][size_t(region.y + region.height) * width_ + x] = false;
+}
+
+void Texture::CopyFrom(const Texture& source, PixelRect from, glm::ivec2 to) {
+    if (!streamed_ || !source.streamed_ || !handedOut_ || !source.handedOut_)
+        throw std::logic_error("only streamed textures that a renderer has taken are copied in the driver");
+    if (!Contains({0, 0, source.width_, source.height_}, from))
+        throw std::out_of_range("the region is outside the texture");
+    const PixelRect region{to.x, to.y, from.width, from.height};
+    BeginWrite(region);
+    const auto sourceAt = [&](int x, int y) { return size_t(from.y + y) * source.width_ + from.x + x; };
+    Mark(
+        region, [&](int x, int y) { return bool(source.opaque_[sourceAt(x, y)]); },
+        [&](int axis, int x, int y) { return bool(source.sameAsBefore_[size_t(axis)][sourceAt(x, y)]); });
+    pieces_.push_back({region, {}, source.shared_from_this(), {from.x, from.y}});
+}
+
+void Texture::Keep(Piece&& piece) {
+    const PixelRect region = piece.region;
+    const auto texel = [&](int x, int y) { return piece.rows[size_t(y) * region.width + x]; };
+    Mark(
+        region, [&](int x, int y) { return texel(x, y).a == 255; },
+        [&](int axis, int x, int y) { return texel(x, y) == (axis == 0 ? texel(x - 1, y) : texel(x, y - 1)); });
     waiting_ += int64_t(region.width) * region.height;
     pieces_.push_back(std::move(piece));
 

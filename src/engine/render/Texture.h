@@ -32,10 +32,13 @@ struct PixelRect {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     struct Streamed {};
-    /// A written region and its tightly packed rows.
+    /// A written region and its tightly packed rows, or, with a `source`, the region copied there from the part of
+    /// that texture whose top left is `sourceAt`.
     struct Piece {
         PixelRect region;
         std::vector<Pixel> rows;
+        std::shared_ptr<const Texture> source;
+        glm::ivec2 sourceAt{0};
     };
 
     /// Fully transparent.
@@ -51,6 +54,8 @@ public:
     /// Row by row; empty for a `RenderTexture` and a streamed texture.
     std::span<const Pixel> pixels() const { return pixels_; }
     bool streamed() const { return streamed_; }
+    /// Of a streamed texture: whether a renderer has taken its pieces.
+    bool handedOut() const { return handedOut_; }
     Pixel At(int x, int y) const { return pixels_.at(size_t(y * width_ + x)); }
 
     /// Replaces a region by tightly packed rows. Throws when the region is not inside the image.
@@ -59,6 +64,9 @@ public:
     void WriteOwned(PixelRect region, std::vector<Pixel>&& rows);
     /// The same from premultiplied 0xAARRGGBB words, as Cairo holds them.
     void WriteArgb32(PixelRect region, const unsigned char* rows, int strideBytes);
+    /// Of streamed textures that a renderer has taken: has the renderer copy `from` of `source` to `to` in this one,
+    /// in the driver, where the texels are. Throws when a region is not inside its texture.
+    void CopyFrom(const Texture& source, PixelRect from, glm::ivec2 to);
 
     /// Whether every texel of the region is fully opaque.
     bool IsOpaque(PixelRect region) const;
@@ -80,6 +88,9 @@ protected:
 private:
     void BeginWrite(PixelRect region);
     void Keep(Piece&& piece);
+    /// Notes which texels of the region are opaque, and like the one before them along each axis.
+    template <typename Opaque, typename Same>
+    void Mark(PixelRect region, Opaque opaque, Same same);
 
     int width_;
     int height_;

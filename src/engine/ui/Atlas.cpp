@@ -157,6 +157,7 @@ std::optional<Atlas::Entry> Atlas::Insert(const std::string& key, Kind kind, glm
 Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place, glm::ivec2 size,
                           const std::function<void(cairo_t*)>& draw) {
     Texture& texture = *shelf.page->texture;
+    ++rasterised_;
     const int width = size.x + 2, height = size.y + 2;
     // Each band has at least two rows, so that the gutter's rows are copies of rows in the same band.
     const int bandRows = std::max(2, int(kMostTexelsAtOnce / size_t(width)));
@@ -254,7 +255,7 @@ void Atlas::BeginFrame(float density) {
     askedBefore_ = std::exchange(askedNow_, {});
     turnedThisFrame_ = 0;
     DropUnused();
-    EmptySparestPage();
+    if (!GatherShelves()) EmptySparestPage();
 }
 
 void Atlas::DropUnused() {
@@ -265,6 +266,106 @@ void Atlas::DropUnused() {
         if (stalest->lastDrawn >= (rescaled_ ? frame_ : frame_ - 1)) break;
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
+    }
+}
+
+bool Atlas::InUse(const Shelf& shelf) const {
+    return shelf.lastDrawn >= frame_ - (shelf.kind == Kind::Sprite ? kSpriteShelfRest : 1);
+}
+
+bool Atlas::GatherShelves() {
+    if (rescaled_ || capacity() <= kBudget) return false;
+    // Only pages that the renderer holds can be copied from and to.
+    const auto shared = [](const Page& page) {
+        return !page.own && page.texture->width() == kPageSide && page.texture->handedOut();
+    };
+    const auto rowsInUse = [&](const Page& page) {
+        int rows = 0;
+        for (const Shelf& shelf : page.shelves) rows += InUse(shelf) ? shelf.height : 0;
+        return rows;
+    };
+    Page* source = nullptr;
+    int sourceRows = 0;
+    for (Page& page : pages_)
+        if (shared(page) && (!source || rowsInUse(page) < sourceRows)) {
+            source = &page;
+            sourceRows = rowsInUse(page);
+        }
+    if (!source) return false;
+
+    // The rows that the pages at least as full can give: runs of shelves out of use, and the rows below the last.
+    struct Run {
+        Page* page;
+        int y, rows;
+    };
+    std::vector<Run> runs;
+    for (Page& page : pages_) {
+        if (&page == source || !shared(page) || rowsInUse(page) < sourceRows) continue;
+        int start = -1;
+        for (const Shelf& shelf : page.shelves) {
+            if (!InUse(shelf)) {
+                if (start < 0) start = shelf.y;
+            } else if (start >= 0) {
+                runs.push_back({&page, start, shelf.y - start});
+                start = -1;
+            }
+        }
+        if (start < 0) start = page.usedHeight;
+        if (start < page.texture->height()) runs.push_back({&page, start, page.texture->height() - start});
+    }
+    // Tallest first, each into the shortest run that holds it; all of them, or the page stays as it is.
+    std::vector<Shelf*> moving;
+    for (Shelf& shelf : source->shelves)
+        if (InUse(shelf)) moving.push_back(&shelf);
+    std::ranges::sort(moving, std::greater{}, &Shelf::height);
+    std::vector<std::pair<Shelf*, Run>> plan;
+    for (Shelf* shelf : moving) {
+        Run* best = nullptr;
+        for (Run& run : runs)
+            if (run.rows >= shelf->height && (!best || run.rows < best->rows)) best = &run;
+        if (!best) return false;
+        plan.emplace_back(shelf, Run{best->page, best->y, shelf->height});
+        best->y += shelf->height;
+        best->rows -= shelf->height;
+    }
+    for (const auto& [shelf, run] : plan) MoveShelf(*shelf, *run.page, run.y);
+    for (Shelf& shelf : source->shelves) Empty(shelf);
+    pages_.remove_if([&](const Page& page) { return &page == source; });
+    return true;
+}
+
+void Atlas::MoveShelf(Shelf& shelf, Page& page, int y) {
+    const int end = y + shelf.height;
+    auto at = page.shelves.begin();
+    while (at != page.shelves.end() && at->y + at->height <= y) ++at;
+    // The shelves out of use that it covers go; what is left below it of the last of them stays, empty.
+    while (at != page.shelves.end() && at->y < end) {
+        Empty(*at);
+        const int bottom = at->y + at->height;
+        if (bottom > end) {
+            at->height = bottom - end;
+            at->y = end;
+            break;
+        }
+        at = page.shelves.erase(at);
+    }
+    Shelf& moved = *page.shelves.insert(
+        at, Shelf{&page, shelf.kind, y, shelf.height, shelf.usedWidth, shelf.lastDrawn, std::move(shelf.keys)});
+    shelf.keys.clear();
+    shelf.usedWidth = 0;
+    page.usedHeight = std::max(page.usedHeight, end);
+    page.lastDrawn = std::max(page.lastDrawn, moved.lastDrawn);
+    Texture& from = *shelf.page->texture;
+    if (moved.usedWidth > 0) page.texture->CopyFrom(from, {0, shelf.y, moved.usedWidth, shelf.height}, {0, y});
+    // Pages are as wide as each other; what moves is how far down it lies, in rows and in the page's height.
+    const int shift = y - shelf.y;
+    const float before = float(from.height()), after = float(page.texture->height());
+    for (const std::string& key : moved.keys) {
+        Entry& entry = entries_.at(key);
+        entry.shelf = &moved;
+        entry.place.y += shift;
+        entry.region.texture = page.texture.get();
+        for (float* v : {&entry.region.uv.min.y, &entry.region.uv.max.y}) *v = (*v * before + float(shift)) / after;
     }
 }
 

@@ -41,8 +41,10 @@ public:
     /// this was twice as large it held 9 million, the pictures of pieces long merged and of the screens before it.
     static constexpr int64_t kBudget = int64_t(4) * kPageSide * kPageSide;
 
-    /// Counts the frame and drops what has been out of use since before the last one, when over the budget; a shared
-    /// page held only by a few pictures in use, its other shelves long undrawn, is emptied too, now and then. When the
+    /// Counts the frame and drops what has been out of use since before the last one, when over the budget. Then the
+    /// shared page with the fewest rows in use gives its shelves in use to fuller pages and goes, when they have the
+    /// rows: the renderer copies them. Failing that, a shared page held only by a few pictures in use, its other
+    /// shelves long undrawn, is emptied now and then, and those few rasterised anew. When the
     /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
     /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
     void BeginFrame(float density = 1);
@@ -61,6 +63,8 @@ public:
     int64_t capacity() const;
     /// Texels of the shelves of a kind.
     int64_t ShelvedTexels(Kind kind) const;
+    /// Pictures rasterised since the atlas was made.
+    int64_t rasterised() const { return rasterised_; }
 
     /// Pieces that tremble at rest in a pile are rasterised turned anew every few frames: these bound what they hold,
     /// two pages' worth, and how many are made in a frame.
@@ -107,6 +111,12 @@ private:
     Shelf* JoinUndrawnShelves(Kind kind, int height);
     Page& OpenPage(glm::ivec2 size, bool own);
     void DropUnused();
+    /// Whether a shelf is in use: drawn in the frame before, or, for sprites, within their rest.
+    bool InUse(const Shelf& shelf) const;
+    /// Whether a page went.
+    bool GatherShelves();
+    /// Moves a shelf in use to `page` at row `y`, over shelves out of use there.
+    void MoveShelf(Shelf& shelf, Page& page, int y);
     void EmptySparestPage();
     void Empty(Shelf& shelf);
 
@@ -118,6 +128,7 @@ private:
     std::unordered_set<std::string> askedNow_, askedBefore_;
     int turnedThisFrame_ = 0;
     int64_t lastMove_ = 0;  ///< the last frame that emptied a page of its few pictures in use
+    int64_t rasterised_ = 0;
 };
 
 }  // namespace corvenly

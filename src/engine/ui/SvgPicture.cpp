@@ -119,8 +119,11 @@ std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float 
     const bool appears = !atlas.AskedInTheFrameBefore(name_);
     if (!atlas.Holds(key) && !appears && last.stillFrames < kStillFrames) return std::nullopt;
     const float angle = float(last.steps) * step, c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
-    box = glm::clamp(glm::ivec2(glm::ceil(Vec2(size.x * c + size.y * s, size.x * s + size.y * c) - 0.01f)), 1,
-                     Atlas::kLargestSide);
+    // The turned rectangle's box, or less when all it shows lies within a circle that needs less.
+    const Vec2 turned(size.x * c + size.y * s, size.x * s + size.y * c);
+    const Vec2 stretch = Vec2(size) / size_;
+    const Vec2 round(reach() * glm::length(size_) * std::max(stretch.x, stretch.y) + 2);
+    box = glm::clamp(glm::ivec2(glm::ceil(glm::min(turned, round) - 0.01f)), 1, Atlas::kLargestSide);
     const auto draw = [&](cairo_t* cairo) {
         cairo_translate(cairo, box.x / 2.0, box.y / 2.0);
         // The screen's y goes up, the raster's down.
@@ -157,6 +160,22 @@ bool SvgPicture::opaque() const {
 const std::vector<uint32_t>& SvgPicture::thumbnail() const {
     if (thumbnail_.empty()) thumbnail_ = Texels(kThumbnailSide);
     return thumbnail_;
+}
+
+float SvgPicture::reach() const {
+    if (reach_ >= 0) return reach_;
+    // The far corner of each thumbnail texel that shows anything, in the picture's own shape: a texel's width at most
+    // beyond where it really ends.
+    constexpr int kSide = kThumbnailSide;
+    const Vec2 half = size_ / 2.0f, texel = size_ / float(kSide);
+    float farthest = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            if ((thumbnail()[size_t(y * kSide + x)] >> 24) == 0) continue;
+            const Vec2 low = Vec2(x, y) * texel - half, high = low + texel;
+            farthest = std::max(farthest, glm::length(glm::max(glm::abs(low), glm::abs(high))));
+        }
+    return reach_ = std::min(farthest / glm::length(half), 1.0f);
 }
 
 bool SvgPicture::OpaqueAt(Vec2 point, const Rect& rect, float borderScale) const {

@@ -62,6 +62,9 @@ private:
     void Render(cairo_t* cairo, glm::ivec2 texels) const;
     /// The picture small, for the questions of what shows through it.
     const std::vector<uint32_t>& thumbnail() const;
+    /// How far from its middle anything of it shows, as a share of its half diagonal: a round piece takes no larger
+    /// box turned than upright.
+    float reach() const;
 
     static constexpr int kThumbnailSide = 48;
     /// Frames that a turned picture stays put before it is rasterised turned, and the largest it is so rasterised at.
@@ -71,6 +74,7 @@ private:
 
     std::string name_;
     mutable std::vector<uint32_t> thumbnail_;
+    mutable float reach_ = -1;
     std::shared_ptr<const SvgDrawing> drawing_;
     Vec2 size_{0}, lowBorder_{0}, highBorder_{0};
     float mostTexels_ = 0;  ///< the longest side it is rasterised at; 0 for no bound

@@ -161,6 +161,28 @@ TEST_F(UiDrawingTest, APictureTurnedAtRestIsRasterisedTurnedUprightAndLooksAsThe
     EXPECT_GT(difference, 0) << "drawn as a turned quad, then as an upright raster";
 }
 
+TEST_F(UiDrawingTest, APageThatAFewPicturesInUseHoldGivesThemToFullerPagesAsTheyWereAndGoes) {
+    // A screen of pictures over several pages, of which one a page stays: a badge or a counter's frame.
+    std::vector<GameObject*> pictures, kept;
+    for (int i = 0; i < 200; ++i) {
+        GameObject& picture = AddRect(canvas, fmt::format("Picture {}", i),
+                                      {float(i % 8) * 100 - 350, float(i / 8) * 60 - 700}, {200 + 2 * float(i), 200});
+        picture.Add<Image>("icons/cash");
+        (i % 10 == 0 ? kept : pictures).push_back(&picture);
+    }
+    Atlas& atlas = Service<Atlas>();
+    TakeScreenshot();
+    ASSERT_GT(atlas.capacity(), Atlas::kBudget);
+    for (GameObject* picture : pictures) picture->SetActive(false);
+    const Screenshot left = TakeScreenshot();
+    const int64_t rasterised = atlas.rasterised();
+    // Once the screen left has rested past a sprite's two seconds.
+    for (int frame = 0; frame < 125; ++frame) TakeScreenshot();
+    EXPECT_LE(atlas.capacity(), Atlas::kBudget);
+    EXPECT_EQ(atlas.rasterised(), rasterised) << "what stays is copied, not rasterised again";
+    EXPECT_EQ(TakeScreenshot().pixels, left.pixels);
+}
+
 TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
     AddRect(canvas, "Image").Add<Image>("no/such");
     TakeScreenshot();
@@ -177,6 +199,29 @@ TEST_F(UiDrawingTest, EveryWidgetTogetherTakesFewDrawCalls) {
     Tap("Dropdown");
     TakeScreenshot(testing::TempDir() + "dropdown.png");
     for (const Text* text : VisibleTexts()) EXPECT_FALSE(text->overflows()) << text->text();
+}
+
+TEST(AtlasTest, APictureTurnedTakesTheBoxOfWhatItShowsTurned) {
+    struct Case {
+        const char* shape;
+        int least, most;
+    };
+    // 100x100 texels turned by an eighth of a turn: a square's corners reach out to 142 texels, a disc stays within
+    // its own 100 and what a thumbnail's texel leaves unsure.
+    for (const Case& c :
+         {Case{"<rect width='100' height='100'/>", 142, 142}, Case{"<circle cx='50' cy='50' r='50'/>", 100, 108}}) {
+        const auto picture = SvgPicture::FromText(
+            fmt::format("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>{}</svg>", c.shape));
+        ASSERT_TRUE(picture) << c.shape;
+        Atlas atlas;
+        atlas.BeginFrame();
+        TurnedRaster last;
+        glm::ivec2 box{0};
+        ASSERT_TRUE(picture->RasterTurned(atlas, {100, 100}, glm::quarter_pi<float>(), last, box)) << c.shape;
+        EXPECT_EQ(box.x, box.y) << c.shape;
+        EXPECT_GE(box.x, c.least) << c.shape;
+        EXPECT_LE(box.x, c.most) << c.shape;
+    }
 }
 
 TEST(AtlasTest, ARunningCounterNeitherGrowsItNorPushesOutWhatIsInUse) {

@@ -20,14 +20,6 @@ void Upload(GLenum format, PixelRect region, const Pixel* image, int imageWidth)
 }
 
 /// What a streamed texture has had written since the last time.
-void UploadPieces(const Texture& texture, KeptTexture& kept) {
-    const std::vector<Texture::Piece> pieces = texture.TakePieces(!std::exchange(kept.uploaded, true));
-    if (pieces.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, kept.target.image());
-    for (const Texture::Piece& piece : pieces)
-        gl::WriteTexels(kept.format, piece.region, piece.rows.data(), piece.region.width);
-}
-
 /// A run of shapes that reads the nearest texel, or leaves out the corners' colour, costs a software rasteriser a
 /// draw of its own, and saves it a nanosecond or two a pixel: from so many real pixels it is worth it.
 constexpr float kPixelsWorthADraw = 16384;
@@ -99,6 +91,28 @@ FlatPass::FlatPass(FrameCounts& counts)
                                      {2, GL_FLOAT, offsetof(PackedVertex, uv)},
                                      {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)}}) {}
 
+void FlatPass::UploadPieces(const Texture& texture, KeptTexture& kept) {
+    const std::vector<Texture::Piece> pieces = texture.TakePieces(!std::exchange(kept.uploaded, true));
+    bool bound = false;
+    for (const Texture::Piece& piece : pieces) {
+        if (!piece.source) {
+            if (!std::exchange(bound, true)) glBindTexture(GL_TEXTURE_2D, kept.target.image());
+            gl::WriteTexels(kept.format, piece.region, piece.rows.data(), piece.region.width);
+            continue;
+        }
+        // What the source was written before the copy goes up first; its picture is then read where it is kept.
+        const KeptTexture& from = Keep(*piece.source);
+        GLint reading = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from.target.framebuffer());
+        glBindTexture(GL_TEXTURE_2D, kept.target.image());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, piece.region.x, piece.region.y, piece.sourceAt.x, piece.sourceAt.y,
+                            piece.region.width, piece.region.height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(reading));
+        bound = true;
+    }
+}
+
 KeptTexture& FlatPass::Keep(const Texture& texture) {
     KeptTexture& kept = textures_[texture.shared_from_this()];
     if (texture.streamed()) {
@@ -118,7 +132,7 @@ KeptTexture& FlatPass::Keep(const Texture& texture) {
 void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool software) {
     // A streamed texture that this list leaves out may still have been written while it was painted: its pieces go
     // up now, so that they never pile up.
-    textures_.ForEach([](const Texture& texture, KeptTexture& kept) {
+    textures_.ForEach([&](const Texture& texture, KeptTexture& kept) {
         if (texture.streamed()) UploadPieces(texture, kept);
     });
     std::vector<uint32_t> indices;

@@ -62,6 +62,8 @@ public:
 
 private:
     GLuint particleAtlas();
+    /// A streamed texture's pieces, written or copied from another texture, in the order they came.
+    void UploadPieces(const Texture& texture, KeptTexture& kept);
 
     FrameCounts& counts_;
     gl::Program plain_{"flat.vert", "flat.frag"};
