@@ -105,8 +105,9 @@ constexpr int kOwnMappingFrom = 80 * 1024;
 
 /// Freeing leaves holes in the heap below its top, which the allocator keeps: a screen's loading and a battle's
 /// passing blocks left the gallery's heap with 9 MB of them at 1080x1920. Every so many frames their pages go back to
-/// the system, which takes about a millisecond.
-constexpr int kFramesBetweenTrims = 120;
+/// the system, which takes 0.3 to 0.6 ms in a battle at that size: every two seconds, the gallery's heap grew by
+/// 2.5 MB between one and the next.
+constexpr int kFramesBetweenTrims = 30;
 
 /// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
 /// time of its own, so it is given as few as hold the target rate: in a 720x1280 window, one thread held a battle at
