@@ -83,7 +83,18 @@ const SvgPicture& SvgPicture::Need(const std::string& name) {
 
 Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
     const float longest = std::max(wanted.x, wanted.y);
-    const Vec2 texels = mostTexels_ > 0 && longest > mostTexels_ ? wanted * (mostTexels_ / longest) : wanted;
+    const bool stretched = mostTexels_ > 0 && longest > mostTexels_;
+    const Vec2 texels = stretched ? wanted * (mostTexels_ / longest) : wanted;
+    // Soft art stretched is read from its texels as they blend anyway: it takes the step above whatever its size, so
+    // that the blasts' beams, each of a thickness of its own, share a few rasters.
+    if (stretched) {
+        atlas.AskedInTheFrameBefore(name_);
+        const int most = int(std::round(mostTexels_));
+        const glm::ivec2 size =
+            glm::min(glm::ivec2{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)}, most);
+        const auto draw = [&](cairo_t* cairo) { Render(cairo, size); };
+        return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite, size, draw);
+    }
     // A picture that appears, or stays at one size, is rasterised at that size, where it shows a texel to a pixel and
     // is drawn from the nearest texel; while its size keeps changing, it takes the step above.
     const glm::ivec2 exact = glm::clamp(glm::ivec2(glm::round(texels)), 1, Atlas::kLargestSide);

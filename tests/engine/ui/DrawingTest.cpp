@@ -399,6 +399,10 @@ TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySiz
     EXPECT_EQ(RasterisedTexels(atlas, glow, {200, 200}), glm::ivec2(200, 200));
     EXPECT_EQ(RasterisedTexels(atlas, glow, {1140, 1140}), glm::ivec2(256, 256));
     EXPECT_EQ(RasterisedTexels(atlas, rays, {1900, 950}), glm::ivec2(512, 256)) << "its shape kept";
+    const SvgPicture& beam = SvgPicture::Need("arena/beam");
+    const glm::ivec2 thinner = RasterisedTexels(atlas, beam, {2000, 58});
+    atlas.BeginFrame();
+    EXPECT_EQ(RasterisedTexels(atlas, beam, {2000, 62}), thinner) << "stretched, near thicknesses share a raster";
     const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
     EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
 }
