@@ -21,6 +21,9 @@ constexpr int64_t kSpriteShelfRest = 120;
 /// Over the budget, a page that a few pictures in use hold for shelves of pictures long undrawn is emptied, and those
 /// few rasterised anew elsewhere: at most one page in this many frames, so that a screen never rasterises much at once.
 constexpr int64_t kFramesBetweenMoves = 30;
+/// Five seconds: what no frame has drawn for so long belongs to a screen left behind, such as the menu under a battle,
+/// and goes whatever the budget; coming back to that screen rasterises it anew.
+constexpr int64_t kLongOutOfUse = 300;
 
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {
@@ -261,9 +264,10 @@ void Atlas::BeginFrame(float density) {
 void Atlas::DropUnused() {
     // Mid-frame, a page drawn in the frame before may be about to be drawn again, unless the screen's size changed,
     // and then none is ever drawn again.
-    while (!pages_.empty() && (rescaled_ || capacity() > kBudget)) {
+    while (!pages_.empty()) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
-        if (stalest->lastDrawn >= (rescaled_ ? frame_ : frame_ - 1)) break;
+        const bool over = rescaled_ || capacity() > kBudget;
+        if (stalest->lastDrawn >= (rescaled_ ? frame_ : over ? frame_ - 1 : frame_ - kLongOutOfUse)) break;
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
     }
@@ -274,7 +278,14 @@ bool Atlas::InUse(const Shelf& shelf) const {
 }
 
 bool Atlas::GatherShelves() {
-    if (rescaled_ || capacity() <= kBudget) return false;
+    if (rescaled_) return false;
+    // Within the budget, only a page mostly long out of use gives up the rest.
+    const bool over = capacity() > kBudget;
+    const auto mostlyLongOutOfUse = [&](const Page& page) {
+        int rows = 0;
+        for (const Shelf& shelf : page.shelves) rows += shelf.lastDrawn < frame_ - kLongOutOfUse ? shelf.height : 0;
+        return 2 * rows >= page.texture->height();
+    };
     // Only pages that the renderer holds can be copied from and to.
     const auto shared = [](const Page& page) {
         return !page.own && page.texture->width() == kPageSide && page.texture->handedOut();
@@ -287,7 +298,7 @@ bool Atlas::GatherShelves() {
     Page* source = nullptr;
     int sourceRows = 0;
     for (Page& page : pages_)
-        if (shared(page) && (!source || rowsInUse(page) < sourceRows)) {
+        if (shared(page) && (over || mostlyLongOutOfUse(page)) && (!source || rowsInUse(page) < sourceRows)) {
             source = &page;
             sourceRows = rowsInUse(page);
         }

@@ -41,12 +41,13 @@ public:
     /// this was twice as large it held 9 million, the pictures of pieces long merged and of the screens before it.
     static constexpr int64_t kBudget = int64_t(4) * kPageSide * kPageSide;
 
-    /// Counts the frame and drops what has been out of use since before the last one, when over the budget. Then the
-    /// shared page with the fewest rows in use gives its shelves in use to fuller pages and goes, when they have the
-    /// rows: the renderer copies them. Failing that, a shared page held only by a few pictures in use, its other
-    /// shelves long undrawn, is emptied now and then, and those few rasterised anew. When the
-    /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
-    /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
+    /// Counts the frame and drops what has been out of use since before the last one, when over the budget, and
+    /// within it what no frame has drawn for five seconds. Then the shared page with the fewest rows in use gives its
+    /// shelves in use to fuller pages and goes, when they have the rows: the renderer copies them. Within the budget
+    /// only a page mostly undrawn for five seconds does so. Failing that, a shared page held only by a few pictures in
+    /// use, its other shelves long undrawn, is emptied now and then, and those few rasterised anew. When the screen's
+    /// texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so until the
+    /// next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
     void BeginFrame(float density = 1);
     /// Notes that `key` is asked for in this frame, and says whether it was in the frame before.
     bool AskedInTheFrameBefore(const std::string& key) {

@@ -328,6 +328,30 @@ TEST(AtlasTest, PagesHeldEachByAFewPicturesInUseGiveThemUpAndGoTillTheBudgetIsMe
     }
 }
 
+TEST(AtlasTest, WithinTheBudgetAPageUndrawnForFiveSecondsGoesAndOneDrawnStays) {
+    Atlas atlas;
+    int iconRasters = 0;
+    const auto icon = [&] { atlas.Get("icon", Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++iconRasters; }); };
+    // A menu's backdrop, on a page of its own, and a badge that stays on through the battle after it.
+    atlas.BeginFrame();
+    atlas.Get("backdrop", Atlas::Kind::Sprite, {600, 900}, [](auto) {});
+    icon();
+    ASSERT_LT(atlas.capacity(), Atlas::kBudget);
+    const int64_t both = atlas.capacity();
+    for (int frame = 0; frame < 299; ++frame) {
+        atlas.BeginFrame();
+        icon();
+    }
+    EXPECT_EQ(atlas.capacity(), both) << "within the budget, what was drawn a moment ago stays";
+    for (int frame = 0; frame < 2; ++frame) {
+        atlas.BeginFrame();
+        icon();
+    }
+    EXPECT_EQ(atlas.capacity(), both - 602 * 902);
+    EXPECT_TRUE(atlas.Holds("icon"));
+    EXPECT_EQ(iconRasters, 1);
+}
+
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
