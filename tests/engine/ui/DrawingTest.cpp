@@ -338,15 +338,12 @@ TEST(AtlasTest, WithinTheBudgetAPageUndrawnForFiveSecondsGoesAndOneDrawnStays) {
     icon();
     ASSERT_LT(atlas.capacity(), Atlas::kBudget);
     const int64_t both = atlas.capacity();
-    for (int frame = 0; frame < 299; ++frame) {
-        atlas.BeginFrame();
-        icon();
-    }
+    const auto battle = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) atlas.BeginFrame(), icon();
+    };
+    battle(299);
     EXPECT_EQ(atlas.capacity(), both) << "within the budget, what was drawn a moment ago stays";
-    for (int frame = 0; frame < 2; ++frame) {
-        atlas.BeginFrame();
-        icon();
-    }
+    battle(2);
     EXPECT_EQ(atlas.capacity(), both - 602 * 902);
     EXPECT_TRUE(atlas.Holds("icon"));
     EXPECT_EQ(iconRasters, 1);
