@@ -114,7 +114,7 @@ void Texture::Mark(PixelRect region, Opaque opaque, Same same) {
 }
 
 void Texture::CopyFrom(const Texture& source, PixelRect from, glm::ivec2 to) {
-    if (!streamed_ || !source.streamed_ || !handedOut_ || !source.handedOut_)
+    if (!copiedInDriver_ || !streamed_ || !source.streamed_ || !handedOut_ || !source.handedOut_)
         throw std::logic_error("only streamed textures that a renderer has taken are copied in the driver");
     if (!Contains({0, 0, source.width_, source.height_}, from))
         throw std::out_of_range("the region is outside the texture");

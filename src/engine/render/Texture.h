@@ -65,8 +65,12 @@ public:
     /// The same from premultiplied 0xAARRGGBB words, as Cairo holds them.
     void WriteArgb32(PixelRect region, const unsigned char* rows, int strideBytes);
     /// Of streamed textures that a renderer has taken: has the renderer copy `from` of `source` to `to` in this one,
-    /// in the driver, where the texels are. Throws when a region is not inside its texture.
+    /// in the driver, where the texels are. Throws when a region is not inside its texture, or when the renderer
+    /// cannot copy.
     void CopyFrom(const Texture& source, PixelRect from, glm::ivec2 to);
+    /// Whether the renderer can copy between streamed textures in the driver; not until a renderer says so.
+    static bool copiedInDriver() { return copiedInDriver_; }
+    static void SetCopiedInDriver(bool copied) { copiedInDriver_ = copied; }
 
     /// Whether every texel of the region is fully opaque.
     bool IsOpaque(PixelRect region) const;
@@ -106,6 +110,7 @@ private:
     mutable PixelRect changed_;
     mutable PixelRect knownOpaque_;
     uint64_t version_ = 0;
+    static inline bool copiedInDriver_ = false;
 };
 
 /// What a `Camera` films, usable wherever a texture is. Transparent until it is first filmed; keeps its last picture

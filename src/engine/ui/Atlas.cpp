@@ -278,7 +278,7 @@ bool Atlas::InUse(const Shelf& shelf) const {
 }
 
 bool Atlas::GatherShelves() {
-    if (rescaled_) return false;
+    if (rescaled_ || !Texture::copiedInDriver()) return false;
     // Within the budget, only a page mostly long out of use gives up the rest.
     const bool over = capacity() > kBudget;
     const auto mostlyLongOutOfUse = [&](const Page& page) {

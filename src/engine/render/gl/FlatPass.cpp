@@ -89,7 +89,15 @@ FlatPass::FlatPass(FrameCounts& counts)
     : counts_(counts),
       screen_(sizeof(PackedVertex), {{2, GL_FLOAT, offsetof(PackedVertex, position)},
                                      {2, GL_FLOAT, offsetof(PackedVertex, uv)},
-                                     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)}}) {}
+                                     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)}}) {
+    // A picture's texels are copied from one texture to another through the framebuffer of the first, which a driver
+    // need not offer for every format: the copies are asked for only where it does. Making the target binds it.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const gl::ImageTarget probe({4, 4}, gl::PictureFormat());
+    Texture::SetCopiedInDriver(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+}
 
 void FlatPass::UploadPieces(const Texture& texture, KeptTexture& kept) {
     const std::vector<Texture::Piece> pieces = texture.TakePieces(!std::exchange(kept.uploaded, true));
