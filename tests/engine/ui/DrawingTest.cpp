@@ -424,8 +424,12 @@ TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySiz
     const glm::ivec2 thinner = RasterisedTexels(atlas, beam, {2000, 58});
     atlas.BeginFrame();
     EXPECT_EQ(RasterisedTexels(atlas, beam, {2000, 62}), thinner) << "stretched, near thicknesses share a raster";
-    const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
-    EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
+    const SvgPicture& fascia = SvgPicture::Need("arena/fascia");
+    EXPECT_EQ(RasterisedTexels(atlas, fascia, {1160, 344}), glm::ivec2(1160, 344));
+    // The merge cannon's sky, as large as a full-HD window, is soft enough to be stretched there.
+    const glm::ivec2 sky = RasterisedTexels(atlas, SvgPicture::Need("arena/backdrop"), {1160, 2000});
+    EXPECT_LE(std::max(sky.x, sky.y), 1160);
+    EXPECT_NEAR(float(sky.x) / float(sky.y), 0.58f, 0.02f);
 }
 
 TEST(AtlasTest, ALargePictureIsDrawnABandOfRowsAtATimeAndLooksAsDrawnWhole) {
