@@ -15,7 +15,7 @@ public:
 
     void DrawOpaque(const View& view);
     void DrawBlended(const View& view);
-    void DropDead() { kept_.DropDead(); }
+    size_t DropDead() { return kept_.DropDead(); }
 
 private:
     struct LitVertex {
