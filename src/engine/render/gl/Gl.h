@@ -1,7 +1,6 @@
 #pragma once
 
 #include <GLES3/gl3.h>
-#include <array>
 // After it: the extensions' names.
 #include <GLES2/gl2ext.h>
 
