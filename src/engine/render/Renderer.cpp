@@ -96,8 +96,10 @@ public:
 private:
     /// Lets go of the copies of what is gone.
     void DropDead() {
-        const size_t gone = meshes_.DropDead() + shadows_.DropDead() + flat_.DropDead();
-        if (gone == 0 || !rasterisedInSoftware_) return;
+        meshes_.DropDead();
+        shadows_.DropDead();
+        // Pictures are what is large: a mesh or a shadow's shape gone costs the frame no wait.
+        if (flat_.DropDead() == 0 || !rasterisedInSoftware_) return;
         // The software rasteriser frees what was deleted only when it starts on a target anew and the work queued
         // before is done, which may not come for seconds: meanwhile a picture as large as the window lies beside the
         // next one made. Clearing a target of one texel, and waiting, has it free them now.

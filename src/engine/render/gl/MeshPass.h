@@ -15,7 +15,7 @@ public:
 
     void DrawOpaque(const View& view);
     void DrawBlended(const View& view);
-    size_t DropDead() { return kept_.DropDead(); }
+    void DropDead() { kept_.DropDead(); }
 
 private:
     struct LitVertex {

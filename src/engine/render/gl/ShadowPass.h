@@ -16,7 +16,7 @@ public:
     void DrawMask(const View& view);
     /// After the opaque meshes; within that part of the target only, when one is given.
     void Darken(const View& view, glm::ivec2 targetSize, const std::optional<PixelRect>& within = std::nullopt);
-    size_t DropDead() { return shapes_.DropDead(); }
+    void DropDead() { shapes_.DropDead(); }
     /// Whether the last mask went without the furthest casters, for want of room.
     bool cut() const { return cut_; }
     /// The ground, at its height, where the shadow of a box falls, blur aside; none when it casts none into view.
