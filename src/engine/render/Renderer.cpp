@@ -68,7 +68,7 @@ public:
         Laps().Start();
         Paint(destination.size());
         // Pictures that painting dropped give up their copies before the list's new ones are made.
-        DropDead();
+        flat_.DropDead();
         Laps().Lap("paint");
         FilmShownTextures();
         Laps().Lap("studio");
@@ -77,7 +77,9 @@ public:
         Laps().Lap("list");
         Laps().EndFrame(counts_);
 
-        DropDead();
+        meshes_.DropDead();
+        shadows_.DropDead();
+        flat_.DropDead();
         return counts_;
     }
 
@@ -94,22 +96,6 @@ public:
     }
 
 private:
-    /// Lets go of the copies of what is gone.
-    void DropDead() {
-        meshes_.DropDead();
-        shadows_.DropDead();
-        // Pictures are what is large: a mesh or a shadow's shape gone costs the frame no wait.
-        if (flat_.DropDead() == 0 || !rasterisedInSoftware_) return;
-        // The software rasteriser frees what was deleted only when it starts on a target anew and the work queued
-        // before is done, which may not come for seconds: meanwhile a picture as large as the window lies beside the
-        // next one made. Clearing a target of one texel, and waiting, has it free them now.
-        const gl::KeptBinding kept;
-        if (letGo_)
-            letGo_->Clear(kClear);
-        else
-            letGo_.emplace(glm::ivec2(1, 1), gl::PictureFormat());
-        glFinish();
-    }
     void Paint(glm::ivec2 size) {
         Stage& stage = Service<Stage>();
         stage.density = float(size.y) / kScreenHeight;
@@ -117,7 +103,7 @@ private:
         list_.SetDensity(stage.density);
         // The copies of pictures dropped in this frame go first, as a large picture may be taking their place.
         stage.takeWritten = [this](const Texture& texture) {
-            DropDead();
+            flat_.DropDead();
             flat_.Keep(texture);
         };
         for (const auto& paint : std::vector(stage.painters)) {
@@ -463,14 +449,11 @@ private:
 
     /// Multisampling costs a software rasteriser four times the pixels, so there the edges are smoothed afterwards.
     bool software_ = gl::DrawsInSoftware();
-    const bool rasterisedInSoftware_ = gl::RasterisesInSoftware();
     FrameCounts counts_;
     DrawList2D list_;
     MeshPass meshes_{counts_};
     FlatPass flat_{counts_};
     ShadowPass shadows_{counts_, flat_.plainProgram()};
-    /// Cleared to have the software rasteriser free what was deleted.
-    std::optional<gl::ImageTarget> letGo_;
     SceneChanges changes_;
     /// Rows a sixteenth of the screen apart: the gradient bends gently enough to be drawn straight between them, and
     /// a finer grid costs more in triangles than it saves in pixels. Cells a ninth of the screen across.

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <malloc.h>
-
 #include <ranges>
 
 #include "engine/platform/Screenshot.h"
@@ -484,33 +482,6 @@ TEST_F(RendererTest, AStreamedTextureKeepsNoImageYetShowsEveryWrite) {
     shot = TakeScreenshot();
     EXPECT_THAT(shot.At({100, 200}), Shows(kBlack));
     EXPECT_THAT(shot.At({300, 200}), Shows(kGreen));
-}
-
-TEST_F(RendererTest, APictureNoLongerDrawnGivesBackTheDriversCopyWithinAFrame) {
-    const auto heldBytes = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return int64_t(heap.uordblks + heap.hblkhd);
-    };
-    // A backdrop of 16 MB in the driver, and a badge that stays after it goes, as on a screen left for the next.
-    constexpr int kSide = 2048;
-    constexpr int64_t kBytes = int64_t(kSide) * kSide * 4;
-    const auto picture = [](int side, Color color) {
-        auto texture = std::make_shared<Texture>(side, side, Texture::Streamed{});
-        texture->Write({0, 0, side, side}, std::vector<Pixel>(size_t(side) * size_t(side), Premultiplied(color)));
-        return texture;
-    };
-    const auto badge = picture(8, kBlue);
-    std::shared_ptr<Texture> backdrop = picture(kSide, kRed);
-    AddScreenPainter([&](DrawList2D& list) {
-        if (backdrop) AddRect(list, backdrop.get(), {0, 0}, {1080, 1920}, kWhite);
-        AddRect(list, badge.get(), {0, 0}, {100, 100}, kWhite);
-    });
-    EXPECT_THAT(TakeScreenshot().At(kMiddle), Shows(kRed));
-    const int64_t shown = heldBytes();
-    backdrop.reset();
-    // The rasteriser's threads let it go as they end the frame that drops it, so by the next one it is gone.
-    for (int frame = 0; frame < 2; ++frame) TakeScreenshot();
-    EXPECT_LT(heldBytes(), shown - kBytes / 2);
 }
 
 TEST(TextureTest, AStreamedTextureWrittenOverAndOverBeforeItIsDrawnHoldsNoMoreThanItsSize) {

@@ -193,8 +193,17 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
 GLuint FlatPass::particleAtlas() {
     // The copy that the screen's particles are drawn from too. Making it binds and clears a target of its own, in the
     // middle of the pass that draws them.
-    const gl::KeptBinding kept;
-    return Keep(ParticleAtlas::texture()).target.image();
+    GLint bound = 0;
+    std::array<GLint, 4> viewport{};
+    GLboolean depthMask = GL_TRUE;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+    const GLuint image = Keep(ParticleAtlas::texture()).target.image();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glDepthMask(depthMask);
+    return image;
 }
 
 void FlatPass::DrawParticles(const View& view) {

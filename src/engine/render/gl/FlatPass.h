@@ -52,7 +52,7 @@ public:
 
     /// Brings the copy up to date. Making one changes the bound target.
     KeptTexture& Keep(const Texture& texture);
-    size_t DropDead() { return textures_.DropDead(); }
+    void DropDead() { textures_.DropDead(); }
     /// Has every render texture filmed again the next time it is shown.
     void ForgetFilms() {
         textures_.ForEach([](const Texture&, KeptTexture& kept) { kept.filmed = 0; });

@@ -246,10 +246,6 @@ bool DrawsInSoftware() {
         if (path == "software" || path == "card") return path == "software";
         Log::Warning("CORVENLY_DRAWING is '{}', neither 'card' nor 'software': the driver decides", path);
     }
-    return RasterisesInSoftware();
-}
-
-bool RasterisesInSoftware() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "swrast"},

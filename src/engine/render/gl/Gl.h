@@ -4,7 +4,6 @@
 // After it: the extensions' names.
 #include <GLES2/gl2ext.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,29 +41,6 @@ public:
 
 private:
     GLenum capability_;
-};
-
-/// Puts back, when it goes, the framebuffer, viewport and depth mask bound when it was made: for a target bound in the
-/// middle of a pass.
-class KeptBinding {
-public:
-    KeptBinding() {
-        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
-        glGetIntegerv(GL_VIEWPORT, viewport_.data());
-        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
-    }
-    ~KeptBinding() {
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer_));
-        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-        glDepthMask(depthMask_);
-    }
-    KeptBinding(const KeptBinding&) = delete;
-    KeptBinding& operator=(const KeptBinding&) = delete;
-
-private:
-    GLint framebuffer_ = 0;
-    std::array<GLint, 4> viewport_{};
-    GLboolean depthMask_ = GL_TRUE;
 };
 
 /// Two files of `resources/shaders`, compiled on first use with the names in `defines`, apart by spaces, defined.
@@ -213,8 +189,6 @@ private:
 /// multisampling costs as much as drawing every pixel four times. CORVENLY_DRAWING chooses, "software" or "card",
 /// whatever the driver is; unset, the current context's driver decides by its name.
 bool DrawsInSoftware();
-/// True when the current context's driver is a software rasteriser, whichever way frames are drawn.
-bool RasterisesInSoftware();
 
 /// What the renderer derives from a shared resource, kept until that resource dies.
 template <class Resource, class Derived>
@@ -226,9 +200,8 @@ public:
         if (found == entries_.end()) found = entries_.try_emplace(resource, *resource).first;
         return found->second;
     }
-    /// How many went.
-    size_t DropDead() {
-        return std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
+    void DropDead() {
+        std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
     }
     /// Calls `visit(resource, entry)` for each entry whose resource is alive.
     template <typename Visit>
