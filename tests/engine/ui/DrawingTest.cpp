@@ -349,6 +349,31 @@ TEST(AtlasTest, WithinTheBudgetAPageUndrawnForFiveSecondsGoesAndOneDrawnStays) {
     EXPECT_EQ(iconRasters, 1);
 }
 
+TEST(AtlasTest, APageThatWouldPassTheBudgetIsOpenedOnlyAfterThosePagesUndrawnSinceTheFrameBeforeGo) {
+    Atlas atlas;
+    int iconRasters = 0;
+    const auto icon = [&] { atlas.Get("icon", Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++iconRasters; }); };
+    // A menu's pictures fill the first page, and a badge that stays through the battle after it takes the next.
+    atlas.BeginFrame();
+    for (int i = 0; i < 4; ++i) atlas.Get(fmt::format("menu {}", i), Atlas::Kind::Sprite, {508, 508}, [](auto) {});
+    const int64_t menu = atlas.capacity();
+    icon();
+    const int64_t badge = atlas.capacity() - menu;
+    ASSERT_GT(badge, 0) << "the badge on a page of its own";
+    for (int frame = 0; frame < 10; ++frame) atlas.BeginFrame(), icon();
+    ASSERT_EQ(atlas.capacity(), menu + badge) << "within the budget, a page undrawn for a moment stays";
+    // The battle's backdrop, which with the menu's page would pass the budget.
+    atlas.BeginFrame();
+    icon();
+    const glm::ivec2 backdrop{1800, 1500};
+    ASSERT_GT(menu + badge + int64_t(backdrop.x + 2) * (backdrop.y + 2), Atlas::kBudget);
+    atlas.Get("backdrop", Atlas::Kind::Sprite, backdrop, [](auto) {});
+    EXPECT_EQ(atlas.capacity(), badge + int64_t(backdrop.x + 2) * (backdrop.y + 2));
+    EXPECT_FALSE(atlas.Holds("menu 0"));
+    EXPECT_TRUE(atlas.Holds("icon"));
+    EXPECT_EQ(iconRasters, 1);
+}
+
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
