@@ -261,12 +261,12 @@ void Atlas::BeginFrame(float density) {
     if (!GatherShelves()) EmptySparestPage();
 }
 
-void Atlas::DropUnused(int64_t opening) {
+void Atlas::DropUnused() {
     // Mid-frame, a page drawn in the frame before may be about to be drawn again, unless the screen's size changed,
     // and then none is ever drawn again.
     while (!pages_.empty()) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
-        const bool over = rescaled_ || capacity() + opening > kBudget;
+        const bool over = rescaled_ || capacity() > kBudget;
         if (stalest->lastDrawn >= (rescaled_ ? frame_ : over ? frame_ - 1 : frame_ - kLongOutOfUse)) break;
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
@@ -404,8 +404,7 @@ void Atlas::EmptySparestPage() {
 }
 
 Atlas::Page& Atlas::OpenPage(glm::ivec2 size, bool own) {
-    // A new screen's pages come while the last one's are held: those that would pass the budget with it go first.
-    DropUnused(int64_t(size.x) * size.y);
+    DropUnused();
     // A large picture is mostly a screen's backdrop or a burst that grows: those of their own pages that this frame
     // has not drawn belong to a screen now hidden or gone, or to a size passed, and go before another such is made.
     if (own)

@@ -111,8 +111,7 @@ private:
     /// so that a picture of a height that none of them has still needs no new page. None when there are none such.
     Shelf* JoinUndrawnShelves(Kind kind, int height);
     Page& OpenPage(glm::ivec2 size, bool own);
-    /// With `opening` texels more about to be held.
-    void DropUnused(int64_t opening = 0);
+    void DropUnused();
     /// Whether a shelf is in use: drawn in the frame before, or, for sprites, within their rest.
     bool InUse(const Shelf& shelf) const;
     /// Whether a page went.

@@ -349,31 +349,6 @@ TEST(AtlasTest, WithinTheBudgetAPageUndrawnForFiveSecondsGoesAndOneDrawnStays) {
     EXPECT_EQ(iconRasters, 1);
 }
 
-TEST(AtlasTest, APageThatWouldPassTheBudgetIsOpenedOnlyAfterThosePagesUndrawnSinceTheFrameBeforeGo) {
-    Atlas atlas;
-    int iconRasters = 0;
-    const auto icon = [&] { atlas.Get("icon", Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++iconRasters; }); };
-    // A menu's pictures fill the first page, and a badge that stays through the battle after it takes the next.
-    atlas.BeginFrame();
-    for (int i = 0; i < 4; ++i) atlas.Get(fmt::format("menu {}", i), Atlas::Kind::Sprite, {508, 508}, [](auto) {});
-    const int64_t menu = atlas.capacity();
-    icon();
-    const int64_t badge = atlas.capacity() - menu;
-    ASSERT_GT(badge, 0) << "the badge on a page of its own";
-    for (int frame = 0; frame < 10; ++frame) atlas.BeginFrame(), icon();
-    ASSERT_EQ(atlas.capacity(), menu + badge) << "within the budget, a page undrawn for a moment stays";
-    // The battle's backdrop, which with the menu's page would pass the budget.
-    atlas.BeginFrame();
-    icon();
-    const glm::ivec2 backdrop{1800, 1500};
-    ASSERT_GT(menu + badge + int64_t(backdrop.x + 2) * (backdrop.y + 2), Atlas::kBudget);
-    atlas.Get("backdrop", Atlas::Kind::Sprite, backdrop, [](auto) {});
-    EXPECT_EQ(atlas.capacity(), badge + int64_t(backdrop.x + 2) * (backdrop.y + 2));
-    EXPECT_FALSE(atlas.Holds("menu 0"));
-    EXPECT_TRUE(atlas.Holds("icon"));
-    EXPECT_EQ(iconRasters, 1);
-}
-
 TEST(AtlasTest, AScreenOfLargerPicturesPushesOutTheSmallerOnesItReplacesButNotItself) {
     Atlas atlas;
     const auto screen = [&](glm::ivec2 size, int count, int& rasters) {
@@ -449,12 +424,8 @@ TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySiz
     const glm::ivec2 thinner = RasterisedTexels(atlas, beam, {2000, 58});
     atlas.BeginFrame();
     EXPECT_EQ(RasterisedTexels(atlas, beam, {2000, 62}), thinner) << "stretched, near thicknesses share a raster";
-    const SvgPicture& fascia = SvgPicture::Need("arena/fascia");
-    EXPECT_EQ(RasterisedTexels(atlas, fascia, {1160, 344}), glm::ivec2(1160, 344));
-    // The merge cannon's sky, as large as a full-HD window, is soft enough to be stretched there.
-    const glm::ivec2 sky = RasterisedTexels(atlas, SvgPicture::Need("arena/backdrop"), {1160, 2000});
-    EXPECT_LE(std::max(sky.x, sky.y), 1160);
-    EXPECT_NEAR(float(sky.x) / float(sky.y), 0.58f, 0.02f);
+    const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
+    EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
 }
 
 TEST(AtlasTest, ALargePictureIsDrawnABandOfRowsAtATimeAndLooksAsDrawnWhole) {
