@@ -111,14 +111,16 @@ constexpr int kFramesBetweenTrims = 30;
 
 /// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
 /// time of its own, so it is given as few as hold the target rate: in a 720x1280 window, one thread held a battle at
-/// 60 frames a second on 0.8 of a core, and the rasteriser's own choice, one for each core, on 1.3. In a 1080x1920
-/// window one thread holds every mode and the opening page at the rate two do, on 0.64 to 0.95 of a core against
-/// 0.68 to 1.22 with two.
+/// 60 frames a second on 0.8 of a core, and the rasteriser's own choice, one for each core, on 1.3. Up to 1080x1920 it
+/// is given none, and draws each frame in the game's own thread as the frame is handed over. Every mode holds 60
+/// frames a second there as on one thread of its own, on as little processor time or less, and the memory of a
+/// picture that goes is freed by the time the next is made: a thread of its own kept it while a frame handed to it
+/// still held the picture, for seconds at times.
 struct RasteriserThreads {
     int mostPixels;
     const char* threads;
 };
-constexpr RasteriserThreads kRasteriserThreads[] = {{1080 * 1920, "1"}};
+constexpr RasteriserThreads kRasteriserThreads[] = {{1080 * 1920, "0"}};
 constexpr const char* kMostRasteriserThreads = "4";
 
 /// The software rasteriser reads its number of threads when the window's context is made, so it is chosen before, for

@@ -174,10 +174,21 @@ Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place,
         if (rows == height) break;
         if (const Stage* stage = FindService<Stage>(); stage && stage->takeWritten) stage->takeWritten(texture);
     }
+    // What waits to go up is bounded too, across the pages: a screen that opens can rasterise millions of texels of
+    // small pictures in one frame, and they would otherwise all be held until the screen is drawn.
+    waitingTexels_ += int64_t(width) * std::min(height, bandRows);
+    if (waitingTexels_ >= int64_t(kMostTexelsAtOnce)) HandOverWritten();
     const Vec2 topLeft(place.x + 1, place.y + 1);
     const Vec2 extent(texture.width(), texture.height());
     const Rect uv{(topLeft + Vec2(0, size.y)) / extent, (topLeft + Vec2(size.x, 0)) / extent};
     return entries_[key] = Entry{{&texture, uv}, &shelf, place, frame_};
+}
+
+void Atlas::HandOverWritten() {
+    const Stage* stage = FindService<Stage>();
+    if (!stage || !stage->takeWritten) return;
+    waitingTexels_ = 0;
+    for (const Page& page : pages_) stage->takeWritten(*page.texture);
 }
 
 Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
@@ -257,6 +268,8 @@ void Atlas::BeginFrame(float density) {
     density_ = density;
     askedBefore_ = std::exchange(askedNow_, {});
     turnedThisFrame_ = 0;
+    // The frame before's list took all there was.
+    waitingTexels_ = 0;
     DropUnused();
     if (!GatherShelves()) EmptySparestPage();
 }

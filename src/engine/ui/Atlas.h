@@ -119,6 +119,8 @@ private:
     /// Moves a shelf in use to `page` at row `y`, over shelves out of use there.
     void MoveShelf(Shelf& shelf, Page& page, int y);
     void EmptySparestPage();
+    /// Has the renderer take what every page has had written and not yet taken.
+    void HandOverWritten();
     void Empty(Shelf& shelf);
 
     std::list<Page> pages_;
@@ -130,6 +132,7 @@ private:
     int turnedThisFrame_ = 0;
     int64_t lastMove_ = 0;  ///< the last frame that emptied a page of its few pictures in use
     int64_t rasterised_ = 0;
+    int64_t waitingTexels_ = 0;  ///< written since the pages were last handed over, at most a band of each picture
 };
 
 }  // namespace corvenly

@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 #include "engine/platform/Screenshot.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/Service.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/SvgPicture.h"
@@ -462,6 +464,31 @@ TEST(AtlasTest, ALargePictureIsDrawnABandOfRowsAtATimeAndLooksAsDrawnWhole) {
     }
     for (int y = 0; y < kSide + 2; ++y)
         EXPECT_EQ(whole[size_t(y) * (kSide + 2)], whole[size_t(y) * (kSide + 2) + 1]) << y;
+}
+
+TEST_F(UiTest, PicturesRasterisedInOneFrameGoUpToTheRendererBeforeTheirTexelsPileUp) {
+    Atlas atlas;
+    // A renderer that takes what a page has had written, as the real one does while the screen is painted.
+    std::set<const Texture*> taken;
+    int64_t written = 0, waiting = 0, mostWaiting = 0;
+    Stage& stage = Service<Stage>();
+    stage.takeWritten = [&](const Texture& texture) {
+        for (const Texture::Piece& piece : texture.TakePieces(taken.insert(&texture).second))
+            waiting -= int64_t(piece.region.width) * piece.region.height;
+    };
+    // A screen that opens with two hundred small pictures, two pages' worth, all rasterised in its first frame.
+    constexpr glm::ivec2 kSize{120, 90};
+    atlas.BeginFrame();
+    for (int i = 0; i < 200; ++i) {
+        atlas.Get(fmt::format("icon {}", i), Atlas::Kind::Sprite, kSize, [](auto) {});
+        written += int64_t(kSize.x + 2) * (kSize.y + 2);
+        waiting += int64_t(kSize.x + 2) * (kSize.y + 2);
+        mostWaiting = std::max(mostWaiting, waiting);
+    }
+    stage.takeWritten = nullptr;
+    EXPECT_GT(written, 2'000'000);
+    EXPECT_LE(mostWaiting, 256 * 1024 + (kSize.x + 2) * (kSize.y + 2)) << "never much more than a band at once";
+    EXPECT_GE(taken.size(), 2u);
 }
 
 TEST(AtlasTest, PicturesOfManyHeightsShareAPage) {
