@@ -426,8 +426,11 @@ TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySiz
     const glm::ivec2 thinner = RasterisedTexels(atlas, beam, {2000, 58});
     atlas.BeginFrame();
     EXPECT_EQ(RasterisedTexels(atlas, beam, {2000, 62}), thinner) << "stretched, near thicknesses share a raster";
-    const SvgPicture& backdrop = SvgPicture::Need("arena/backdrop");
-    EXPECT_EQ(RasterisedTexels(atlas, backdrop, {1160, 2000}), glm::ivec2(1160, 2000));
+    const SvgPicture& cabinet = SvgPicture::Need("ballmenus/cabinet");
+    EXPECT_EQ(RasterisedTexels(atlas, cabinet, {900, 1200}), glm::ivec2(900, 1200));
+    // The merge cannon's sky, behind everything and mostly hidden, is soft enough to be stretched.
+    const SvgPicture& sky = SvgPicture::Need("arena/backdrop");
+    EXPECT_EQ(RasterisedTexels(atlas, sky, {1162, 2002}).y, 1160);
 }
 
 TEST(AtlasTest, ALargePictureIsDrawnABandOfRowsAtATimeAndLooksAsDrawnWhole) {
