@@ -61,9 +61,22 @@ void AddBalloon(GameObject& poster, Vec2 position, float scale, float seconds) {
         .Unscaled();
 }
 
+/// The poster's scenery over its sky, which is soft and stretched: the land along the bottom with its sun, and a few
+/// clouds and sparks of light, each a picture of its own and no larger than it shows.
+void AddScenery(GameObject& poster) {
+    AddPicture(poster, "land", {0, -550}, {kScreenWidth, 820});
+    AddPicture(poster, "cloud", {-430, 187}, {300, 166});
+    GameObject& turned = AddPicture(poster, "cloud", {440, -60}, Vec2(300, 166) * 1.15f).object();
+    turned.SetLocalScale({-1, 1, 1});
+    for (const auto& [position, scale] : {std::pair(Vec2(-444, 440), 1.0f), std::pair(Vec2(450, 490), 1.0f),
+                                          std::pair(Vec2(100, 830), 0.7f), std::pair(Vec2(260, 770), 0.45f)})
+        AddPicture(poster, "spark", position, Vec2(44 * scale));
+}
+
 GameObject& AddPoster(GameObject& root) {
     const AdCopy copy = Sdk::settings().adCopy();
     GameObject& poster = AddPicture(root, "sky", {}, {kScreenWidth, kScreenHeight}).object();
+    AddScenery(poster);
     AddBalloon(poster, {410, 270}, 0.22f, 2.3f);
     AddBalloon(poster, {-390, -130}, 0.3f, 1.9f);
     AddBalloon(poster, {0, -30}, 1, 1.5f);
