@@ -65,7 +65,8 @@ void AddBalloon(GameObject& poster, Vec2 position, float scale, float seconds) {
 /// clouds and sparks of light, each a picture of its own and no larger than it shows.
 void AddScenery(GameObject& poster) {
     AddPicture(poster, "land", {0, -550}, {kScreenWidth, 820});
-    AddPicture(poster, "cloud", {-430, 187}, {300, 166});
+    for (const auto& [position, scale] : {std::pair(Vec2(-430, 187), 1.0f), std::pair(Vec2(-290, -299), 0.65f)})
+        AddPicture(poster, "cloud", position, Vec2(300, 166) * scale);
     GameObject& turned = AddPicture(poster, "cloud", {440, -60}, Vec2(300, 166) * 1.15f).object();
     turned.SetLocalScale({-1, 1, 1});
     for (const auto& [position, scale] : {std::pair(Vec2(-444, 440), 1.0f), std::pair(Vec2(450, 490), 1.0f),
