@@ -25,6 +25,11 @@ constexpr int64_t kFramesBetweenMoves = 30;
 /// and goes whatever the budget; coming back to that screen rasterises it anew.
 constexpr int64_t kLongOutOfUse = 300;
 
+/// How long a shelf or a picture of a kind stays in use once undrawn, in frames.
+int64_t Rest(Atlas::Kind kind) {
+    return kind == Atlas::Kind::Sprite ? kSpriteShelfRest : 1;
+}
+
 /// Shelves come in four heights to each doubling, so that they can be reused.
 int ShelfHeight(int height) {
     const int step = std::max(8, int(std::bit_floor(unsigned(height))) / 4);
@@ -86,9 +91,13 @@ std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_
 }
 
 Region Atlas::Get(const std::string& key, Kind kind, glm::ivec2 size, const std::function<void(cairo_t*)>& draw) {
-    const auto found = entries_.find(key);
-    const Entry entry = found != entries_.end() ? found->second : *Insert(key, kind, size, draw, true);
-    entry.shelf->lastDrawn = entry.shelf->page->lastDrawn = frame_;
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        Insert(key, kind, size, draw, true);
+        found = entries_.find(key);
+    }
+    Entry& entry = found->second;
+    entry.shelf->lastDrawn = entry.shelf->page->lastDrawn = entry.lastAsked = frame_;
     return entry.region;
 }
 
@@ -199,7 +208,7 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
     // A full shelf out of use for that many frames is emptied for the picture rather than a new one opened: a page
     // with a shelf in use stays, and with it the pictures of screens long left on its other shelves. Of those, the one
     // on the page with the most rows in use, so that the pictures in use gather on few pages and the others empty.
-    const int64_t rest = kind == Kind::Sprite ? kSpriteShelfRest : 1;
+    const int64_t rest = Rest(kind);
     // The lowest shelf with room that is at most twice the height: a few rows wasted over a picture cost less than
     // a shelf of its own across the page.
     Shelf *lowest = nullptr, *stalest = nullptr;
@@ -243,8 +252,11 @@ Atlas::Shelf* Atlas::JoinUndrawnShelves(Kind kind, int height) {
         for (auto first = page.shelves.begin(); first != page.shelves.end(); ++first) {
             int rows = 0;
             auto end = first;
-            for (; end != page.shelves.end() && rows < height && end->lastDrawn < frame_ - kSpriteShelfRest; ++end)
-                rows += end->height;
+            // A step's shelf as soon as a frame has passed it by, any other once undrawn for a sprite's rest.
+            const auto undrawn = [&](const Shelf& shelf) {
+                return shelf.lastDrawn < frame_ - (shelf.kind == Kind::Step ? 1 : kSpriteShelfRest);
+            };
+            for (; end != page.shelves.end() && rows < height && undrawn(*end); ++end) rows += end->height;
             if (rows < height) continue;
             const int y = first->y;
             for (auto shelf = first; shelf != end; ++shelf) Empty(*shelf);
@@ -287,7 +299,7 @@ void Atlas::DropUnused() {
 }
 
 bool Atlas::InUse(const Shelf& shelf) const {
-    return shelf.lastDrawn >= frame_ - (shelf.kind == Kind::Sprite ? kSpriteShelfRest : 1);
+    return shelf.lastDrawn >= frame_ - Rest(shelf.kind);
 }
 
 bool Atlas::GatherShelves() {
@@ -393,20 +405,37 @@ void Atlas::MoveShelf(Shelf& shelf, Page& page, int y) {
     }
 }
 
+int64_t Atlas::TexelsInUse(const Page& page) const {
+    int64_t texels = 0;
+    for (const Shelf& shelf : page.shelves) {
+        const int64_t rest = Rest(shelf.kind);
+        for (const std::string& key : shelf.keys) {
+            const Entry& entry = entries_.at(key);
+            if (entry.lastAsked >= frame_ - rest) texels += int64_t(entry.place.width) * entry.place.height;
+        }
+    }
+    return texels;
+}
+
 void Atlas::EmptySparestPage() {
     if (rescaled_ || capacity() <= kBudget || frame_ < lastMove_ + kFramesBetweenMoves) return;
-    // Of the shared pages whose rows in use are a quarter at most and whose rows undrawn for a sprite's rest are half
-    // at least, the one with the fewest in use. Nothing is drawn yet in this frame, so nothing drawn refers to it.
+    // Of the shared pages whose pictures in use cover a quarter of its texels at most, the one with the fewest. A
+    // shelf with one picture in use is in use, and a page whose every shelf holds one such among pictures of screens
+    // left behind would otherwise stay. The page with the most rows yet to be shelved stays: what is rasterised anew
+    // goes there. Nothing is drawn yet in this frame, so nothing drawn refers to it.
+    const Page* roomiest = nullptr;
+    for (const Page& page : pages_)
+        if (!page.own && page.texture->height() > page.usedHeight &&
+            (!roomiest ||
+             page.texture->height() - page.usedHeight > roomiest->texture->height() - roomiest->usedHeight))
+            roomiest = &page;
     Page* sparest = nullptr;
-    int sparestInUse = 0;
+    int64_t sparestInUse = 0;
     for (Page& page : pages_) {
-        int inUse = 0, undrawn = 0;
-        for (const Shelf& shelf : page.shelves) {
-            if (shelf.lastDrawn >= frame_ - 1) inUse += shelf.height;
-            if (shelf.lastDrawn < frame_ - kSpriteShelfRest) undrawn += shelf.height;
-        }
-        const int height = page.texture->height();
-        if (page.own || inUse * 4 > height || undrawn * 2 < height || (sparest && inUse >= sparestInUse)) continue;
+        if (page.own || &page == roomiest) continue;
+        const int64_t inUse = TexelsInUse(page);
+        if (inUse * 4 > int64_t(page.texture->width()) * page.texture->height() || (sparest && inUse >= sparestInUse))
+            continue;
         sparest = &page;
         sparestInUse = inUse;
     }

@@ -29,9 +29,10 @@ std::vector<uint32_t> Rasterise(glm::ivec2 size, const std::function<void(cairo_
 /// has gone longest undrawn, and never from anything drawn in the present frame or the one before.
 class Atlas {
 public:
-    /// Texts come and go with every change of a counter, and pictures rasterised turned with every rest of a piece that
-    /// rolls, so each gets shelves of its own that are reused first.
-    enum class Kind { Sprite, Text, Turned };
+    /// Texts come and go with every change of a counter, pictures rasterised turned with every rest of a piece that
+    /// rolls, and the steps of a picture whose size changes, as a panel pops up, with every frame of it: so each gets
+    /// shelves of its own that are reused first, and a step's shelves are free as soon as a frame has not drawn them.
+    enum class Kind { Sprite, Text, Turned, Step };
     static constexpr int kLargestSide = 4094;
     /// The side of a shared page. A screen's pictures fill little more than one page of this size, so a larger one
     /// would mostly hold empty texels. A page is streamed: its texels live in the renderer's copy alone.
@@ -44,10 +45,10 @@ public:
     /// Counts the frame and drops what has been out of use since before the last one, when over the budget, and
     /// within it what no frame has drawn for five seconds. Then the shared page with the fewest rows in use gives its
     /// shelves in use to fuller pages and goes, when they have the rows: the renderer copies them. Within the budget
-    /// only a page mostly undrawn for five seconds does so. Failing that, a shared page held only by a few pictures in
-    /// use, its other shelves long undrawn, is emptied now and then, and those few rasterised anew. When the screen's
-    /// texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so until the
-    /// next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
+    /// only a page mostly undrawn for five seconds does so. Failing that, a shared page whose pictures in use cover a
+    /// quarter of it at most is emptied now and then, and those rasterised anew as they are asked for. When the
+    /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
+    /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
     void BeginFrame(float density = 1);
     /// Notes that `key` is asked for in this frame, and says whether it was in the frame before.
     bool AskedInTheFrameBefore(const std::string& key) {
@@ -119,6 +120,8 @@ private:
     /// Moves a shelf in use to `page` at row `y`, over shelves out of use there.
     void MoveShelf(Shelf& shelf, Page& page, int y);
     void EmptySparestPage();
+    /// Texels of the pictures on a page asked for in the frame before, or, for sprites, within their rest.
+    int64_t TexelsInUse(const Page& page) const;
     /// Has the renderer take what every page has had written and not yet taken.
     void HandOverWritten();
     void Empty(Shelf& shelf);

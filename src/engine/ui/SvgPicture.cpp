@@ -104,8 +104,8 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
                                 ? exact
                                 : glm::ivec2{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
     const auto draw = [&](cairo_t* cairo) { Render(cairo, size); };
-    return atlas.Get(size == exact ? exactKey : fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Sprite,
-                     size, draw);
+    if (size == exact) return atlas.Get(exactKey, Atlas::Kind::Sprite, size, draw);
+    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Step, size, draw);
 }
 
 std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,

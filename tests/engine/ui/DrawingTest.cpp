@@ -185,6 +185,38 @@ TEST_F(UiDrawingTest, APageThatAFewPicturesInUseHoldGivesThemToFullerPagesAsThey
     EXPECT_EQ(TakeScreenshot().pixels, left.pixels);
 }
 
+TEST_F(UiDrawingTest, APanelThatPopsUpLetsTheStepsOfItsGrowthGoWithinASecond) {
+    constexpr glm::ivec2 kFullHd{1080, 1920};
+    // A screen of pictures that stays, and over it a panel of large ones that grows to its size in a third of a
+    // second, a step larger each frame or two.
+    for (int i = 0; i < 40; ++i)
+        AddRect(canvas, fmt::format("Stays {}", i), {float(i % 5) * 200 - 400, float(i / 5) * 230 - 800},
+                {190 + float(i), 220})
+            .Add<Image>(i % 2 ? "icons/cash" : "icons/star");
+    const auto panel = [&](const std::string& name) {
+        GameObject& group = AddRect(canvas, name, {0, 0}, {1000, 1800});
+        for (int i = 0; i < 12; ++i)
+            AddRect(group, fmt::format("Picture {}", i), {float(i % 3) * 330 - 330, float(i / 3) * 440 - 660},
+                    {320 + float(i), 430})
+                .Add<Image>(i % 2 ? "ballmenus/glass" : "icons/cash");
+        return &group;
+    };
+    Atlas& atlas = Service<Atlas>();
+    GameObject* still = panel("Still");
+    for (int frame = 0; frame < 3; ++frame) TakeScreenshot({}, kFullHd);
+    const int64_t stillTexels = atlas.capacity();
+    ASSERT_GT(stillTexels, Atlas::kBudget);
+    Destroy(*still);
+    for (int frame = 0; frame < 400; ++frame) TakeScreenshot({}, kFullHd);
+    GameObject* popping = panel("Popping");
+    for (int frame = 1; frame <= 20; ++frame) {
+        popping->SetLocalScale(Vec3(float(frame) / 20));
+        TakeScreenshot({}, kFullHd);
+    }
+    for (int frame = 0; frame < 60; ++frame) TakeScreenshot({}, kFullHd);
+    EXPECT_LE(atlas.capacity(), stillTexels) << "no more than the same screen shown still";
+}
+
 TEST_F(UiDrawingTest, AMissingSpriteIsReportedOnce) {
     AddRect(canvas, "Image").Add<Image>("no/such");
     TakeScreenshot();
@@ -308,25 +340,29 @@ TEST(AtlasTest, PicturesOfOtherHeightsTakeTheRowsOfShelvesLongUndrawn) {
 }
 
 TEST(AtlasTest, PagesHeldEachByAFewPicturesInUseGiveThemUpAndGoTillTheBudgetIsMet) {
-    Atlas atlas;
-    std::map<std::string, int> rasters;
-    const auto sprite = [&](const std::string& key) {
-        atlas.Get(key, Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++rasters[key]; });
-    };
-    // A screen of pictures over nine pages, of which one picture a page stays on: a badge or a counter's frame.
-    atlas.BeginFrame();
-    for (int i = 0; i < 400; ++i) sprite(fmt::format("screen {}", i));
-    ASSERT_GT(atlas.capacity(), Atlas::kBudget);
-    std::vector<std::string> kept;
-    for (int i = 0; i < 400; i += 45) kept.push_back(fmt::format("screen {}", i));
-    for (int frame = 0; frame < 600; ++frame) {
+    // A screen of pictures over nine pages, of which a few stay: one a page, a badge or a counter's frame, or one a
+    // shelf, so that every shelf is drawn though most of what it holds is not.
+    for (const int every : {45, 10}) {
+        SCOPED_TRACE(fmt::format("one picture in {} stays", every));
+        Atlas atlas;
+        std::map<std::string, int> rasters;
+        const auto sprite = [&](const std::string& key) {
+            atlas.Get(key, Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++rasters[key]; });
+        };
         atlas.BeginFrame();
-        for (const std::string& key : kept) sprite(key);
-    }
-    EXPECT_LE(atlas.capacity(), Atlas::kBudget) << "the pages of a screen left long ago go";
-    for (const std::string& key : kept) {
-        EXPECT_TRUE(atlas.Holds(key)) << key;
-        EXPECT_LE(rasters[key], 3) << key << " moves once or twice, not every few frames";
+        for (int i = 0; i < 400; ++i) sprite(fmt::format("screen {}", i));
+        ASSERT_GT(atlas.capacity(), Atlas::kBudget);
+        std::vector<std::string> kept;
+        for (int i = 0; i < 400; i += every) kept.push_back(fmt::format("screen {}", i));
+        for (int frame = 0; frame < 600; ++frame) {
+            atlas.BeginFrame();
+            for (const std::string& key : kept) sprite(key);
+        }
+        EXPECT_LE(atlas.capacity(), Atlas::kBudget) << "the pages of a screen left long ago go";
+        for (const std::string& key : kept) {
+            EXPECT_TRUE(atlas.Holds(key)) << key;
+            EXPECT_LE(rasters[key], 3) << key << " moves once or twice, not every few frames";
+        }
     }
 }
 
