@@ -1,5 +1,8 @@
 #include "content/ballmenus/LotteryMachine.h"
 
+#include <array>
+#include <span>
+
 #include "ballmode/lottery/RewardGroup.h"
 #include "ballmode/lottery/RewardRobot.h"
 #include "content/ballmenus/BallHud.h"
@@ -36,13 +39,46 @@ RewardGroup& AddReel(const kit::Node& machine, int index) {
     return reel;
 }
 
-/// Two sets of bulbs that light in turn.
+/// Two sets of bulbs that light in turn, each bulb's glow a small picture of its own: two pictures of the whole
+/// cabinet, mostly empty, took 1.4 MB of texels at 1080x1920 and blended a million pixels a frame.
 void AddChasingLights(const kit::Node& machine) {
-    const Ref<Image> even = machine.Picture("Lights", "ballmenus/lights_even", kCabinetSize.x, kCabinetSize.y);
-    const Ref<Image> odd = machine.Picture("Lights", "ballmenus/lights_odd", kCabinetSize.x, kCabinetSize.y);
-    even->object().Add<Animator>().AddState("Chase", 0.5f).Loop().Pose([even, odd](float time) {
-        even->SetEnabled(time < 0.5f);
-        odd->SetEnabled(time >= 0.5f);
+    // The bulbs of the cabinet's picture, from its top left, y down.
+    constexpr std::array<Vec2, 12> kEven{{{110, 292},
+                                          {136, 166},
+                                          {258, 112},
+                                          {576, 106},
+                                          {708, 128},
+                                          {790, 228},
+                                          {110, 822},
+                                          {246, 822},
+                                          {382, 822},
+                                          {518, 822},
+                                          {654, 822},
+                                          {790, 822}}};
+    constexpr std::array<Vec2, 11> kOdd{{{110, 228},
+                                         {192, 128},
+                                         {324, 106},
+                                         {642, 112},
+                                         {764, 166},
+                                         {790, 292},
+                                         {178, 822},
+                                         {314, 822},
+                                         {450, 822},
+                                         {586, 822},
+                                         {722, 822}}};
+    constexpr float kGlow = 76;
+    const kit::Node lights = machine.Group("Lights", kCabinetSize.x, kCabinetSize.y);
+    const auto set = [&](std::string name, std::span<const Vec2> bulbs) {
+        const kit::Node group = lights.Group(std::move(name), kCabinetSize.x, kCabinetSize.y);
+        for (const Vec2 bulb : bulbs)
+            group.Picture("Bulb", "ballmenus/bulb", kGlow, kGlow)
+                .At(bulb.x - kCabinetSize.x / 2, kCabinetSize.y / 2 - bulb.y);
+        return Ref<GameObject>(&group.object());
+    };
+    const Ref<GameObject> even = set("Even", kEven), odd = set("Odd", kOdd);
+    lights.Add<Animator>().AddState("Chase", 0.5f).Loop().Pose([even, odd](float time) {
+        even->SetActive(time < 0.5f);
+        odd->SetActive(time >= 0.5f);
     });
 }
 
