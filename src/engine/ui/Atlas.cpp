@@ -186,6 +186,7 @@ Atlas::Entry Atlas::Place(const std::string& key, Shelf& shelf, PixelRect place,
     // What waits to go up is bounded too, across the pages: a screen that opens can rasterise millions of texels of
     // small pictures in one frame, and they would otherwise all be held until the screen is drawn.
     waitingTexels_ += int64_t(width) * std::min(height, bandRows);
+    texelsThisFrame_ += int64_t(width) * height;
     if (waitingTexels_ >= int64_t(kMostTexelsAtOnce)) HandOverWritten();
     const Vec2 topLeft(place.x + 1, place.y + 1);
     const Vec2 extent(texture.width(), texture.height());
@@ -281,18 +282,21 @@ void Atlas::BeginFrame(float density) {
     askedBefore_ = std::exchange(askedNow_, {});
     turnedThisFrame_ = 0;
     // The frame before's list took all there was.
-    waitingTexels_ = 0;
+    waitingTexels_ = texelsThisFrame_ = 0;
     DropUnused();
     if (!GatherShelves()) EmptySparestPage();
 }
 
 void Atlas::DropUnused() {
     // Mid-frame, a page drawn in the frame before may be about to be drawn again, unless the screen's size changed,
-    // and then none is ever drawn again.
+    // and then none is ever drawn again. Nor, over the budget, once this frame has rasterised a band's worth: a screen
+    // opens, and what it replaces is not drawn, as what lies under it was drawn before it; what is drawn over it and
+    // goes is rasterised anew.
     while (!pages_.empty()) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
         const bool over = rescaled_ || capacity() > kBudget;
-        if (stalest->lastDrawn >= (rescaled_ ? frame_ : over ? frame_ - 1 : frame_ - kLongOutOfUse)) break;
+        const bool replaced = rescaled_ || (over && texelsThisFrame_ >= int64_t(kMostTexelsAtOnce));
+        if (stalest->lastDrawn >= (replaced ? frame_ : over ? frame_ - 1 : frame_ - kLongOutOfUse)) break;
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
     }

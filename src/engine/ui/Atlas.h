@@ -48,7 +48,9 @@ public:
     /// only a page mostly undrawn for five seconds does so. Failing that, a shared page whose pictures in use cover a
     /// quarter of it at most is emptied now and then, and those rasterised anew as they are asked for. When the
     /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
-    /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget.
+    /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget;
+    /// and so over the budget, once the frame has rasterised a band's worth, as a screen opens over the one it
+    /// replaces.
     void BeginFrame(float density = 1);
     /// Notes that `key` is asked for in this frame, and says whether it was in the frame before.
     bool AskedInTheFrameBefore(const std::string& key) {
@@ -135,7 +137,8 @@ private:
     int turnedThisFrame_ = 0;
     int64_t lastMove_ = 0;  ///< the last frame that emptied a page of its few pictures in use
     int64_t rasterised_ = 0;
-    int64_t waitingTexels_ = 0;  ///< written since the pages were last handed over, at most a band of each picture
+    int64_t waitingTexels_ = 0;    ///< written since the pages were last handed over, at most a band of each picture
+    int64_t texelsThisFrame_ = 0;  ///< rasterised in this frame
 };
 
 }  // namespace corvenly

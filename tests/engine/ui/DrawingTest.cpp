@@ -432,6 +432,27 @@ TEST(AtlasTest, AScreenLeftBehindGoesOnceItHasBeenOutOfUseForTwoFrames) {
     EXPECT_EQ(iconRasters, 1);
 }
 
+TEST(AtlasTest, AScreenThatOpensOverTheBudgetTakesTheRoomOfTheOneItReplacesInTheSameFrame) {
+    Atlas atlas;
+    // Two screens of pictures over several pages each, under the icon of a bar that stays.
+    int iconRasters = 0;
+    const auto screen = [&](const std::string& name) {
+        atlas.BeginFrame();
+        atlas.Get("icon", Atlas::Kind::Sprite, {100, 100}, [&](cairo_t*) { ++iconRasters; });
+        for (int i = 0; i < 60; ++i)
+            atlas.Get(fmt::format("{} {}", name, i), Atlas::Kind::Sprite, {300, 300}, [](auto) {});
+    };
+    screen("before");
+    screen("before");
+    const int64_t before = atlas.capacity();
+    ASSERT_GT(before, Atlas::kBudget);
+    screen("after");
+    EXPECT_LE(atlas.capacity(), before + Atlas::kPageSide * Atlas::kPageSide)
+        << "the screen replaced goes as the new one is rasterised, not a frame after";
+    screen("after");
+    EXPECT_EQ(iconRasters, 1) << "what this frame has drawn stays";
+}
+
 /// The texels that a picture is rasterised at when it is asked for at `wanted`, in a frame of its own.
 glm::ivec2 RasterisedTexels(Atlas& atlas, const SvgPicture& picture, Vec2 wanted) {
     atlas.BeginFrame();
