@@ -203,7 +203,7 @@ void Atlas::HandOverWritten() {
 
 Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
     if (size.y > kTallestShelf || size.x > kPageSide)
-        return mayGrow ? &OpenShelf(OpenPage(size, true), kind, size.y) : nullptr;
+        return mayGrow ? &OpenShelf(OpenPage(size, true, size), kind, size.y) : nullptr;
 
     const int height = ShelfHeight(size.y);
     // A full shelf out of use for that many frames is emptied for the picture rather than a new one opened: a page
@@ -240,11 +240,23 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
     for (Page& page : pages_)
         if (page.usedHeight + height <= page.texture->height()) return &OpenShelf(page, kind, height);
     if (Shelf* joined = JoinUndrawnShelves(kind, height)) return joined;
+    // Rather than a page for one picture, the lowest shelf out of use of another kind or up to twice the height.
+    Shelf* spare = nullptr;
+    for (Page& page : pages_)
+        for (Shelf& shelf : page.shelves)
+            if (page.texture->width() == kPageSide && shelf.height >= height && shelf.height <= 2 * height &&
+                !InUse(shelf) && (!spare || shelf.height < spare->height))
+                spare = &shelf;
+    if (spare) {
+        Empty(*spare);
+        spare->kind = kind;
+        return spare;
+    }
     // Most screens spill only a little past the first page, so the pages after it are half as tall.
     const bool first = std::ranges::none_of(pages_, [](const Page& page) {
         return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
     });
-    return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2), false), kind, height);
+    return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2), false, size), kind, height);
 }
 
 Atlas::Shelf* Atlas::JoinUndrawnShelves(Kind kind, int height) {
@@ -287,15 +299,16 @@ void Atlas::BeginFrame(float density) {
     if (!GatherShelves()) EmptySparestPage();
 }
 
-void Atlas::DropUnused() {
+void Atlas::DropUnused(int64_t coming) {
     // Mid-frame, a page drawn in the frame before may be about to be drawn again, unless the screen's size changed,
-    // and then none is ever drawn again. Nor, over the budget, once this frame has rasterised a band's worth: a screen
-    // opens, and what it replaces is not drawn, as what lies under it was drawn before it; what is drawn over it and
-    // goes is rasterised anew.
+    // and then none is ever drawn again. Nor, over the budget, once this frame rasterises a quarter of the screen's
+    // worth, with what is coming: a screen opens, and what it replaces is not drawn, as what lies under it was drawn
+    // before it; what is drawn over it and goes is rasterised anew.
+    const double screen = double(kScreenWidth) * kScreenHeight * density_ * density_;
     while (!pages_.empty()) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
         const bool over = rescaled_ || capacity() > kBudget;
-        const bool replaced = rescaled_ || (over && texelsThisFrame_ >= int64_t(kMostTexelsAtOnce));
+        const bool replaced = rescaled_ || (over && double(texelsThisFrame_ + coming) >= screen / 4);
         if (stalest->lastDrawn >= (replaced ? frame_ : over ? frame_ - 1 : frame_ - kLongOutOfUse)) break;
         for (Shelf& shelf : stalest->shelves) Empty(shelf);
         pages_.erase(stalest);
@@ -449,8 +462,8 @@ void Atlas::EmptySparestPage() {
     pages_.remove_if([&](const Page& page) { return &page == sparest; });
 }
 
-Atlas::Page& Atlas::OpenPage(glm::ivec2 size, bool own) {
-    DropUnused();
+Atlas::Page& Atlas::OpenPage(glm::ivec2 size, bool own, glm::ivec2 picture) {
+    DropUnused(int64_t(picture.x) * picture.y);
     // A large picture is mostly a screen's backdrop or a burst that grows: those of their own pages that this frame
     // has not drawn belong to a screen now hidden or gone, or to a size passed, and go before another such is made.
     if (own)

@@ -49,8 +49,8 @@ public:
     /// quarter of it at most is emptied now and then, and those rasterised anew as they are asked for. When the
     /// screen's texels to a canvas unit are not those of the frame before, nothing drawn before is asked for again, so
     /// until the next frame every page not yet drawn in this one goes before another is opened, whatever the budget;
-    /// and so over the budget, once the frame has rasterised a band's worth, as a screen opens over the one it
-    /// replaces.
+    /// and so over the budget, once the frame rasterises a quarter of the screen's worth, as a screen opens over the
+    /// one it replaces.
     void BeginFrame(float density = 1);
     /// Notes that `key` is asked for in this frame, and says whether it was in the frame before.
     bool AskedInTheFrameBefore(const std::string& key) {
@@ -113,8 +113,10 @@ private:
     /// Neighbouring shelves of a shared page undrawn for a while, joined into one of `height` and what is left over,
     /// so that a picture of a height that none of them has still needs no new page. None when there are none such.
     Shelf* JoinUndrawnShelves(Kind kind, int height);
-    Page& OpenPage(glm::ivec2 size, bool own);
-    void DropUnused();
+    /// For `picture`, of that many texels.
+    Page& OpenPage(glm::ivec2 size, bool own, glm::ivec2 picture);
+    /// `coming`: texels about to be rasterised in this frame.
+    void DropUnused(int64_t coming = 0);
     /// Whether a shelf is in use: drawn in the frame before, or, for sprites, within their rest.
     bool InUse(const Shelf& shelf) const;
     /// Whether a page went.
