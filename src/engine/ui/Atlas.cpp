@@ -252,10 +252,9 @@ Atlas::Shelf* Atlas::ShelfFor(Kind kind, glm::ivec2 size, bool mayGrow) {
         spare->kind = kind;
         return spare;
     }
-    // Most screens spill only a little past the first page, so the pages after it are half as tall.
-    const bool first = std::ranges::none_of(pages_, [](const Page& page) {
-        return page.texture->width() == kPageSide && page.texture->height() == kPageSide;
-    });
+    // Most screens spill only a little past the first page, so the pages after it are half as tall, and so is one
+    // opened once the first has gone as the sparest, for the few pictures in use that it held.
+    const bool first = std::ranges::none_of(pages_, [](const Page& page) { return !page.own; });
     return &OpenShelf(OpenPage(glm::ivec2(kPageSide, first ? kPageSide : kPageSide / 2), false, size), kind, height);
 }
 
