@@ -49,6 +49,10 @@ int RasterLength(float natural, float wanted, bool down = false) {
 /// below, read a little enlarged for the few frames that it moves, since the step above would hold its texels twice
 /// over as it overshoots.
 constexpr int kLargeStep = 256 * 1024;
+/// Texels past which the steps of a picture whose size changes get shelves of their own, free as soon as a frame has
+/// not drawn them: a panel's pictures grow through their steps once. A button that pulses, smaller, is drawn at its
+/// steps for as long as it shows, and shares the shelves of other sprites.
+constexpr int kPassingStep = 64 * 1024;
 
 }  // namespace
 
@@ -116,7 +120,8 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
     }
     const auto draw = [&](cairo_t* cairo) { Render(cairo, size); };
     if (size == exact) return atlas.Get(exactKey, Atlas::Kind::Sprite, size, draw);
-    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y), Atlas::Kind::Step, size, draw);
+    return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y),
+                     size.x * size.y > kPassingStep ? Atlas::Kind::Step : Atlas::Kind::Sprite, size, draw);
 }
 
 std::optional<Region> SvgPicture::RasterTurned(Atlas& atlas, Vec2 wanted, float turn, TurnedRaster& last,
