@@ -38,6 +38,8 @@ using namespace std::chrono_literals;
 
 constexpr int kLaunches = 3;
 constexpr float kWarmSeconds = 1;
+/// Seconds of play past which the merge cannon goes on to the levels after the first.
+constexpr float kOneLevel = 60;
 /// A drawn frame is averaged over this many, as fast as they come.
 constexpr int kDrawnFrames = 300;
 /// Shots at the ball field while drawn frames are counted: more than the slowest frames need.
@@ -300,6 +302,22 @@ private:
         const int shots = drawn ? kDrawnShots : int(kWarmSeconds + seconds) + 1;
         clicker_ = StartMouse(
             fmt::format("mousemove {} {} click --repeat {} --delay 1000 1", window.x / 2, window.y * 2 / 3, shots));
+        if (seconds > kOneLevel) StartRoutine(NextLevels());
+    }
+
+    /// Past a level's worth of time, play goes on as a player's would: the level's result collected or given up, an ad
+    /// closed once it lets them, the offers declined and the next level started. The clicker shoots where the pointer
+    /// is, so it goes back there.
+    Routine NextLevels() {
+        for (;;) {
+            co_await RealSeconds(1);
+            for (const char* button : {"btn_CloseAd", "btn_Get", "btn_No", "closeStartADPanelButton", "btn_Play"})
+                if (FindTapPoint(button)) {
+                    Click(button, window);
+                    Mouse(fmt::format("mousemove {} {}", window.x / 2, window.y * 2 / 3));
+                    break;
+                }
+        }
     }
 
     /// In the air. From there on the plane flies alone, through whatever it meets.
