@@ -303,7 +303,8 @@ void Atlas::DropUnused(int64_t coming) {
     // and then none is ever drawn again. Nor, over the budget, once this frame rasterises a quarter of the screen's
     // worth, with what is coming: a screen opens, and what it replaces is not drawn, as what lies under it was drawn
     // before it; what is drawn over it and goes is rasterised anew.
-    const double screen = double(kScreenWidth) * kScreenHeight * density_ * density_;
+    const double density = density_ > 0 ? density_ : 1;  // before the first frame
+    const double screen = kScreenWidth * kScreenHeight * density * density;
     while (!pages_.empty()) {
         const auto stalest = std::ranges::min_element(pages_, {}, &Page::lastDrawn);
         const bool over = rescaled_ || capacity() > kBudget;
