@@ -37,18 +37,12 @@ float MostTexelsOf(const XmlElement& svg) {
 /// The longest and the shortest side that a picture may be of, in pixels: past them the file is taken to be broken.
 constexpr double kLongestSide = 1e5, kShortestSide = 1e-3;
 
-/// Rounds up, or with `down` down, to one of four sizes to each doubling of the natural one, so that a growing picture
-/// is seldom redrawn.
-int RasterLength(float natural, float wanted, bool down = false) {
-    const float steps = 4 * std::log2(std::max(wanted, 1.0f) / natural);
-    const float step = down ? std::floor(steps + 0.05f) : std::ceil(steps - 0.05f);
+/// Rounds up to one of four sizes to each doubling of the natural one, so that a growing picture is seldom redrawn.
+int RasterLength(float natural, float wanted) {
+    const float step = std::ceil(4 * std::log2(std::max(wanted, 1.0f) / natural) - 0.05f);
     return int(std::clamp<float>(std::round(natural * std::exp2(step / 4)), 1, Atlas::kLargestSide));
 }
 
-/// Texels past which a picture whose size changes is a panel that pops up or goes: it is rasterised at the step
-/// below, read a little enlarged for the few frames that it moves, since the step above would hold its texels twice
-/// over as it overshoots.
-constexpr int kLargeStep = 256 * 1024;
 /// Texels past which the steps of a picture whose size changes get shelves of their own, free as soon as a frame has
 /// not drawn them: a panel's pictures grow through their steps once. A button that pulses, smaller, is drawn at its
 /// steps for as long as it shows, and shares the shelves of other sprites.
@@ -111,13 +105,9 @@ Region SvgPicture::Raster(Atlas& atlas, Vec2 wanted) const {
     const glm::ivec2 exact = glm::clamp(glm::ivec2(glm::round(texels)), 1, Atlas::kLargestSide);
     const std::string exactKey = fmt::format("{}@{}x{}", name_, exact.x, exact.y);
     const bool appears = !atlas.AskedInTheFrameBefore(name_);
-    glm::ivec2 size = exact;
-    if (!atlas.AskedInTheFrameBefore(exactKey) && !appears) {
-        size = {RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
-        if (size.x * size.y > kLargeStep)
-            size =
-                glm::max(glm::ivec2{RasterLength(size_.x, texels.x, true), RasterLength(size_.y, texels.y, true)}, 1);
-    }
+    const glm::ivec2 size = atlas.AskedInTheFrameBefore(exactKey) || appears
+                                ? exact
+                                : glm::ivec2{RasterLength(size_.x, texels.x), RasterLength(size_.y, texels.y)};
     const auto draw = [&](cairo_t* cairo) { Render(cairo, size); };
     if (size == exact) return atlas.Get(exactKey, Atlas::Kind::Sprite, size, draw);
     return atlas.Get(fmt::format("{}@{}x{}", name_, size.x, size.y),

@@ -460,7 +460,7 @@ glm::ivec2 RasterisedTexels(Atlas& atlas, const SvgPicture& picture, Vec2 wanted
     return glm::ivec2(glm::round(glm::abs(region.uv.size()) * Vec2(region.texture->width(), region.texture->height())));
 }
 
-TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAboveOrALargeOneBelow) {
+TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTheStepAbove) {
     Atlas atlas;
     const SvgPicture& shade = SvgPicture::Need("menus/shade");  // 16x256 of its own
     const auto texels = [&](Vec2 wanted) { return RasterisedTexels(atlas, shade, wanted); };
@@ -471,14 +471,6 @@ TEST(AtlasTest, APictureKeptAtOneSizeIsRasterisedAtItAndOneThatKeepsChangingAtTh
     EXPECT_EQ(texels({10, 103}), glm::ivec2(10, 103)) << "come to rest";
     atlas.BeginFrame();
     EXPECT_EQ(texels({9, 90}), glm::ivec2(9, 90)) << "shown again after a frame away";
-
-    // A panel's large picture, as it pops up past its size, is read a little enlarged rather than held larger.
-    const SvgPicture& cabinet = SvgPicture::Need("ballmenus/cabinet");  // 900x1200
-    const auto cabinetTexels = [&](Vec2 wanted) { return RasterisedTexels(atlas, cabinet, wanted); };
-    EXPECT_EQ(cabinetTexels({450, 600}), glm::ivec2(450, 600));
-    EXPECT_EQ(cabinetTexels({810, 1080}), glm::ivec2(757, 1009));
-    EXPECT_EQ(cabinetTexels({990, 1320}), glm::ivec2(900, 1200));
-    EXPECT_EQ(cabinetTexels({900, 1200}), glm::ivec2(900, 1200));
 }
 
 TEST(AtlasTest, ASoftPictureIsRasterisedNoLargerThanItsBoundAndASharpOneAtAnySize) {
