@@ -14,6 +14,7 @@
 
 #include "engine/platform/AppPresence.h"
 #include "engine/platform/Browser.h"
+#include "engine/platform/IdleCode.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/WindowInput.h"
@@ -106,7 +107,7 @@ constexpr int kOwnMappingFrom = 80 * 1024;
 /// Freeing leaves holes in the heap below its top, which the allocator keeps: a screen's loading and a battle's
 /// passing blocks left the gallery's heap with 9 MB of them at 1080x1920. Every so many frames their pages go back to
 /// the system, which takes 0.3 to 0.6 ms in a battle at that size: every two seconds, the gallery's heap grew by
-/// 2.5 MB between one and the next.
+/// 2.5 MB between one and the next. The display driver's idle code goes back at the same times.
 constexpr int kFramesBetweenTrims = 30;
 
 /// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
@@ -190,7 +191,10 @@ class Window::Native {
 public:
     explicit Native(const std::string& title)
         : window_(OpenWindow(title), SDL_DestroyWindow),
-          context_(Checked(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3"), SDL_GL_DeleteContext) {}
+          context_(Checked(SDL_GL_CreateContext(window_.get()), "OpenGL ES 3"), SDL_GL_DeleteContext) {
+        // What the code generator ran as it was loaded, before it compiles anything.
+        idleCode_.Release();
+    }
 
     void SetIcon(const std::string& sprite) { ShowIcon(window_.get(), SvgPicture::Need(sprite)); }
     void SetPaced(bool paced) { paced_ = paced; }
@@ -212,6 +216,7 @@ public:
                 if (++framesSinceTrim_ == kFramesBetweenTrims) {
                     framesSinceTrim_ = 0;
                     malloc_trim(0);
+                    idleCode_.Release();
                 }
             }
         }
@@ -306,6 +311,7 @@ private:
     AppPresence presence_;
     bool closed_ = false;
     int framesSinceTrim_ = 0;
+    IdleCode idleCode_;
     bool shown_ = false;
     bool paced_ = true;
 };
