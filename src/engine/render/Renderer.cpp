@@ -72,8 +72,14 @@ public:
         Laps().Lap("paint");
         FilmShownTextures();
         Laps().Lap("studio");
+        composedNow_ = false;
         FilmScreen(destination, beforeDestination);
-        flat_.DrawList(list_, destination, software_);
+        if (!composedNow_) {
+            flat_.DrawList(list_, destination, software_);
+            composedValid_ = false;
+            // The picture kept for the screen goes once it has not been drawn for a while.
+            if (composed_ && ++framesUncomposed_ > kFramesKeepingComposed) composed_.reset();
+        }
         Laps().Lap("list");
         Laps().EndFrame(counts_);
 
@@ -84,7 +90,11 @@ public:
     }
 
     const gl::Target& picture() const { return picture_.value(); }
-    void FilmWholeScene() { changes_.Forget(); }
+    void FilmWholeScene() {
+        changes_.Forget();
+        composedValid_ = false;
+        composeWhole_ = true;
+    }
     DrawingPath path() const { return software_ ? DrawingPath::software : DrawingPath::card; }
     void SetPath(DrawingPath path) {
         if (std::exchange(software_, path == DrawingPath::software) == software_) return;
@@ -92,6 +102,7 @@ public:
         // Scenes are drawn into targets of the path's kind, and the pictures of other cameras filmed again.
         sceneTargets_.clear();
         changes_.Forget();
+        composedValid_ = false;
         flat_.ForgetFilms();
     }
 
@@ -124,6 +135,7 @@ private:
             const gl::SceneTarget& target = SceneTargetOf(kept.target.size(), true);
             Film(view, target, true);
             Resolve(target, kept.target, false);
+            kept.MarkWritten();
         }
     }
 
@@ -153,6 +165,12 @@ private:
                 changes_.Since(view, target.size(), kSmoothingReach, shadows_.cut());
             const bool films = !changed || changed->width > 0;
             if (films) Film(view, target, true, {0, 1}, changed, true);
+            if (std::vector<PixelRect> boxes = ComposedBoxes(destination.size(), changed, target.size());
+                !boxes.empty()) {
+                if (films) Resolve(target, *smoothed_, false, changed);
+                Laps().Lap("smooth");
+                return Compose(destination, reachDestination, boxes);
+            }
             reachDestination();
             Laps().Lap("present");
             if (films) Resolve(target, *smoothed_, false, changed);
@@ -184,6 +202,72 @@ private:
         Resolve(target, *smoothed_, surrounded);
         Laps().Lap("smooth");
         BringUp(destination);
+    }
+
+    /// In software, when the scene is kept from frame to frame and brought up, the screen may be kept too: the scene
+    /// brought up and the list drawn over it go into a picture of the destination's size, which is then copied to the
+    /// destination. Each frame redraws it only where the scene or the list changed. The boxes where it is drawn anew
+    /// this frame, all of it when it holds nothing yet; none when the screen is better drawn straight on the
+    /// destination, as when most of it changes. `changed` is where the scene, of `sceneSize`, was filmed anew.
+    std::vector<PixelRect> ComposedBoxes(glm::ivec2 size, const std::optional<PixelRect>& changed,
+                                         glm::ivec2 sceneSize) {
+        std::vector<PixelRect> boxes = listChanges_.Since(flat_.SeenOf(list_, size, software_), size);
+        if (!changed) {
+            boxes = {{0, 0, size.x, size.y}};
+        } else if (changed->width > 0) {
+            // Each pixel brought up blends the four nearest of the scene's: a pixel of the scene beyond the change.
+            const Vec2 scale = Vec2(size) / Vec2(sceneSize);
+            const glm::ivec2 low(glm::floor(Vec2(changed->x - 1, changed->y - 1) * scale));
+            const glm::ivec2 high(
+                glm::ceil(Vec2(changed->x + changed->width + 1, changed->y + changed->height + 1) * scale));
+            boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
+        }
+        boxes = JoinedBoxes(std::move(boxes), kMostComposedBoxes);
+        long long area = 0;
+        for (PixelRect& box : boxes) {
+            const glm::ivec2 low = glm::clamp(glm::ivec2(box.x, box.y), glm::ivec2(0), size);
+            const glm::ivec2 high = glm::clamp(glm::ivec2(box.x + box.width, box.y + box.height), low, size);
+            box = {low.x, low.y, high.x - low.x, high.y - low.y};
+            area += AreaOf(box);
+        }
+        // The copy costs about a fifth of drawing the screen whole.
+        const bool whole = std::exchange(composeWhole_, false);
+        if (double(area) > kMostComposedShare * size.x * size.y && !whole) return {};
+        if (!composed_ || composed_->size() != size) {
+            composed_.emplace(size, gl::PictureFormat());
+            composedValid_ = false;
+        }
+        if (!composedValid_) boxes = {{0, 0, size.x, size.y}};
+        // Nothing changed: the copy alone, through a box of nothing.
+        if (boxes.empty()) boxes.push_back({});
+        return boxes;
+    }
+
+    /// Draws the kept screen anew within `boxes` and copies it to the destination.
+    void Compose(const gl::Target& destination, const std::function<void()>& reachDestination,
+                 const std::vector<PixelRect>& boxes) {
+        for (const PixelRect& box : boxes) {
+            if (box.width <= 0 || box.height <= 0) continue;
+            const Scissored scissored(*composed_, box);
+            BringUp(*composed_);
+        }
+        std::vector<PixelRect> drawn = boxes;
+        std::erase_if(drawn, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
+        if (!drawn.empty()) flat_.DrawList(list_, *composed_, software_, drawn);
+        Laps().Lap("compose");
+        composedValid_ = composedNow_ = true;
+        framesUncomposed_ = 0;
+        reachDestination();
+        Laps().Lap("present");
+        destination.Bind();
+        glBindTexture(GL_TEXTURE_2D, composed_->image());
+        glBindVertexArray(0);
+        // A texel to a pixel, which a software rasteriser copies row by row.
+        upscale_.Use();
+        glBindSampler(0, nearest_);
+        glDrawArrays(GL_TRIANGLES, 0, kQuadCorners);
+        glBindSampler(0, 0);
+        Laps().Lap("copy");
     }
 
     /// The smoothed scene, brought up to the destination's size.
@@ -488,7 +572,19 @@ private:
     std::optional<gl::ImageTarget> smoothed_;  ///< a scene drawn smaller than the destination, smoothed
     gl::NearestSampler nearest_;
     bool pendingPicture_ = false;  ///< drawn on the window and not yet shown
-    bool announced_ = false;       ///< the path named in the log
+    /// The screen kept from frame to frame, and whether it holds the last frame drawn and this one.
+    std::optional<gl::ImageTarget> composed_;
+    bool composedValid_ = false, composedNow_ = false;
+    /// The next kept screen is drawn whole, however much of it changed.
+    bool composeWhole_ = false;
+    int framesUncomposed_ = 0;
+    ListChanges listChanges_;
+    /// Boxes drawn anew in a frame: each costs the list's draws that reach it.
+    static constexpr size_t kMostComposedBoxes = 6;
+    /// Of the screen's pixels, the most that a frame redraws in the kept screen; beyond, it is drawn whole.
+    static constexpr double kMostComposedShare = 0.7;
+    static constexpr int kFramesKeepingComposed = 60;
+    bool announced_ = false;  ///< the path named in the log
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}

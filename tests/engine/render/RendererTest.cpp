@@ -274,6 +274,72 @@ TEST_F(RendererTest, AFullHdSceneFilmedAnewOnlyWhereItChangedLeavesNoTraceOfWher
     EXPECT_EQ(differing, 0u);
 }
 
+// In software at 1080x1920 the screen is kept from frame to frame and drawn anew only where its scene or its list
+// changed. Each frame, one more thing changes: the kept screen is the screen drawn whole, to the pixel.
+TEST_F(RendererTest, AFullHdScreenKeptFromFrameToFrameFollowsEveryChangeOfItsList) {
+    Camera& camera = AddCamera({0, 12, -6});
+    camera.object().LookAt({});
+    AddSunlitGround({1, 0.5f, 0});
+    MeshRenderer& block = AddCube({-2, 0.5f, 2}, kRed);
+    const auto picture = std::make_shared<Texture>(2, 2);
+    picture->Write({0, 0, 2, 2}, {{Premultiplied(kRed), Premultiplied(kGreen), Premultiplied(kBlue), Pixel{}}});
+    struct Shape {
+        Vec2 min, max;
+        Color color;
+        bool shown = true;
+    };
+    std::vector<Shape> shapes{{{100, 100}, {400, 300}, kGreen},
+                              {{300, 200}, {700, 500}, Color{0, 0, 1, 0.5f}},
+                              {{800, 1500}, {1000, 1700}, kWhite}};
+    ClipRect clip;
+    AddScreenPainter([&](DrawList2D& list) {
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            if (!shapes[i].shown) continue;
+            if (i == 2) list.SetClip(clip);
+            AddRect(list, i == 2 ? picture.get() : nullptr, shapes[i].min, shapes[i].max, shapes[i].color);
+            list.SetClip({});
+        }
+    });
+    const glm::ivec2 fullHd{1080, 1920};
+    for (int frame = 0; frame < 2; ++frame) TakeScreenshot({}, fullHd);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a shape moved", [&] { shapes[0].min += Vec2(40, 10), shapes[0].max += Vec2(40, 10); }},
+        {"a shape's colour",
+         [&] {
+             shapes[1].color = Color{1, 1, 0, 0.5f};
+         }},
+        {"its texture written",
+         [&] {
+             picture->Write({1, 1, 1, 1}, {{Premultiplied(kWhite)}});
+         }},
+        {"two shapes' order", [&] { std::swap(shapes[0], shapes[1]); }},
+        {"a shape gone", [&] { shapes[1].shown = false; }},
+        {"a shape back", [&] { shapes[1].shown = true; }},
+        {"a clip",
+         [&] {
+             clip = {{0, 0}, {900, 1920}};
+         }},
+        {"the scene",
+         [&] {
+             block.object().SetPosition({2, 0.5f, -2});
+         }},
+        {"the scene under a shape",
+         [&] {
+             block.object().SetPosition({-3, 0.5f, 4});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const FilmScreenshots shots = TakeScreenshotFilmedBothWays(fullHd);
+        size_t differing = 0;
+        for (size_t i = 0; i < shots.whole.pixels.size(); ++i)
+            differing += !(shots.changed.pixels[i] == shots.whole.pixels[i]);
+        EXPECT_EQ(differing, 0u) << change;
+    }
+}
+
 TEST_F(RendererTest, AShadowThatFallsWhollyBehindASolidCostsNothing) {
     Camera& camera = AddCamera({0, 2, -10});
     AddSunlitGround({1, 1, 0});

@@ -3,6 +3,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <bit>
+#include <limits>
 
 #include "engine/render/Stage.h"
 #include "engine/scene/Service.h"
@@ -83,7 +85,14 @@ GLenum KeptFormat(const Texture& texture) {
 }  // namespace
 
 KeptTexture::KeptTexture(const Texture& texture)
-    : format(KeptFormat(texture)), target({texture.width(), texture.height()}, format) {}
+    : format(KeptFormat(texture)), target({texture.width(), texture.height()}, format) {
+    MarkWritten();
+}
+
+void KeptTexture::MarkWritten() {
+    static uint64_t writes = 0;
+    written = ++writes;
+}
 
 FlatPass::FlatPass(FrameCounts& counts)
     : counts_(counts),
@@ -101,6 +110,7 @@ FlatPass::FlatPass(FrameCounts& counts)
 
 void FlatPass::UploadPieces(const Texture& texture, KeptTexture& kept) {
     const std::vector<Texture::Piece> pieces = texture.TakePieces(!std::exchange(kept.uploaded, true));
+    if (!pieces.empty()) kept.MarkWritten();
     bool bound = false;
     for (const Texture::Piece& piece : pieces) {
         if (!piece.source) {
@@ -131,18 +141,64 @@ KeptTexture& FlatPass::Keep(const Texture& texture) {
     PixelRect stale = texture.TakeChanges();
     if (!std::exchange(kept.uploaded, true)) stale = {0, 0, texture.width(), texture.height()};
     if (stale.width > 0) {
+        kept.MarkWritten();
         glBindTexture(GL_TEXTURE_2D, kept.target.image());
         Upload(kept.format, stale, texture.pixels().data(), texture.width());
     }
     return kept;
 }
 
-void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool software) {
+void FlatPass::KeepAll(const DrawList2D& list) {
     // A streamed texture that this list leaves out may still have been written while it was painted: its pieces go
     // up now, so that they never pile up.
     textures_.ForEach([&](const Texture& texture, KeptTexture& kept) {
         if (texture.streamed()) UploadPieces(texture, kept);
     });
+    for (const DrawList2D::Batch& batch : list.batches())
+        if (batch.texture) Keep(*batch.texture);
+}
+
+std::vector<ListChanges::Seen> FlatPass::SeenOf(const DrawList2D& list, glm::ivec2 size, bool software) {
+    KeepAll(list);
+    const Vec2 density = Vec2(size) / Vec2(kScreenWidth, kScreenHeight);
+    const std::vector<PackedVertex>& vertices = list.vertices();
+    std::vector<ListChanges::Seen> seen;
+    const auto mix = [](size_t& hash, uint64_t value) { hash = (hash ^ value) * 0x100000001b3ull; };
+    for (const DrawList2D::Batch& batch : list.batches()) {
+        size_t base = 0xcbf29ce484222325ull;
+        mix(base, reinterpret_cast<uintptr_t>(batch.texture));
+        mix(base, batch.texture ? Keep(*batch.texture).written : 0);
+        for (const float bound : {batch.clip.min.x, batch.clip.min.y, batch.clip.max.x, batch.clip.max.y})
+            mix(base, std::bit_cast<uint32_t>(bound));
+        size_t at = 0;
+        for (const Draw& draw : DrawsOf(batch, software)) {
+            size_t kind = base;
+            mix(kind, uint64_t(draw.nearest) | uint64_t(draw.untinted) << 1 | uint64_t(draw.opaque) << 2);
+            for (const size_t end = at + draw.indices; at + 3 <= end; at += 3) {
+                size_t hash = kind;
+                Vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+                for (size_t corner = 0; corner < 3; ++corner) {
+                    const PackedVertex& vertex = vertices[batch.indices[at + corner]];
+                    for (const float value : {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y})
+                        mix(hash, std::bit_cast<uint32_t>(value));
+                    mix(hash, std::bit_cast<uint32_t>(vertex.color));
+                    low = glm::min(low, vertex.position);
+                    high = glm::max(high, vertex.position);
+                }
+                // Within its clip, and a pixel beyond its corners for the rounding.
+                low = glm::max(low, batch.clip.min) * density;
+                high = glm::min(high, batch.clip.max) * density;
+                const glm::ivec2 from = glm::ivec2(glm::floor(low)) - 1, to = glm::ivec2(glm::ceil(high)) + 1;
+                seen.push_back({hash, {from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)}});
+            }
+        }
+    }
+    return seen;
+}
+
+void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool software,
+                        std::span<const PixelRect> within) {
+    KeepAll(list);
     std::vector<uint32_t> indices;
     std::vector<GLuint> images;
     for (const DrawList2D::Batch& batch : list.batches()) {
@@ -155,36 +211,51 @@ void FlatPass::DrawList(const DrawList2D& list, const gl::Target& target, bool s
     const gl::Enabled blend(GL_BLEND), scissor(GL_SCISSOR_TEST);
     const Mat4 toClip = glm::ortho<float>(0, kScreenWidth, 0, kScreenHeight);
     const Vec2 density = Vec2(target.size()) / Vec2(kScreenWidth, kScreenHeight);
-    size_t first = 0;
-    auto image = images.begin();
-    for (const DrawList2D::Batch& batch : list.batches()) {
-        const glm::ivec2 from(glm::round(batch.clip.min * density)), to(glm::round(batch.clip.max * density));
-        glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
-        glBindTexture(GL_TEXTURE_2D, *image++);
-        for (const Draw& draw : DrawsOf(batch, software)) {
-            (!batch.texture ? plain_ : draw.untinted ? untinted_ : textured_).Use().Set("uViewProjection", toClip);
-            glBindSampler(0, batch.texture && draw.nearest ? GLuint(nearest_) : 0);
-            size_t count = draw.indices;
-            // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
-            // rasteriser a read of every pixel.
-            if (first == 0 && list.coversScreen()) {
-                // Only where the opaque bands drawn over it leave it in view.
-                const ClipRect shown = list.backdropShown().Intersected(batch.clip);
-                const glm::ivec2 low(glm::floor(shown.min * density)), high(glm::ceil(shown.max * density));
-                glScissor(target.origin().x + low.x, target.origin().y + low.y, std::max(high.x - low.x, 0),
-                          std::max(high.y - low.y, 0));
-                glDisable(GL_BLEND);
-                screen_.Draw(counts_, 0, kQuadIndices);
-                glEnable(GL_BLEND);
-                glScissor(target.origin().x + from.x, target.origin().y + from.y, to.x - from.x, to.y - from.y);
-                first = kQuadIndices;
-                count -= kQuadIndices;
+    const PixelRect whole{0, 0, target.size().x, target.size().y};
+    for (const PixelRect& box : within.empty() ? std::span(&whole, 1) : within) {
+        const glm::ivec2 boxLow(box.x, box.y), boxHigh(box.x + box.width, box.y + box.height);
+        // The part of the target where both `clip` and the box let the list draw.
+        const auto scissorTo = [&](const ClipRect& clip, bool outward) {
+            glm::ivec2 low(outward ? glm::floor(clip.min * density) : glm::round(clip.min * density));
+            glm::ivec2 high(outward ? glm::ceil(clip.max * density) : glm::round(clip.max * density));
+            low = glm::max(low, boxLow);
+            high = glm::max(glm::min(high, boxHigh), low);
+            glScissor(target.origin().x + low.x, target.origin().y + low.y, high.x - low.x, high.y - low.y);
+            return high.x > low.x && high.y > low.y;
+        };
+        size_t first = 0;
+        auto image = images.begin();
+        for (const DrawList2D::Batch& batch : list.batches()) {
+            const GLuint texture = *image++;
+            const ClipRect reach = batch.clip.Intersected(batch.bounds);
+            if (!within.empty() && (!scissorTo(reach, true) || !scissorTo(batch.clip, false))) {
+                first += batch.indices.size();
+                continue;
             }
-            // Blending costs a software rasteriser a read of every pixel, which an opaque run does not need.
-            if (draw.opaque) glDisable(GL_BLEND);
-            screen_.Draw(counts_, first, count);
-            if (draw.opaque) glEnable(GL_BLEND);
-            first += count;
+            scissorTo(batch.clip, false);
+            glBindTexture(GL_TEXTURE_2D, texture);
+            for (const Draw& draw : DrawsOf(batch, software)) {
+                (!batch.texture ? plain_ : draw.untinted ? untinted_ : textured_).Use().Set("uViewProjection", toClip);
+                glBindSampler(0, batch.texture && draw.nearest ? GLuint(nearest_) : 0);
+                size_t count = draw.indices;
+                // An opaque quad over the whole screen opens the list: it needs no blending, which costs a software
+                // rasteriser a read of every pixel.
+                if (first == 0 && list.coversScreen()) {
+                    // Only where the opaque bands drawn over it leave it in view.
+                    scissorTo(list.backdropShown().Intersected(batch.clip), true);
+                    glDisable(GL_BLEND);
+                    screen_.Draw(counts_, 0, kQuadIndices);
+                    glEnable(GL_BLEND);
+                    scissorTo(batch.clip, false);
+                    first = kQuadIndices;
+                    count -= kQuadIndices;
+                }
+                // Blending costs a software rasteriser a read of every pixel, which an opaque run does not need.
+                if (draw.opaque) glDisable(GL_BLEND);
+                screen_.Draw(counts_, first, count);
+                if (draw.opaque) glEnable(GL_BLEND);
+                first += count;
+            }
         }
     }
     glBindSampler(0, 0);

@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList2D.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/ListChanges.h"
 #include "engine/render/gl/View.h"
 
 namespace corvenly {
@@ -34,10 +35,15 @@ private:
 struct KeptTexture {
     explicit KeptTexture(const Texture& texture);
 
+    /// After anything is written into the copy: shapes that show it may show other pixels.
+    void MarkWritten();
+
     GLenum format;
     gl::ImageTarget target;
     bool uploaded = false;
     size_t filmed = 0;  ///< the fingerprint of the view that a render texture holds
+    /// Tells this copy's writes apart, from one another and from every other copy's, made before or since.
+    uint64_t written = 0;
 };
 
 /// Draws what is not lit: the screen's list, particles and lines.
@@ -45,8 +51,13 @@ class FlatPass {
 public:
     explicit FlatPass(FrameCounts& counts);
 
-    /// `software`: the rasteriser's time goes with the pixels it fills, and not with its draws.
-    void DrawList(const DrawList2D& list, const gl::Target& target, bool software);
+    /// `software`: the rasteriser's time goes with the pixels it fills, and not with its draws. Within the boxes of
+    /// `within` only, when there are any, each drawn over in turn.
+    void DrawList(const DrawList2D& list, const gl::Target& target, bool software,
+                  std::span<const PixelRect> within = {});
+    /// Brings the copies of the list's textures up to date, and says what each triangle of the list is and which
+    /// pixels of a target of `size` it may touch.
+    std::vector<ListChanges::Seen> SeenOf(const DrawList2D& list, glm::ivec2 size, bool software);
     void DrawParticles(const View& view);
     void DrawLines(const View& view);
 
@@ -62,6 +73,8 @@ public:
 
 private:
     GLuint particleAtlas();
+    /// Brings up to date the copies of the list's textures, and of streamed ones that it leaves out.
+    void KeepAll(const DrawList2D& list);
     /// A streamed texture's pieces, written or copied from another texture, in the order they came.
     void UploadPieces(const Texture& texture, KeptTexture& kept);
 
