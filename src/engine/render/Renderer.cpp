@@ -161,19 +161,32 @@ private:
         if (kept) {
             const View view(*cameras[bottom]);
             shadows_.DrawMask(view);
-            const std::optional<PixelRect> changed =
-                changes_.Since(view, target.size(), kSmoothingReach, shadows_.cut());
-            const bool films = !changed || changed->width > 0;
-            if (films) Film(view, target, true, {0, 1}, changed, true);
+            const std::optional<std::vector<PixelRect>> changed =
+                changes_.Since(view, target.size(), kSmoothingReach, shadows_.cut(), kMostFilmedBoxes);
+            // Each part on its own: the draws that reach it cost less than the pixels between the parts.
+            const auto eachPart = [&](const auto& draw) {
+                if (!changed) return draw(std::optional<PixelRect>());
+                for (const PixelRect& part : *changed) draw(std::optional(part));
+            };
+            eachPart([&](const std::optional<PixelRect>& part) {
+                if (!part || changed->size() == 1) return Film(view, target, true, {0, 1}, part, true);
+                // Each part with only the meshes that reach it.
+                View partView = view;
+                SceneChanges::KeepTo(partView, *part, target.size());
+                Film(partView, target, true, {0, 1}, part, true);
+            });
+            const auto resolve = [&] {
+                eachPart([&](const std::optional<PixelRect>& part) { Resolve(target, *smoothed_, false, part); });
+            };
             if (std::vector<PixelRect> boxes = ComposedBoxes(destination.size(), changed, target.size());
                 !boxes.empty()) {
-                if (films) Resolve(target, *smoothed_, false, changed);
+                resolve();
                 Laps().Lap("smooth");
                 return Compose(destination, reachDestination, boxes);
             }
             reachDestination();
             Laps().Lap("present");
-            if (films) Resolve(target, *smoothed_, false, changed);
+            resolve();
             Laps().Lap("smooth");
             return BringUp(destination);
         }
@@ -209,17 +222,15 @@ private:
     /// destination. Each frame redraws it only where the scene or the list changed. The boxes where it is drawn anew
     /// this frame, all of it when it holds nothing yet; none when the screen is better drawn straight on the
     /// destination, as when most of it changes. `changed` is where the scene, of `sceneSize`, was filmed anew.
-    std::vector<PixelRect> ComposedBoxes(glm::ivec2 size, const std::optional<PixelRect>& changed,
+    std::vector<PixelRect> ComposedBoxes(glm::ivec2 size, const std::optional<std::vector<PixelRect>>& changed,
                                          glm::ivec2 sceneSize) {
         std::vector<PixelRect> boxes = listChanges_.Since(flat_.SeenOf(list_, size, software_), size);
-        if (!changed) {
-            boxes = {{0, 0, size.x, size.y}};
-        } else if (changed->width > 0) {
-            // Each pixel brought up blends the four nearest of the scene's: a pixel of the scene beyond the change.
-            const Vec2 scale = Vec2(size) / Vec2(sceneSize);
-            const glm::ivec2 low(glm::floor(Vec2(changed->x - 1, changed->y - 1) * scale));
-            const glm::ivec2 high(
-                glm::ceil(Vec2(changed->x + changed->width + 1, changed->y + changed->height + 1) * scale));
+        if (!changed) boxes = {{0, 0, size.x, size.y}};
+        // Each pixel brought up blends the four nearest of the scene's: a pixel of the scene beyond the change.
+        const Vec2 scale = Vec2(size) / Vec2(sceneSize);
+        for (const PixelRect& part : changed.value_or(std::vector<PixelRect>())) {
+            const glm::ivec2 low(glm::floor(Vec2(part.x - 1, part.y - 1) * scale));
+            const glm::ivec2 high(glm::ceil(Vec2(part.x + part.width + 1, part.y + part.height + 1) * scale));
             boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
         }
         boxes = JoinedBoxes(std::move(boxes), kMostComposedBoxes);
@@ -581,6 +592,8 @@ private:
     ListChanges listChanges_;
     /// Boxes drawn anew in a frame: each costs the list's draws that reach it.
     static constexpr size_t kMostComposedBoxes = 6;
+    /// Parts of the scene filmed anew in a frame: each costs the draws of all the meshes in view.
+    static constexpr size_t kMostFilmedBoxes = 3;
     /// Of the screen's pixels, the most that a frame redraws in the kept screen; beyond, it is drawn whole.
     static constexpr double kMostComposedShare = 0.7;
     static constexpr int kFramesKeepingComposed = 60;

@@ -281,6 +281,7 @@ TEST_F(RendererTest, AFullHdScreenKeptFromFrameToFrameFollowsEveryChangeOfItsLis
     camera.object().LookAt({});
     AddSunlitGround({1, 0.5f, 0});
     MeshRenderer& block = AddCube({-2, 0.5f, 2}, kRed);
+    MeshRenderer& far = AddCube({4, 0.5f, -3}, kBlue);
     const auto picture = std::make_shared<Texture>(2, 2);
     picture->Write({0, 0, 2, 2}, {{Premultiplied(kRed), Premultiplied(kGreen), Premultiplied(kBlue), Pixel{}}});
     struct Shape {
@@ -328,6 +329,11 @@ TEST_F(RendererTest, AFullHdScreenKeptFromFrameToFrameFollowsEveryChangeOfItsLis
         {"the scene under a shape",
          [&] {
              block.object().SetPosition({-3, 0.5f, 4});
+         }},
+        {"two places of the scene far apart",
+         [&] {
+             block.object().SetPosition({-4, 0.5f, 3});
+             far.object().SetPosition({4.5f, 0.5f, -4});
          }},
     };
     for (const auto& [change, make] : changes) {

@@ -7,8 +7,8 @@
 namespace corvenly {
 namespace {
 
-/// Pixels between two boxes over which they are joined anyway: drawing a few more costs less than another pass.
-constexpr int kJoinGap = 32;
+/// Pixels that joining two boxes may add and still be done at once: drawing a few more costs less than another pass.
+constexpr long long kJoinSlack = 64 * 64;
 /// More boxes than this are joined into one at once.
 constexpr size_t kMostLooseBoxes = 96;
 
@@ -17,9 +17,9 @@ PixelRect Joined(const PixelRect& a, const PixelRect& b) {
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
-bool Near(const PixelRect& a, const PixelRect& b) {
-    return a.x <= b.x + b.width + kJoinGap && b.x <= a.x + a.width + kJoinGap && a.y <= b.y + b.height + kJoinGap &&
-           b.y <= a.y + a.height + kJoinGap;
+/// Pixels that the box round both covers beyond what the two cover, counting their overlap twice.
+long long AddedByJoining(const PixelRect& a, const PixelRect& b) {
+    return AreaOf(Joined(a, b)) - AreaOf(a) - AreaOf(b);
 }
 
 }  // namespace
@@ -31,12 +31,12 @@ std::vector<PixelRect> JoinedBoxes(std::vector<PixelRect> boxes, size_t most) {
         for (const PixelRect& box : boxes) all = Joined(all, box);
         return {all};
     }
-    // Neighbours first, until none are left.
+    // Boxes that overlap much or nearly touch first, until none are left.
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < boxes.size() && !joined; ++i)
             for (size_t j = i + 1; j < boxes.size() && !joined; ++j)
-                if (Near(boxes[i], boxes[j])) {
+                if (AddedByJoining(boxes[i], boxes[j]) <= kJoinSlack) {
                     boxes[i] = Joined(boxes[i], boxes[j]);
                     boxes.erase(boxes.begin() + std::ptrdiff_t(j));
                     joined = true;
@@ -47,7 +47,7 @@ std::vector<PixelRect> JoinedBoxes(std::vector<PixelRect> boxes, size_t most) {
         long long least = std::numeric_limits<long long>::max();
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const long long added = AreaOf(Joined(boxes[i], boxes[j])) - AreaOf(boxes[i]) - AreaOf(boxes[j]);
+                const long long added = AddedByJoining(boxes[i], boxes[j]);
                 if (added < least) least = added, bestI = i, bestJ = j;
             }
         boxes[bestI] = Joined(boxes[bestI], boxes[bestJ]);

@@ -29,8 +29,8 @@ private:
     std::vector<Seen> last_;
 };
 
-/// Boxes that together cover `boxes`: those that overlap or nearly touch are joined, and then the two whose join adds
-/// the fewest pixels, until at most `most` are left.
+/// Boxes that together cover `boxes`: those whose join adds few pixels are joined, and then the two whose join adds
+/// the fewest, until at most `most` are left.
 std::vector<PixelRect> JoinedBoxes(std::vector<PixelRect> boxes, size_t most);
 
 /// Pixels that a box covers.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/render/Stage.h"
+#include "engine/render/gl/ListChanges.h"
 #include "engine/render/gl/ShadowPass.h"
 #include "engine/scene/Service.h"
 
@@ -27,13 +28,32 @@ Vec4 AreaOf(const View& view, const Bounds& box, Vec2 margin = {}) {
     return {low - margin, high + margin};
 }
 
+/// The pixels of a target of `size` within an area, grown by `margin`; none when it misses the target.
+std::optional<PixelRect> PixelsOf(const Vec4& area, glm::ivec2 size, int margin) {
+    const Vec2 low = glm::max(Vec2(area), Vec2(-kWholeScreen));
+    const Vec2 high = glm::min(Vec2(area.z, area.w), Vec2(kWholeScreen));
+    if (!(low.x < high.x && low.y < high.y)) return std::nullopt;
+    const glm::ivec2 from =
+        glm::clamp(glm::ivec2(glm::floor((low + 1.0f) * 0.5f * Vec2(size))) - margin, glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil((high + 1.0f) * 0.5f * Vec2(size))) + margin, from, size);
+    return PixelRect{from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 }  // namespace
 
-std::optional<PixelRect> SceneChanges::Since(const View& view, glm::ivec2 size, int margin, bool shadowsCut) {
-    Vec4 changed(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                 -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max());
+void SceneChanges::KeepTo(View& view, const PixelRect& part, glm::ivec2 size) {
+    std::erase_if(view.meshes, [&](const PlacedMesh& placed) {
+        const std::optional<PixelRect> pixels = PixelsOf(AreaOf(view, placed.bounds), size, 1);
+        return !pixels || pixels->x >= part.x + part.width || part.x >= pixels->x + pixels->width ||
+               pixels->y >= part.y + part.height || part.y >= pixels->y + pixels->height;
+    });
+}
+
+std::optional<std::vector<PixelRect>> SceneChanges::Since(const View& view, glm::ivec2 size, int margin,
+                                                          bool shadowsCut, size_t most) {
+    std::vector<PixelRect> changed;
     const auto grow = [&](const Vec4& area) {
-        changed = {glm::min(Vec2(changed), Vec2(area)), glm::max(Vec2(changed.z, changed.w), Vec2(area.z, area.w))};
+        if (const std::optional<PixelRect> pixels = PixelsOf(area, size, margin)) changed.push_back(*pixels);
     };
     // What each stood for then and where, against now: whatever is new, gone or other changes both places.
     const auto compare = [&](const Seens& before, Seens& now, const PlacedMesh& placed, const Vec4& area) {
@@ -66,14 +86,7 @@ std::optional<PixelRect> SceneChanges::Since(const View& view, glm::ivec2 size, 
     meshes_ = std::move(meshes);
     shadows_ = std::move(shadows);
     if (!same) return std::nullopt;
-
-    const Vec2 low = glm::max(Vec2(changed), Vec2(-kWholeScreen));
-    const Vec2 high = glm::min(Vec2(changed.z, changed.w), Vec2(kWholeScreen));
-    if (!(low.x < high.x && low.y < high.y)) return PixelRect{};
-    const glm::ivec2 from =
-        glm::clamp(glm::ivec2(glm::floor((low + 1.0f) * 0.5f * Vec2(size))) - margin, glm::ivec2(0), size);
-    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil((high + 1.0f) * 0.5f * Vec2(size))) + margin, from, size);
-    return PixelRect{from.x, from.y, to.x - from.x, to.y - from.y};
+    return JoinedBoxes(std::move(changed), most);
 }
 
 }  // namespace corvenly
