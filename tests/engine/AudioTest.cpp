@@ -150,10 +150,10 @@ TEST_F(AudioOutputTest, LongMusicStreamsRoundItsLoopPlaysOnAfterAStallAndEndsWhe
 }
 
 TEST(AudioWithoutACardTest, TheGamePlaysOnAndTheTerminalStaysQuiet) {
-    // In a process of its own, since the sound library reads its choice of drivers only once.
+    // In a process of its own, with SDL's sound driver for ALSA and an ALSA that finds no card.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto play = [] {
-        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
         setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
         const Engine engine({.sound = true});
         AudioSource& source = GameObject::Create("Source").Add<AudioSource>();
