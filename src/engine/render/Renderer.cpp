@@ -241,8 +241,8 @@ private:
             box = {low.x, low.y, high.x - low.x, high.y - low.y};
             area += AreaOf(box);
         }
-        // The copy costs about a fifth of drawing the screen whole.
         const bool whole = std::exchange(composeWhole_, false);
+        // The copy costs about a fifth of drawing the screen whole.
         if (double(area) > kMostComposedShare * size.x * size.y && !whole) return {};
         if (!composed_ || composed_->size() != size) {
             composed_.emplace(size, gl::PictureFormat());
@@ -592,10 +592,11 @@ private:
     ListChanges listChanges_;
     /// Boxes drawn anew in a frame: each costs the list's draws that reach it.
     static constexpr size_t kMostComposedBoxes = 6;
-    /// Parts of the scene filmed anew in a frame: each costs the draws of all the meshes in view.
+    /// Parts of the scene filmed anew in a frame: each costs the draws of the meshes that reach it.
     static constexpr size_t kMostFilmedBoxes = 3;
     /// Of the screen's pixels, the most that a frame redraws in the kept screen; beyond, it is drawn whole.
     static constexpr double kMostComposedShare = 0.7;
+    /// Frames drawn straight on the destination after which the kept screen's picture goes.
     static constexpr int kFramesKeepingComposed = 60;
     bool announced_ = false;  ///< the path named in the log
 };
