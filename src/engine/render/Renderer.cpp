@@ -22,6 +22,7 @@ public:
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthFunc(GL_LEQUAL);
         glDisable(GL_DITHER);
+        flat_.SetSoftware(software_);
     }
 
     FrameCounts DrawPicture(glm::ivec2 size) {
@@ -103,6 +104,7 @@ public:
         sceneTargets_.clear();
         changes_.Forget();
         composedValid_ = false;
+        flat_.SetSoftware(software_);
         flat_.ForgetFilms();
     }
 

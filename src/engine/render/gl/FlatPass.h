@@ -33,7 +33,8 @@ private:
 
 /// The driver's copy of a texture.
 struct KeptTexture {
-    explicit KeptTexture(const Texture& texture);
+    /// `software`: for the path of a software rasteriser.
+    KeptTexture(const Texture& texture, bool software);
 
     /// After anything is written into the copy: shapes that show it may show other pixels.
     void MarkWritten();
@@ -64,6 +65,8 @@ public:
     /// Brings the copy up to date. Making one changes the bound target.
     KeptTexture& Keep(const Texture& texture);
     void DropDead() { textures_.DropDead(); }
+    /// The path that the copies are made for. A render texture's copy is made anew for another.
+    void SetSoftware(bool software);
     /// Has every render texture filmed again the next time it is shown.
     void ForgetFilms() {
         textures_.ForEach([](const Texture&, KeptTexture& kept) { kept.filmed = 0; });
@@ -87,6 +90,7 @@ private:
     /// nearest gives, and a software sampler reads it in half the time.
     gl::NearestSampler nearest_;
     gl::Cache<Texture, KeptTexture> textures_;
+    bool software_ = false;
     gl::Geometry screen_;
     FlatBatch world_;
 };

@@ -194,11 +194,22 @@ bool DrawsInSoftware();
 template <class Resource, class Derived>
 class Cache {
 public:
-    /// A missing entry is constructed from the resource.
-    Derived& operator[](const std::shared_ptr<const Resource>& resource) {
+    /// A missing entry is constructed from the resource, and from `extra` after it.
+    template <typename... Extra>
+    Derived& operator()(const std::shared_ptr<const Resource>& resource, Extra&&... extra) {
         auto found = entries_.find(resource);
-        if (found == entries_.end()) found = entries_.try_emplace(resource, *resource).first;
+        if (found == entries_.end())
+            found = entries_.try_emplace(resource, *resource, std::forward<Extra>(extra)...).first;
         return found->second;
+    }
+    Derived& operator[](const std::shared_ptr<const Resource>& resource) { return (*this)(resource); }
+    /// Drops the entries for which `drop(resource, entry)` holds.
+    template <typename Drop>
+    void DropIf(Drop drop) {
+        std::erase_if(entries_, [&](auto& entry) {
+            const auto resource = entry.first.lock();
+            return !resource || drop(*resource, entry.second);
+        });
     }
     void DropDead() {
         std::erase_if(entries_, [](const auto& entry) { return entry.first.expired(); });
