@@ -17,6 +17,7 @@
 #include "engine/platform/IdleCode.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PartialPresent.h"
 #include "engine/platform/WindowInput.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -109,6 +110,9 @@ constexpr int kOwnMappingFrom = 80 * 1024;
 /// the system, which takes 0.3 to 0.6 ms in a battle at that size: every two seconds, the gallery's heap grew by
 /// 2.5 MB between one and the next. The display driver's idle code goes back at the same times.
 constexpr int kFramesBetweenTrims = 30;
+
+/// Swaps at a window's size before its parts are shown without one.
+constexpr int kSwapsBeforeParts = 2;
 
 /// The software rasteriser's threads for a window of up to that many pixels. Each thread it keeps costs processor
 /// time of its own, so it is given as few as hold the target rate: in a 720x1280 window, one thread held a battle at
@@ -261,10 +265,25 @@ private:
 
     void Draw() {
         const Letterbox box = letterbox();
-        renderer_.DrawOnWindow(box.origin, box.size, [this] {
-            SDL_GL_SwapWindow(window_.get());
+        renderer_.DrawOnWindow(box.origin, box.size, [this](const std::vector<PixelRect>* parts) {
+            // Parts are shown only once the window has been swapped at its size: the driver's picture of the window
+            // is made anew by a swap, and copying parts into one of another size fails.
+            glm::ivec2 pixels;
+            SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
+            if (std::exchange(presentedSize_, pixels) != pixels) swapsAtSize_ = 0;
+            const bool inParts = partial_.offered() && swapsAtSize_ >= kSwapsBeforeParts;
+            if (inParts) {
+                const PixelRect all{0, 0, pixels.x, pixels.y};
+                const bool exposed = std::exchange(exposed_, false);
+                const bool whole = !parts || exposed;
+                partial_.Show(whole ? std::span(&all, 1) : std::span<const PixelRect>(*parts));
+            } else {
+                SDL_GL_SwapWindow(window_.get());
+                ++swapsAtSize_;
+            }
             // The benchmark times the launch by this line.
             if (!std::exchange(shown_, true)) Log::Info("The first frame is on the screen");
+            return inParts;
         });
     }
 
@@ -288,6 +307,11 @@ private:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
                 presence_.SetMinimised(false);
+                exposed_ = true;
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                // What the window system lost of the window comes back with the next picture shown whole.
+                exposed_ = true;
                 break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 presence_.SetFocused(true);
@@ -312,6 +336,10 @@ private:
     bool closed_ = false;
     int framesSinceTrim_ = 0;
     IdleCode idleCode_;
+    PartialPresent partial_{window_.get()};
+    glm::ivec2 presentedSize_{};
+    int swapsAtSize_ = 0;
+    bool exposed_ = false;  ///< since the last picture shown whole
     bool shown_ = false;
     bool paced_ = true;
 };

@@ -33,10 +33,14 @@ public:
         return Draw(*picture_, {});
     }
 
-    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {
+    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const Renderer::Present& present) {
+        windowFilled_ = origin == glm::ivec2(0);
         const auto beforeWindow = [&] {
             // Only software drawing leaves a picture to show, which it still shows after a change of path.
-            if (std::exchange(pendingPicture_, false)) present();
+            windowKept_ = false;
+            if (std::exchange(pendingPicture_, false))
+                windowKept_ = present(pendingParts_ ? &*pendingParts_ : nullptr) && windowFilled_;
+            pendingParts_.reset();
             if (origin == glm::ivec2(0)) return;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glClearColor(0, 0, 0, 1);
@@ -44,7 +48,7 @@ public:
         };
         const FrameCounts counts = Draw(gl::WindowTarget(origin, size), beforeWindow);
         if (!software_) {
-            present();
+            present(nullptr);
         } else {
             // Set the rasteriser to work on it while the next frame is thought out.
             glFlush();
@@ -73,14 +77,13 @@ public:
         Laps().Lap("paint");
         FilmShownTextures();
         Laps().Lap("studio");
-        composedNow_ = false;
+        composedNow_ = keptOnWindow_ = false;
         FilmScreen(destination, beforeDestination);
-        if (!composedNow_) {
-            flat_.DrawList(list_, destination, software_);
-            composedValid_ = false;
-            // The picture kept for the screen goes once it has not been drawn for a while.
-            if (composed_ && ++framesUncomposed_ > kFramesKeepingComposed) composed_.reset();
-        }
+        if (!composedNow_) flat_.DrawList(list_, destination, software_);
+        if (framesUncomposed_ >= 0) composedValid_ = false;
+        // The picture kept for the screen goes once it has not been drawn for a while.
+        if (composed_ && ++framesUncomposed_ > kFramesKeepingComposed) composed_.reset();
+        if (destination.framebuffer() == 0) windowHoldsKept_ = keptOnWindow_;
         Laps().Lap("list");
         Laps().EndFrame(counts_);
 
@@ -180,7 +183,13 @@ private:
             const auto resolve = [&] {
                 eachPart([&](const std::optional<PixelRect>& part) { Resolve(target, *smoothed_, false, part); });
             };
-            if (std::vector<PixelRect> boxes = ComposedBoxes(destination.size(), changed, target.size());
+            std::vector<PixelRect> changedBoxes = ChangedBoxes(destination.size(), changed, target.size());
+            if (destination.framebuffer() == 0 && windowFilled_) {
+                resolve();
+                Laps().Lap("smooth");
+                return ComposeOnWindow(destination, reachDestination, std::move(changedBoxes));
+            }
+            if (std::vector<PixelRect> boxes = ComposedBoxes(destination.size(), std::move(changedBoxes));
                 !boxes.empty()) {
                 resolve();
                 Laps().Lap("smooth");
@@ -219,13 +228,10 @@ private:
         BringUp(destination);
     }
 
-    /// In software, when the scene is kept from frame to frame and brought up, the screen may be kept too: the scene
-    /// brought up and the list drawn over it go into a picture of the destination's size, which is then copied to the
-    /// destination. Each frame redraws it only where the scene or the list changed. The boxes where it is drawn anew
-    /// this frame, all of it when it holds nothing yet; none when the screen is better drawn straight on the
-    /// destination, as when most of it changes. `changed` is where the scene, of `sceneSize`, was filmed anew.
-    std::vector<PixelRect> ComposedBoxes(glm::ivec2 size, const std::optional<std::vector<PixelRect>>& changed,
-                                         glm::ivec2 sceneSize) {
+    /// Where the screen over a kept scene may show other than it did in the last frame noted: where the list changed,
+    /// and where the scene, of `sceneSize`, was filmed anew (`changed`; all of it when none is given). Notes the list.
+    std::vector<PixelRect> ChangedBoxes(glm::ivec2 size, const std::optional<std::vector<PixelRect>>& changed,
+                                        glm::ivec2 sceneSize) {
         std::vector<PixelRect> boxes = listChanges_.Since(flat_.SeenOf(list_, size, software_), size);
         if (!changed) boxes = {{0, 0, size.x, size.y}};
         // Each pixel brought up blends the four nearest of the scene's: a pixel of the scene beyond the change.
@@ -236,13 +242,23 @@ private:
             boxes.push_back({low.x, low.y, high.x - low.x, high.y - low.y});
         }
         boxes = JoinedBoxes(std::move(boxes), kMostComposedBoxes);
-        long long area = 0;
         for (PixelRect& box : boxes) {
             const glm::ivec2 low = glm::clamp(glm::ivec2(box.x, box.y), glm::ivec2(0), size);
             const glm::ivec2 high = glm::clamp(glm::ivec2(box.x + box.width, box.y + box.height), low, size);
             box = {low.x, low.y, high.x - low.x, high.y - low.y};
-            area += AreaOf(box);
         }
+        std::erase_if(boxes, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
+        return boxes;
+    }
+
+    /// In software, when the scene is kept from frame to frame and brought up, the screen may be kept too: the scene
+    /// brought up and the list drawn over it go into a picture of the destination's size, which is then copied to the
+    /// destination. Each frame redraws it only where the scene or the list changed. The boxes where it is drawn anew
+    /// this frame, all of it when it holds nothing yet; none when the screen is better drawn straight on the
+    /// destination, as when most of it changes.
+    std::vector<PixelRect> ComposedBoxes(glm::ivec2 size, std::vector<PixelRect> boxes) {
+        long long area = 0;
+        for (const PixelRect& box : boxes) area += AreaOf(box);
         const bool whole = std::exchange(composeWhole_, false);
         // The copy costs about a fifth of drawing the screen whole.
         if (double(area) > kMostComposedShare * size.x * size.y && !whole) return {};
@@ -254,6 +270,24 @@ private:
         // Nothing changed: the copy alone, through a box of nothing.
         if (boxes.empty()) boxes.push_back({});
         return boxes;
+    }
+
+    /// Where the window keeps its picture from one frame to the next, the kept screen is the window's own: it is drawn
+    /// anew within `boxes`, and only those are shown, unless the window lost the last frame's picture.
+    void ComposeOnWindow(const gl::Target& destination, const std::function<void()>& reachDestination,
+                         std::vector<PixelRect> boxes) {
+        // The last frame is shown first, which tells whether the window still holds it.
+        reachDestination();
+        Laps().Lap("present");
+        if (!windowKept_ || !windowHoldsKept_) boxes = {{0, 0, destination.size().x, destination.size().y}};
+        for (const PixelRect& box : boxes) {
+            const Scissored scissored(destination, box);
+            BringUp(destination);
+        }
+        if (!boxes.empty()) flat_.DrawList(list_, destination, software_, boxes);
+        Laps().Lap("compose");
+        composedNow_ = keptOnWindow_ = true;
+        pendingParts_ = std::move(boxes);
     }
 
     /// Draws the kept screen anew within `boxes` and copies it to the destination.
@@ -269,7 +303,7 @@ private:
         if (!drawn.empty()) flat_.DrawList(list_, *composed_, software_, drawn);
         Laps().Lap("compose");
         composedValid_ = composedNow_ = true;
-        framesUncomposed_ = 0;
+        framesUncomposed_ = -1;
         reachDestination();
         Laps().Lap("present");
         destination.Bind();
@@ -590,7 +624,11 @@ private:
     bool composedValid_ = false, composedNow_ = false;
     /// The next kept screen is drawn whole, however much of it changed.
     bool composeWhole_ = false;
-    int framesUncomposed_ = 0;
+    int framesUncomposed_ = 0;  ///< since the kept screen's picture was last drawn, or -1 in that frame
+    /// The window: whether the picture fills it, whether it still holds the last frame once that was shown, whether
+    /// that frame was a kept screen drawn on it, and the parts of this frame's that changed (all when none).
+    bool windowFilled_ = false, windowKept_ = false, windowHoldsKept_ = false, keptOnWindow_ = false;
+    std::optional<std::vector<PixelRect>> pendingParts_;
     ListChanges listChanges_;
     /// Boxes drawn anew in a frame: each costs the list's draws that reach it.
     static constexpr size_t kMostComposedBoxes = 6;
@@ -623,7 +661,7 @@ void Renderer::FilmWholeScene() {
     passes_->FilmWholeScene();
 }
 
-FrameCounts Renderer::DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present) {
+FrameCounts Renderer::DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const Present& present) {
     return passes_->DrawOnWindow(origin, size, present);
 }
 

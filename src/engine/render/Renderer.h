@@ -28,12 +28,17 @@ public:
 
     /// Draws into a picture of its own, of that many real pixels.
     FrameCounts Draw(glm::ivec2 size);
+    /// Shows what the window's framebuffer holds: only `parts` of it, in its pixels from the bottom left, when only
+    /// those changed since the picture shown before, and all of it when none are given. True when the framebuffer still
+    /// holds the picture afterwards, as where parts are shown without a swap.
+    using Present = std::function<bool(const std::vector<PixelRect>* parts)>;
+
     /// Draws straight into the window's framebuffer, at that place and size, with black around it. `present` shows
     /// what the window's framebuffer holds. A graphics card is given this frame and then shown it. A software
     /// rasteriser works through what it is given one thing after another, while the processor that gives it waits:
     /// there the last frame is shown once this frame's scene has been handed over, so that the two work at once, and
     /// the picture on the screen is one frame behind.
-    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const std::function<void()>& present);
+    FrameCounts DrawOnWindow(glm::ivec2 origin, glm::ivec2 size, const Present& present);
     /// The picture that `Draw` made, row by row from the top.
     std::vector<Pixel> ReadPixels() const;
     /// The next frame films all of the screen's scene anew. In software, a scene brought up to a larger picture is
