@@ -271,12 +271,17 @@ private:
             glm::ivec2 pixels;
             SDL_GL_GetDrawableSize(window_.get(), &pixels.x, &pixels.y);
             if (std::exchange(presentedSize_, pixels) != pixels) swapsAtSize_ = 0;
-            const bool inParts = partial_.offered() && swapsAtSize_ >= kSwapsBeforeParts;
+            const bool inParts = parts && partial_.offered() && swapsAtSize_ >= kSwapsBeforeParts;
             if (inParts) {
-                const PixelRect all{0, 0, pixels.x, pixels.y};
-                const bool exposed = std::exchange(exposed_, false);
-                const bool whole = !parts || exposed;
-                partial_.Show(whole ? std::span(&all, 1) : std::span<const PixelRect>(*parts));
+                std::vector<PixelRect> shown{{0, 0, pixels.x, pixels.y}};
+                if (!std::exchange(exposed_, false)) shown = *parts;
+                for (PixelRect& part : shown) {
+                    const glm::ivec2 low = glm::clamp(glm::ivec2(part.x, part.y), glm::ivec2(0), pixels);
+                    const glm::ivec2 high =
+                        glm::clamp(glm::ivec2(part.x + part.width, part.y + part.height), low, pixels);
+                    part = {low.x, low.y, high.x - low.x, high.y - low.y};
+                }
+                partial_.Show(shown);
             } else {
                 SDL_GL_SwapWindow(window_.get());
                 ++swapsAtSize_;

@@ -38,9 +38,9 @@ public:
         const auto beforeWindow = [&] {
             // Only software drawing leaves a picture to show, which it still shows after a change of path.
             windowKept_ = false;
-            if (std::exchange(pendingPicture_, false))
-                windowKept_ = present(pendingParts_ ? &*pendingParts_ : nullptr) && windowFilled_;
-            pendingParts_.reset();
+            if (std::exchange(pendingPicture_, false)) windowKept_ = present(&pendingParts_) && windowFilled_;
+            // Unless the frame says less, all of the window changed.
+            pendingParts_ = {{0, 0, origin.x * 2 + size.x, origin.y * 2 + size.y}};
             if (origin == glm::ivec2(0)) return;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glClearColor(0, 0, 0, 1);
@@ -628,7 +628,7 @@ private:
     /// The window: whether the picture fills it, whether it still holds the last frame once that was shown, whether
     /// that frame was a kept screen drawn on it, and the parts of this frame's that changed (all when none).
     bool windowFilled_ = false, windowKept_ = false, windowHoldsKept_ = false, keptOnWindow_ = false;
-    std::optional<std::vector<PixelRect>> pendingParts_;
+    std::vector<PixelRect> pendingParts_;
     ListChanges listChanges_;
     /// Boxes drawn anew in a frame: each costs the list's draws that reach it.
     static constexpr size_t kMostComposedBoxes = 6;

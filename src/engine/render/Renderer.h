@@ -28,9 +28,9 @@ public:
 
     /// Draws into a picture of its own, of that many real pixels.
     FrameCounts Draw(glm::ivec2 size);
-    /// Shows what the window's framebuffer holds: only `parts` of it, in its pixels from the bottom left, when only
-    /// those changed since the picture shown before, and all of it when none are given. True when the framebuffer still
-    /// holds the picture afterwards, as where parts are shown without a swap.
+    /// Shows what the window's framebuffer holds. In software, `parts` (in its pixels from the bottom left) are what
+    /// changed since the picture shown before, and it may show only those; on a graphics card none are given, and it
+    /// swaps. True when the framebuffer still holds the picture afterwards, as where parts are shown without a swap.
     using Present = std::function<bool(const std::vector<PixelRect>* parts)>;
 
     /// Draws straight into the window's framebuffer, at that place and size, with black around it. `present` shows
