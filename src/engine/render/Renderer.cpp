@@ -189,11 +189,11 @@ private:
                 Laps().Lap("smooth");
                 return ComposeOnWindow(destination, reachDestination, std::move(changedBoxes));
             }
-            if (std::vector<PixelRect> boxes = ComposedBoxes(destination.size(), std::move(changedBoxes));
-                !boxes.empty()) {
+            if (const std::optional<std::vector<PixelRect>> boxes =
+                    ComposedBoxes(destination.size(), std::move(changedBoxes))) {
                 resolve();
                 Laps().Lap("smooth");
-                return Compose(destination, reachDestination, boxes);
+                return Compose(destination, reachDestination, *boxes);
             }
             reachDestination();
             Laps().Lap("present");
@@ -254,22 +254,30 @@ private:
     /// In software, when the scene is kept from frame to frame and brought up, the screen may be kept too: the scene
     /// brought up and the list drawn over it go into a picture of the destination's size, which is then copied to the
     /// destination. Each frame redraws it only where the scene or the list changed. The boxes where it is drawn anew
-    /// this frame, all of it when it holds nothing yet; none when the screen is better drawn straight on the
+    /// this frame, all of it when it holds nothing yet; no list when the screen is better drawn straight on the
     /// destination, as when most of it changes.
-    std::vector<PixelRect> ComposedBoxes(glm::ivec2 size, std::vector<PixelRect> boxes) {
+    std::optional<std::vector<PixelRect>> ComposedBoxes(glm::ivec2 size, std::vector<PixelRect> boxes) {
         long long area = 0;
         for (const PixelRect& box : boxes) area += AreaOf(box);
         const bool whole = std::exchange(composeWhole_, false);
         // The copy costs about a fifth of drawing the screen whole.
-        if (double(area) > kMostComposedShare * size.x * size.y && !whole) return {};
+        if (double(area) > kMostComposedShare * size.x * size.y && !whole) return std::nullopt;
         if (!composed_ || composed_->size() != size) {
             composed_.emplace(size, gl::PictureFormat());
             composedValid_ = false;
         }
         if (!composedValid_) boxes = {{0, 0, size.x, size.y}};
-        // Nothing changed: the copy alone, through a box of nothing.
-        if (boxes.empty()) boxes.push_back({});
         return boxes;
+    }
+
+    /// The scene brought up, and the list over it, within each of `boxes` of `target`.
+    void Redraw(const gl::Target& target, const std::vector<PixelRect>& boxes) {
+        for (const PixelRect& box : boxes) {
+            const Scissored scissored(target, box);
+            BringUp(target);
+        }
+        if (!boxes.empty()) flat_.DrawList(list_, target, software_, boxes);
+        Laps().Lap("compose");
     }
 
     /// Where the window keeps its picture from one frame to the next, the kept screen is the window's own: it is drawn
@@ -280,12 +288,7 @@ private:
         reachDestination();
         Laps().Lap("present");
         if (!windowKept_ || !windowHoldsKept_) boxes = {{0, 0, destination.size().x, destination.size().y}};
-        for (const PixelRect& box : boxes) {
-            const Scissored scissored(destination, box);
-            BringUp(destination);
-        }
-        if (!boxes.empty()) flat_.DrawList(list_, destination, software_, boxes);
-        Laps().Lap("compose");
+        Redraw(destination, boxes);
         composedNow_ = keptOnWindow_ = true;
         pendingParts_ = std::move(boxes);
     }
@@ -293,15 +296,7 @@ private:
     /// Draws the kept screen anew within `boxes` and copies it to the destination.
     void Compose(const gl::Target& destination, const std::function<void()>& reachDestination,
                  const std::vector<PixelRect>& boxes) {
-        for (const PixelRect& box : boxes) {
-            if (box.width <= 0 || box.height <= 0) continue;
-            const Scissored scissored(*composed_, box);
-            BringUp(*composed_);
-        }
-        std::vector<PixelRect> drawn = boxes;
-        std::erase_if(drawn, [](const PixelRect& box) { return box.width <= 0 || box.height <= 0; });
-        if (!drawn.empty()) flat_.DrawList(list_, *composed_, software_, drawn);
-        Laps().Lap("compose");
+        Redraw(*composed_, boxes);
         composedValid_ = composedNow_ = true;
         framesUncomposed_ = -1;
         reachDestination();
